@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace trevolo {
+
+// Diagnostic lines: kept in memory until taken, echoed to stderr when verbose.
+class Log {
+public:
+    void write(const std::string& line);
+    std::vector<std::string> take() { return std::exchange(lines_, {}); }
+    const std::vector<std::string>& lines() const { return lines_; }
+
+    bool verbose = false;
+    // Long self-play runs keep no lines at all.
+    bool keep = true;
+
+private:
+    std::vector<std::string> lines_;
+};
+
+}  // namespace trevolo

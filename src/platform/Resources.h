@@ -1,0 +1,20 @@
+#pragma once
+#include <string_view>
+
+#include "platform/Image.h"
+
+namespace trevolo {
+
+// Image look-ups by resource path. Every path the game asks for must be in the catalog;
+// an unknown path is a programming error and throws std::runtime_error.
+class Resources {
+public:
+    // All images under the path, in sheet order.
+    static ImageSheet loadSheet(std::string_view path);
+    // The first image under the path, as a whole texture.
+    static Image loadTexture(std::string_view path);
+    // A rectangle of a texture, measured from its lower-left corner.
+    static Image cut(const Image& texture, PixelRect rect);
+};
+
+}  // namespace trevolo

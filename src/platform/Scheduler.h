@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "platform/Sequence.h"
+
+namespace trevolo {
+
+class Node;
+
+struct SequenceEntry {
+    Sequence::Handle handle;
+    const Node* owner = nullptr;
+    bool waitsForTime = false;
+    double dueTime = 0;
+    std::uint64_t suspendedAtFrame = 0;
+    bool cancelled = false;
+    bool running = false;
+};
+
+// Owns every running sequence and resumes the due ones once per frame, in start order.
+class Scheduler {
+public:
+    static constexpr double kTimeEpsilon = 1e-7;
+
+    Scheduler() = default;
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+    ~Scheduler();
+
+    // Runs the sequence at once up to its first wait.
+    void start(const Node* owner, Sequence sequence);
+
+    // Resumes every sequence due at this frame and time.
+    void resumeDue(std::uint64_t frame, double time);
+
+    // Sequences of the owner never resume again; their frames are freed when not running.
+    void cancelOwner(const Node* owner);
+    void cancelAll();
+
+    // Earliest time a time-waiting sequence is due; +inf when none waits on time.
+    double nextDueTime() const;
+    // True when some sequence waits for the next frame.
+    bool hasFrameWaiter() const;
+    std::size_t size() const { return entries_.size(); }
+
+    // Used by the awaiters of the running sequence.
+    static void suspendCurrentUntil(double dueTime);
+    static void suspendCurrentForFrame();
+
+private:
+    void run(SequenceEntry& entry);
+    void sweep();
+
+    std::vector<std::unique_ptr<SequenceEntry>> entries_;
+    std::uint64_t frame_ = 0;
+    double time_ = 0;
+    bool resuming_ = false;
+};
+
+}  // namespace trevolo

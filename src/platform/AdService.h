@@ -8,7 +8,7 @@ enum class AdResult { Failed, Skipped, Finished };
 
 // A rewarded-video advertising service. Results are reported on the main thread.
 class AdService {
-public:
+  public:
     virtual ~AdService() = default;
     virtual void initialize(const std::string& gameId) = 0;
     virtual bool isReady(const std::string& placement) = 0;

@@ -12,19 +12,19 @@ struct SoundClip {
 
 // Plays clips once, mixed over whatever is playing.
 class Audio {
-public:
+  public:
     virtual ~Audio() = default;
     virtual void play(const SoundClip& clip, float volume) = 0;
 };
 
 // Records the clips instead of playing them (headless runs and tests).
 class RecordingAudio : public Audio {
-public:
+  public:
     void play(const SoundClip& clip, float /*volume*/) override { played_.push_back(clip.name); }
     const std::vector<std::string>& played() const { return played_; }
     std::vector<std::string> take() { return std::exchange(played_, {}); }
 
-private:
+  private:
     std::vector<std::string> played_;
 };
 

@@ -1,12 +1,12 @@
 #include "platform/FileStore.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <system_error>
-
-#include <unistd.h>
 
 namespace trevolo {
 
@@ -16,8 +16,10 @@ std::string FileStore::parentFolder(const std::string& path) {
 }
 
 std::string FileStore::join(const std::string& folder, const std::string& name) {
-    if (folder.empty()) return name;
-    if (folder.back() == '/') return folder + name;
+    if (folder.empty())
+        return name;
+    if (folder.back() == '/')
+        return folder + name;
     return folder + "/" + name;
 }
 
@@ -29,19 +31,22 @@ std::vector<std::string> FileStore::splitLines(const std::string& text) {
         if (c == '\r' || c == '\n') {
             lines.push_back(current);
             current.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
         } else {
             current += c;
         }
     }
-    if (!current.empty()) lines.push_back(current);
+    if (!current.empty())
+        lines.push_back(current);
     return lines;
 }
 
 namespace {
 std::string joinLines(const std::vector<std::string>& lines) {
     std::string text;
-    for (const auto& line : lines) text += line + "\n";
+    for (const auto& line : lines)
+        text += line + "\n";
     return text;
 }
 }  // namespace
@@ -56,7 +61,8 @@ bool DiskFileStore::exists(const std::string& path) const {
 
 std::vector<std::string> DiskFileStore::readLines(const std::string& path) const {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
+    if (!in)
+        return {};
     std::stringstream buffer;
     buffer << in.rdbuf();
     return splitLines(buffer.str());
@@ -65,11 +71,13 @@ std::vector<std::string> DiskFileStore::readLines(const std::string& path) const
 bool DiskFileStore::writeLines(const std::string& path, const std::vector<std::string>& lines) {
     std::error_code ec;
     const auto folder = std::filesystem::path(path).parent_path();
-    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    if (!folder.empty())
+        std::filesystem::create_directories(folder, ec);
     const std::string temp = path + ".tmp" + std::to_string(::getpid());
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
+        if (!out)
+            return false;
         out << joinLines(lines);
         out.flush();
         if (!out) {
@@ -79,7 +87,8 @@ bool DiskFileStore::writeLines(const std::string& path, const std::vector<std::s
         }
     }
     try {
-        if (beforeRename) beforeRename();
+        if (beforeRename)
+            beforeRename();
     } catch (...) {
         std::remove(temp.c_str());
         throw;
@@ -100,7 +109,8 @@ std::vector<std::string> MemoryFileStore::readLines(const std::string& path) con
 }
 
 bool MemoryFileStore::writeLines(const std::string& path, const std::vector<std::string>& lines) {
-    if (readOnly) return false;
+    if (readOnly)
+        return false;
     files_[path] = joinLines(lines);
     return true;
 }

@@ -10,7 +10,7 @@ namespace trevolo {
 // crash never leaves a half-written file. A failed write returns false and logs nothing;
 // the caller decides what to say.
 class FileStore {
-public:
+  public:
     virtual ~FileStore() = default;
     virtual std::string persistentDataPath() const = 0;
     virtual bool exists(const std::string& path) const = 0;
@@ -26,7 +26,7 @@ public:
 
 // Real files under a data folder.
 class DiskFileStore : public FileStore {
-public:
+  public:
     explicit DiskFileStore(std::string persistentDataPath);
     std::string persistentDataPath() const override { return dataPath_; }
     bool exists(const std::string& path) const override;
@@ -36,13 +36,13 @@ public:
     // Runs between writing the temporary file and the rename; tests use it to interrupt.
     std::function<void()> beforeRename;
 
-private:
+  private:
     std::string dataPath_;
 };
 
 // Files kept in memory (tests and headless runs without a data folder).
 class MemoryFileStore : public FileStore {
-public:
+  public:
     explicit MemoryFileStore(std::string persistentDataPath = "/data/trevolo/data");
     std::string persistentDataPath() const override { return dataPath_; }
     bool exists(const std::string& path) const override { return files_.count(path) > 0; }
@@ -52,7 +52,7 @@ public:
     std::map<std::string, std::string>& contents() { return files_; }
     bool readOnly = false;
 
-private:
+  private:
     std::string dataPath_;
     std::map<std::string, std::string> files_;
 };

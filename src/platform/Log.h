@@ -7,7 +7,7 @@ namespace trevolo {
 
 // Diagnostic lines: kept in memory until taken, echoed to stderr when verbose.
 class Log {
-public:
+  public:
     void write(const std::string& line);
     std::vector<std::string> take() { return std::exchange(lines_, {}); }
     const std::vector<std::string>& lines() const { return lines_; }
@@ -16,7 +16,7 @@ public:
     // Long self-play runs keep no lines at all.
     bool keep = true;
 
-private:
+  private:
     std::vector<std::string> lines_;
 };
 

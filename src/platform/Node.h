@@ -25,7 +25,7 @@ enum class TextAlign { Left, Center, Right };
 
 struct TextLabel {
     std::string text;
-    float size = 0.5f;  // cap height in scene units
+    float size = 0.5f;            // cap height in scene units
     unsigned color = 0xFFFFFFFF;  // RGBA
     TextAlign align = TextAlign::Center;
     int drawOrder = 400;
@@ -34,7 +34,7 @@ struct TextLabel {
 // A scene object. It owns its children and its behaviours; destroying it destroys its
 // subtree, ends every sequence running on them, and frees them at the end of the frame.
 class Node {
-public:
+  public:
     Node(Engine& engine, Node* parent, std::string name);
     ~Node();
     Node(const Node&) = delete;
@@ -78,9 +78,10 @@ public:
     void setTapHandler(std::function<void()> handler) { onTap_ = std::move(handler); }
     bool tappable() const { return bool(onTap_) && sprite_ && !destroyed_; }
     void tap() {
-        if (onTap_) onTap_();
+        if (onTap_)
+            onTap_();
     }
-    // World-space bounds of the sprite (axis-aligned; rotation of a quarter turn swaps sides).
+    // Whether a world point lies on the sprite, rotation and scale included.
     bool contains(Vec2 world) const;
 
     template <class T, class... Args>
@@ -91,7 +92,7 @@ public:
     // Called by the engine at the end of the frame.
     void releaseDestroyedChildren();
 
-private:
+  private:
     void markDestroyed();
     void attachBehaviour(std::unique_ptr<Behaviour> behaviour);
 
@@ -112,7 +113,7 @@ private:
 
 // A component of a node: the game's classes are behaviours on their scene objects.
 class Behaviour {
-public:
+  public:
     virtual ~Behaviour() = default;
     // Runs once, when the behaviour is added to a started scene, or when its scene starts.
     virtual void start() {}
@@ -121,7 +122,7 @@ public:
     bool hasNode() const { return node_ != nullptr; }
     Engine& engine() const;
 
-private:
+  private:
     friend class Node;
     Node* node_ = nullptr;
 };
@@ -129,7 +130,7 @@ private:
 // A reference that knows when its node has been destroyed.
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     explicit Handle(T* target)
         : target_(target), alive_(target ? target->node().aliveFlag() : nullptr) {}
@@ -137,7 +138,7 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     T* operator->() const { return get(); }
 
-private:
+  private:
     T* target_ = nullptr;
     std::shared_ptr<bool> alive_;
 };
@@ -159,7 +160,8 @@ T& Node::add(Args&&... args) {
 template <class T>
 T* Node::get() const {
     for (const auto& b : behaviours_) {
-        if (auto* t = dynamic_cast<T*>(b.get())) return t;
+        if (auto* t = dynamic_cast<T*>(b.get()))
+            return t;
     }
     return nullptr;
 }

@@ -32,21 +32,28 @@ bool MemoryPreferences::hasKey(const std::string& key) const {
 
 FilePreferences::FilePreferences(FileStore& files, std::string path)
     : files_(files), path_(std::move(path)) {
-    if (!files_.exists(path_)) return;
+    if (!files_.exists(path_))
+        return;
     std::string text;
-    for (const auto& line : files_.readLines(path_)) text += line + "\n";
+    for (const auto& line : files_.readLines(path_))
+        text += line + "\n";
     auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return;
+    if (json.is_discarded() || !json.is_object())
+        return;
     for (const auto& [key, value] : json.items()) {
-        if (value.is_number_integer()) ints_[key] = value.get<int>();
-        if (value.is_string()) strings_[key] = value.get<std::string>();
+        if (value.is_number_integer())
+            ints_[key] = value.get<int>();
+        if (value.is_string())
+            strings_[key] = value.get<std::string>();
     }
 }
 
 void FilePreferences::changed() {
     nlohmann::json json = nlohmann::json::object();
-    for (const auto& [key, value] : ints_) json[key] = value;
-    for (const auto& [key, value] : strings_) json[key] = value;
+    for (const auto& [key, value] : ints_)
+        json[key] = value;
+    for (const auto& [key, value] : strings_)
+        json[key] = value;
     files_.writeLines(path_, {json.dump(2)});
 }
 

@@ -6,7 +6,7 @@ namespace trevolo {
 
 // Key-value store of ints and texts kept across runs. A missing int reads 0.
 class Preferences {
-public:
+  public:
     virtual ~Preferences() = default;
     virtual int getInt(const std::string& key) const = 0;
     virtual void setInt(const std::string& key, int value) = 0;
@@ -16,7 +16,7 @@ public:
 };
 
 class MemoryPreferences : public Preferences {
-public:
+  public:
     int getInt(const std::string& key) const override;
     void setInt(const std::string& key, int value) override;
     std::string getString(const std::string& key) const override;
@@ -26,7 +26,7 @@ public:
     const std::map<std::string, int>& ints() const { return ints_; }
     const std::map<std::string, std::string>& strings() const { return strings_; }
 
-protected:
+  protected:
     virtual void changed() {}
     std::map<std::string, int> ints_;
     std::map<std::string, std::string> strings_;
@@ -37,10 +37,10 @@ class FileStore;
 // Preferences kept as a JSON file, rewritten atomically on every change. A damaged file
 // is ignored (one log line) and replaced at the next change.
 class FilePreferences : public MemoryPreferences {
-public:
+  public:
     FilePreferences(FileStore& files, std::string path);
 
-private:
+  private:
     void changed() override;
     FileStore& files_;
     std::string path_;

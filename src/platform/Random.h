@@ -6,7 +6,7 @@ namespace trevolo {
 // Uniform integers from our own generator, so a seed replays the same game on every
 // compiler and standard library.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed) : state_(seed) {}
     static Random unseeded();
 
@@ -16,7 +16,7 @@ public:
     // Uniform in [0, 1).
     double unit() { return double(next() >> 11) * 0x1.0p-53; }
 
-private:
+  private:
     std::uint64_t state_;
 };
 

@@ -10,9 +10,9 @@ namespace trevolo {
 struct SheetInfo {
     std::string path;  // "Png/" + sheet name
     int count;
-    int width;         // nominal pixels
+    int width;  // nominal pixels
     int height;
-    int renderScale;   // pixel density of the generated files relative to nominal
+    int renderScale;  // pixel density of the generated files relative to nominal
 };
 
 const std::vector<SheetInfo>& imageSheets();

@@ -8,7 +8,7 @@ namespace trevolo {
 // Image look-ups by resource path. Every path the game asks for must be in the catalog;
 // an unknown path is a programming error and throws std::runtime_error.
 class Resources {
-public:
+  public:
     // All images under the path, in sheet order.
     static ImageSheet loadSheet(std::string_view path);
     // The first image under the path, as a whole texture.

@@ -31,7 +31,10 @@ void Scheduler::suspendCurrentForFrame() {
 }
 
 Scheduler::~Scheduler() {
-    for (auto& e : entries_) e->handle.destroy();
+    for (auto& e : entries_) {
+        if (e->handle)
+            e->handle.destroy();
+    }
 }
 
 void Scheduler::start(const Node* owner, Sequence sequence) {
@@ -41,7 +44,8 @@ void Scheduler::start(const Node* owner, Sequence sequence) {
     SequenceEntry* raw = entry.get();
     entries_.push_back(std::move(entry));
     run(*raw);
-    if (!resuming_) sweep();
+    if (!resuming_)
+        sweep();
 }
 
 void Scheduler::run(SequenceEntry& entry) {
@@ -67,9 +71,12 @@ void Scheduler::resumeDue(std::uint64_t frame, double time) {
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
         SequenceEntry& e = *entries_[i];
-        if (e.cancelled || e.running || e.handle.done()) continue;
-        if (e.suspendedAtFrame >= frame) continue;
-        if (e.waitsForTime && e.dueTime > time + kTimeEpsilon) continue;
+        if (!e.handle || e.cancelled || e.running || e.handle.done())
+            continue;
+        if (e.suspendedAtFrame >= frame)
+            continue;
+        if (e.waitsForTime && e.dueTime > time + kTimeEpsilon)
+            continue;
         run(e);
     }
     resuming_ = false;
@@ -78,53 +85,45 @@ void Scheduler::resumeDue(std::uint64_t frame, double time) {
 
 void Scheduler::cancelOwner(const Node* owner) {
     for (auto& e : entries_) {
-        if (e->owner == owner) e->cancelled = true;
+        if (e->owner == owner)
+            e->cancelled = true;
     }
-    if (!resuming_) sweep();
+    if (!resuming_)
+        sweep();
 }
 
 void Scheduler::cancelAll() {
-    for (auto& e : entries_) e->cancelled = true;
-    if (!resuming_) sweep();
+    for (auto& e : entries_)
+        e->cancelled = true;
+    if (!resuming_)
+        sweep();
 }
 
 void Scheduler::sweep() {
-    auto finished = [](const std::unique_ptr<SequenceEntry>& e) {
-        return !e->running && (e->cancelled || e->handle.done());
-    };
-    bool anyRunning = std::any_of(entries_.begin(), entries_.end(),
-                                  [](const auto& e) { return e->running; });
-    if (anyRunning) {
-        // An outer sequence is mid-resume: free only frames that are not on the stack.
-        for (auto& e : entries_) {
-            if (finished(e)) {
-                e->handle.destroy();
-                e->handle = {};
-                e->cancelled = true;
-            }
-        }
-        entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                      [](const auto& e) { return !e->handle && !e->running; }),
-                       entries_.end());
-        return;
-    }
+    // A frame still on the call stack (an outer sequence mid-resume) is freed later.
     for (auto& e : entries_) {
-        if (finished(e)) e->handle.destroy();
+        if (!e->running && e->handle && (e->cancelled || e->handle.done())) {
+            e->handle.destroy();
+            e->handle = {};
+        }
     }
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), finished), entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->handle; }),
+        entries_.end());
 }
 
 double Scheduler::nextDueTime() const {
     double best = std::numeric_limits<double>::infinity();
     for (const auto& e : entries_) {
-        if (!e->cancelled && e->waitsForTime && !e->handle.done()) best = std::min(best, e->dueTime);
+        if (e->handle && !e->cancelled && e->waitsForTime && !e->handle.done())
+            best = std::min(best, e->dueTime);
     }
     return best;
 }
 
 bool Scheduler::hasFrameWaiter() const {
     return std::any_of(entries_.begin(), entries_.end(), [](const auto& e) {
-        return !e->cancelled && !e->waitsForTime && !e->handle.done();
+        return e->handle && !e->cancelled && !e->waitsForTime && !e->handle.done();
     });
 }
 

@@ -22,7 +22,7 @@ struct SequenceEntry {
 
 // Owns every running sequence and resumes the due ones once per frame, in start order.
 class Scheduler {
-public:
+  public:
     static constexpr double kTimeEpsilon = 1e-7;
 
     Scheduler() = default;
@@ -33,6 +33,11 @@ public:
     // Runs the sequence at once up to its first wait.
     void start(const Node* owner, Sequence sequence);
 
+    // The clock that sequences started from now on see.
+    void setClock(std::uint64_t frame, double time) {
+        frame_ = frame;
+        time_ = time;
+    }
     // Resumes every sequence due at this frame and time.
     void resumeDue(std::uint64_t frame, double time);
 
@@ -50,7 +55,7 @@ public:
     static void suspendCurrentUntil(double dueTime);
     static void suspendCurrentForFrame();
 
-private:
+  private:
     void run(SequenceEntry& entry);
     void sweep();
 

@@ -18,7 +18,7 @@ class Scheduler;
 struct SequenceEntry;
 
 class Sequence {
-public:
+  public:
     struct promise_type {
         Sequence get_return_object() {
             return Sequence{coro::coroutine_handle<promise_type>::from_promise(*this)};
@@ -46,9 +46,10 @@ public:
 
     Handle release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     void reset() {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
         handle_ = {};
     }
     Handle handle_;
@@ -69,7 +70,11 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
-inline WaitSeconds waitSeconds(double seconds) { return WaitSeconds{seconds}; }
-inline NextFrame nextFrame() { return NextFrame{}; }
+inline WaitSeconds waitSeconds(double seconds) {
+    return WaitSeconds{seconds};
+}
+inline NextFrame nextFrame() {
+    return NextFrame{};
+}
 
 }  // namespace trevolo

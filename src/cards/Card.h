@@ -1,0 +1,94 @@
+#pragma once
+#include <string>
+
+#include "platform/Audio.h"
+#include "platform/Image.h"
+#include "platform/Node.h"
+#include "platform/Sequence.h"
+
+namespace trevolo {
+
+class MgrGame;
+class DeckPl;
+
+// One physical card. On screen it is a behaviour of its scene object (`myObj`); the rules
+// and the command-line tools also use cards made without a scene object.
+class Card : public Behaviour {
+  public:
+    static constexpr int VAL_JOLLY = 14;
+
+    Card() = default;
+    // A card with only its identity, for the rules: no object, no image.
+    Card(int valore, int seme, int dorso) : valore(valore), seme(seme), dorso(dorso) {}
+    static Card fromCode(int code);
+
+    void start() override;
+
+    void initCard(int myOrder, int myValore, int mySeme, int myDorso, float myScala, int orient,
+                  bool isSel, bool isVisible, MgrGame* mgr);
+
+    int getMyValore() const { return valore; }
+    int getMySeme() const { return seme; }
+    int getMyDorso() const { return dorso; }
+    void setValoreOrd(int val, int semeOrd) {
+        valoreOrd = val;
+        mySemeOrder = semeOrd;
+    }
+    int getValoreOrd() const { return valoreOrd; }
+    int getMyValoreOrd() const { return valoreOrd == -1 ? valore : valoreOrd; }
+    int getMySemeOrder() const { return mySemeOrder; }
+    void setValoreOrdFreez();
+    int getValoreOrdFreez() const { return valoreOrdFreez; }
+    int getMyValoreOrdFreez() const { return valoreOrdFreez == -1 ? valore : valoreOrdFreez; }
+    bool isJollyUse() const { return valoreOrdFreez != -1; }
+    void setIsJollyTris(bool val) { isJollyTris = val; }
+
+    void setMyCol(int idxCol) { myIdxColApp = idxCol; }
+    int getMyCol() const { return myIdxColApp; }
+    void setDiscard(bool dis) { discard = dis; }
+    void setOrienta(int orient) { orientamento = orient; }
+    void setIsSelect(bool sel) { isSelection = sel; }
+    bool isSelect() const { return selection; }
+    void setSelect();
+    void setNoSelect() { selection = false; }
+    float getMywidth() const { return cardTx.width(); }
+    float getMyheight() const { return cardTx.height(); }
+    void setSemeJollyTris();
+    void onTap();
+
+    // Display and motion.
+    void positionCard(float x, float y);
+    void ruotateCard(float degrees);
+    void setVertical();
+    void setSortingOrder(int order);
+    void setVisible(bool visible);
+    void removeMe();
+    void playSound();
+    void moveCard(float x, float y);
+    void addCardDeck(float x, float y, DeckPl* deck);
+    Sequence moveCardCore(float x, float y, DeckPl* deck);
+
+    SoundClip soundCard{"card"};
+    int valore = -1;
+    int seme = -1;
+    int dorso = -1;
+    int orderC = -1;
+    float scala = -1.0f;
+    bool isSelection = false;
+    bool selection = false;
+    bool discard = false;
+    int orientamento = -1;
+    MgrGame* mgrGame = nullptr;
+    Node* myObj = nullptr;
+    Node* myObjSeme = nullptr;
+    Image cardTx;
+    Image dorsoTx;
+    int myIdxColApp = -1;
+    int valoreOrd = -1;
+    int mySemeOrder = -1;
+    int valoreOrdFreez = -1;
+    int mySemeOrderFreez = -1;
+    bool isJollyTris = false;
+};
+
+}  // namespace trevolo

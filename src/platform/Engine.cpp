@@ -1,0 +1,171 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <stdexcept>
+
+#include "platform/Node.h"
+
+namespace trevolo {
+
+Engine::Engine(Services services) : services_(std::move(services)) {
+    camera_.aspect = float(services_.screen.width) / float(services_.screen.height);
+    camera_.viewSize = initialViewSize(camera_.aspect);
+}
+
+Engine::~Engine() {
+    scheduler_.cancelAll();
+    root_.reset();
+}
+
+std::string Engine::localDateTime() const {
+    if (services_.localDateTime)
+        return services_.localDateTime();
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+void Engine::registerScene(const std::string& name, SceneBuilder build) {
+    scenes_[name] = std::move(build);
+}
+
+void Engine::loadScene(const std::string& name) {
+    if (!scenes_.count(name))
+        throw std::runtime_error("no scene named " + name);
+    if (inFrame_) {
+        pendingScene_ = name;
+        return;
+    }
+    buildScene(name);
+}
+
+void Engine::buildScene(const std::string& name) {
+    scheduler_.cancelAll();
+    pendingStarts_.clear();
+    root_.reset();
+    anyDestroyed_ = false;
+    sceneName_ = name;
+    root_ = std::make_unique<Node>(*this, nullptr, name);
+    building_ = true;
+    scenes_.at(name)(*this, *root_);
+    building_ = false;
+    runPendingStarts();
+}
+
+void Engine::runPendingStarts() {
+    // Starting one behaviour may add others; those start at once.
+    auto starts = std::exchange(pendingStarts_, {});
+    for (auto& [behaviour, alive] : starts) {
+        if (*alive)
+            behaviour->start();
+    }
+}
+
+Node& Engine::createObject(const std::string& name) {
+    if (!root_)
+        throw std::runtime_error("no scene loaded");
+    return root_->createChild(name);
+}
+
+Node* Engine::find(const std::string& name) const {
+    return root_ ? root_->findChild(name) : nullptr;
+}
+
+void Engine::start(const Node& owner, Sequence sequence) {
+    if (owner.destroyed())
+        return;
+    scheduler_.start(&owner, std::move(sequence));
+}
+
+void Engine::behaviourAdded(Behaviour& behaviour) {
+    if (building_) {
+        pendingStarts_.emplace_back(&behaviour, behaviour.node().aliveFlag());
+    } else {
+        behaviour.start();
+    }
+}
+
+void Engine::nodeDestroyed(const Node&) {
+    anyDestroyed_ = true;
+}
+
+Vec2 Engine::screenToWorld(Vec2 pixel) const {
+    const float unitsPerPixel = 2.0f * camera_.viewSize / float(services_.screen.height);
+    return {(pixel.x - services_.screen.width / 2.0f) * unitsPerPixel,
+            (services_.screen.height / 2.0f - pixel.y) * unitsPerPixel};
+}
+
+Vec2 Engine::worldToScreen(Vec2 world) const {
+    const float pixelsPerUnit = float(services_.screen.height) / (2.0f * camera_.viewSize);
+    return {services_.screen.width / 2.0f + world.x * pixelsPerUnit,
+            services_.screen.height / 2.0f - world.y * pixelsPerUnit};
+}
+
+namespace {
+void collect(const Node& node, std::vector<Drawable>& out) {
+    if (node.destroyed())
+        return;
+    if (node.parent()) {
+        const Vec3 p = node.worldPosition();
+        if (const Sprite* s = node.sprite(); s && s->image.valid()) {
+            out.push_back({&node, p, node.worldRotation(), node.worldScale(), s->drawOrder, false});
+        }
+        if (const TextLabel* l = node.label(); l && !l->text.empty()) {
+            out.push_back({&node, p, node.worldRotation(), node.worldScale(), l->drawOrder, true});
+        }
+    }
+    for (const auto& child : node.children())
+        collect(*child, out);
+}
+}  // namespace
+
+std::vector<Drawable> Engine::drawables() const {
+    std::vector<Drawable> out;
+    if (root_)
+        collect(*root_, out);
+    // Equal draw orders keep tree order, so later objects lie on top.
+    std::stable_sort(out.begin(), out.end(), [](const Drawable& a, const Drawable& b) {
+        return a.drawOrder < b.drawOrder;
+    });
+    return out;
+}
+
+Node* Engine::hitTest(Vec2 world) const {
+    Node* best = nullptr;
+    for (const Drawable& d : drawables()) {
+        if (d.isText)
+            continue;
+        Node* node = const_cast<Node*>(d.node);
+        if (node->tappable() && node->contains(world))
+            best = node;
+    }
+    return best;
+}
+
+void Engine::runFrame(double time, const std::function<void()>& draw) {
+    ++frame_;
+    time_ = time;
+    inFrame_ = true;
+    scheduler_.setClock(frame_, time_);
+    for (Vec2 pixel : std::exchange(pendingTaps_, {})) {
+        if (Node* target = hitTest(screenToWorld(pixel)))
+            target->tap();
+    }
+    scheduler_.resumeDue(frame_, time_);
+    if (draw)
+        draw();
+    if (anyDestroyed_ && root_) {
+        anyDestroyed_ = false;
+        root_->releaseDestroyedChildren();
+    }
+    inFrame_ = false;
+    if (!pendingScene_.empty())
+        buildScene(std::exchange(pendingScene_, {}));
+}
+
+}  // namespace trevolo

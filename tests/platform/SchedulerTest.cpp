@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Node.h"
+#include "platform/headless/HeadlessApp.h"
+
+namespace trevolo {
+namespace {
+
+struct Fixture : ::testing::Test {
+    HeadlessApp app;
+    Engine& engine = app.engine();
+    std::vector<std::string> events;
+
+    void SetUp() override {
+        engine.registerScene("S", [](Engine&, Node&) {});
+        engine.loadScene("S");
+    }
+    void note(const std::string& what) {
+        events.push_back(what + "@" + std::to_string(engine.frame()));
+    }
+};
+
+TEST_F(Fixture, SequenceRunsAtOnceToFirstWaitThenOnDueFrames) {
+    Node& owner = engine.createObject("owner");
+    auto body = [this]() -> Sequence {
+        note("a");
+        co_await waitSeconds(0.5);
+        note("b");
+        co_await nextFrame();
+        note("c");
+        co_await waitSeconds(18.1);
+        note("d");
+    };
+    engine.start(owner, body());
+    EXPECT_EQ(events, std::vector<std::string>{"a@0"});
+    app.runSeconds(20);
+    EXPECT_EQ(events, (std::vector<std::string>{"a@0", "b@30", "c@31", "d@1117"}));
+}
+
+TEST_F(Fixture, SkippingIdleFramesSeesTheSameFramesAsRunningEveryOne) {
+    auto run = [](bool withFrameWaiter) {
+        HeadlessApp app;
+        Engine& e = app.engine();
+        e.registerScene("S", [](Engine&, Node&) {});
+        e.loadScene("S");
+        std::vector<std::uint64_t> seen;
+        Node& owner = e.createObject("o");
+        auto waits = [&]() -> Sequence {
+            for (double w : {0.6, 0.1, 2.0, 0.0166, 4.0, 0.5}) {
+                co_await waitSeconds(w);
+                seen.push_back(e.frame());
+            }
+        };
+        auto spinner = [&]() -> Sequence {
+            for (;;)
+                co_await nextFrame();
+        };
+        e.start(owner, waits());
+        if (withFrameWaiter)
+            e.start(e.createObject("spin"), spinner());
+        app.runSeconds(10);
+        return seen;
+    };
+    EXPECT_EQ(run(false), run(true));
+}
+
+TEST_F(Fixture, DestroyingTheOwnerEndsItsSequences) {
+    Node& owner = engine.createObject("owner");
+    Node& child = owner.createChild("child");
+    int resumed = 0;
+    auto body = [&]() -> Sequence {
+        co_await waitSeconds(1);
+        ++resumed;
+    };
+    engine.start(owner, body());
+    engine.start(child, body());
+    app.runSeconds(0.5);
+    owner.destroy();
+    app.runSeconds(2);
+    EXPECT_EQ(resumed, 0);
+    EXPECT_EQ(engine.sceneRoot()->findChild("owner"), nullptr);
+}
+
+TEST_F(Fixture, SequencesResumeInStartOrder) {
+    Node& owner = engine.createObject("owner");
+    auto body = [this](std::string name) -> Sequence {
+        co_await waitSeconds(1);
+        note(name);
+    };
+    engine.start(owner, body("first"));
+    engine.start(owner, body("second"));
+    app.runSeconds(2);
+    EXPECT_EQ(events, (std::vector<std::string>{"first@60", "second@60"}));
+}
+
+TEST_F(Fixture, ASequenceThatDestroysItsOwnerStopsAtItsNextWait) {
+    Node& owner = engine.createObject("owner");
+    auto body = [&]() -> Sequence {
+        co_await nextFrame();
+        owner.destroy();
+        note("after destroy");
+        co_await nextFrame();
+        note("never");
+    };
+    engine.start(owner, body());
+    app.runSeconds(1);
+    EXPECT_EQ(events, std::vector<std::string>{"after destroy@1"});
+}
+
+}  // namespace
+}  // namespace trevolo

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "platform/FileStore.h"
+#include "platform/Preferences.h"
+#include "platform/Random.h"
+
+namespace trevolo {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TempDir {
+    fs::path path =
+        fs::temp_directory_path() /
+        ("trevolo-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TempDir() { fs::remove_all(path); }
+    ~TempDir() { fs::remove_all(path); }
+};
+
+TEST(FileStore, SplitsEveryLineEnding) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"", {}},
+        {"1\n2\n", {"1", "2"}},
+        {"1\r\n2\r\n", {"1", "2"}},
+        {"1\r2\r", {"1", "2"}},
+        {"1\n\n3", {"1", "", "3"}},
+        {"1\r\n\r2", {"1", "", "2"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FileStore::splitLines(c.text), c.lines) << c.text;
+}
+
+TEST(FileStore, PathHelpers) {
+    EXPECT_EQ(FileStore::parentFolder("/a/b/data"), "/a/b");
+    EXPECT_EQ(FileStore::join("/a/b", "stati2"), "/a/b/stati2");
+    EXPECT_EQ(FileStore::join("/a/b/", "stati2"), "/a/b/stati2");
+}
+
+TEST(FileStore, DiskWriteIsAtomic) {
+    TempDir dir;
+    DiskFileStore store((dir.path / "data").string());
+    const std::string file = (dir.path / "stati2").string();
+    ASSERT_TRUE(store.writeLines(file, {"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(store.readLines(file), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+
+    // A crash between writing and renaming leaves the old file whole.
+    store.beforeRename = [] { throw std::runtime_error("crash"); };
+    EXPECT_THROW(store.writeLines(file, {"9"}), std::runtime_error);
+    EXPECT_EQ(store.readLines(file).size(), 5u);
+    int entries = 0;
+    for (auto& e : fs::directory_iterator(dir.path))
+        entries += e.is_regular_file();
+    EXPECT_EQ(entries, 1) << "no temporary file is left behind";
+}
+
+TEST(FileStore, UnwritableFolderReportsFailure) {
+    TempDir dir;
+    fs::create_directories(dir.path);
+    std::ofstream(dir.path / "blocker") << "x";
+    DiskFileStore store((dir.path / "data").string());
+    EXPECT_FALSE(store.writeLines((dir.path / "blocker" / "stati2").string(), {"1"}));
+    MemoryFileStore memory;
+    memory.readOnly = true;
+    EXPECT_FALSE(memory.writeLines("/x", {"1"}));
+    EXPECT_FALSE(memory.exists("/x"));
+}
+
+TEST(Preferences, MissingIntReadsZeroAndFileSurvivesRestart) {
+    TempDir dir;
+    DiskFileStore store((dir.path / "data").string());
+    const std::string file = (dir.path / "prefs.json").string();
+    {
+        FilePreferences prefs(store, file);
+        EXPECT_EQ(prefs.getInt("soundOn"), 0);
+        EXPECT_FALSE(prefs.hasKey("soundOn"));
+        prefs.setInt("numPlayer", 4);
+        prefs.setString("timeLastView", "2026-12-23 10:00:00");
+    }
+    FilePreferences again(store, file);
+    EXPECT_EQ(again.getInt("numPlayer"), 4);
+    EXPECT_EQ(again.getString("timeLastView"), "2026-12-23 10:00:00");
+}
+
+TEST(Preferences, DamagedFileIsIgnored) {
+    TempDir dir;
+    DiskFileStore store((dir.path / "data").string());
+    const std::string file = (dir.path / "prefs.json").string();
+    fs::create_directories(dir.path);
+    std::ofstream(file) << "{not json";
+    FilePreferences prefs(store, file);
+    EXPECT_EQ(prefs.getInt("numPlayer"), 0);
+    prefs.setInt("numPlayer", 2);
+    FilePreferences again(store, file);
+    EXPECT_EQ(again.getInt("numPlayer"), 2);
+}
+
+TEST(Random, RangeIsUniformAndSeedable) {
+    Random a(42), b(42);
+    std::vector<int> counts(7);
+    for (int i = 0; i < 70000; ++i) {
+        const int v = a.range(7);
+        ASSERT_EQ(v, b.range(7));
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 7);
+        ++counts[v];
+    }
+    for (int c : counts)
+        EXPECT_NEAR(c, 10000, 500);
+}
+
+}  // namespace
+}  // namespace trevolo

@@ -1,1 +1,40 @@
-int main() { return 0; }
+#include <iostream>
+
+#include "app/Commands.h"
+
+int main(int argc, char** argv) {
+    using namespace trevolo;
+    CLI::App app{"Trevolo: Italian rummy against the computer"};
+    app.require_subcommand(0, 1);
+
+    PlayOptions play;
+    app.add_option("--players", play.players, "Open straight in a game of 2 or 4 players")
+        ->check(CLI::IsMember({2, 4}));
+    app.add_option("--size", play.size, "Window size, WxH");
+    app.add_option("--data-dir", play.dataDir, "Folder for preferences and statistics");
+    app.add_option("--seed", play.seed, "Fix the random source");
+    app.add_flag("--no-ads", play.noAds, "Never show advertisements");
+    app.add_flag("--verbose", play.verbose, "Echo diagnostic lines on stderr");
+
+    int status = 0;
+    addRulesCommand(app, status);
+    addScriptCommand(app, status);
+    addSimCommand(app, status);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "trevolo: " << e.what() << "\n";
+        return 2;
+    } catch (const UsageError& e) {
+        std::cerr << "trevolo: " << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "trevolo: " << e.what() << "\n";
+        return 1;
+    }
+    if (app.get_subcommands().empty()) return runPlay(play);
+    return status;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The `trevolo` command's parts. Each adds its subcommand (or options) to the app and
+// returns the exit status through the callback it installs.
+#include <CLI/CLI.hpp>
+
+namespace trevolo {
+
+// Bad input: one line on stderr, exit status 2.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void addRulesCommand(CLI::App& app, int& status);
+void addScriptCommand(CLI::App& app, int& status);
+void addSimCommand(CLI::App& app, int& status);
+// Playing in a window: the options of the bare `trevolo`.
+struct PlayOptions {
+    int players = 0;  // 0: open the menu
+    std::string size;
+    std::string dataDir;
+    long long seed = -1;
+    bool noAds = false;
+    bool verbose = false;
+};
+int runPlay(const PlayOptions& options);
+
+}  // namespace trevolo

@@ -1,0 +1,7 @@
+#include "app/Commands.h"
+
+namespace trevolo {
+
+void addScriptCommand(CLI::App& /*app*/, int& /*status*/) {}
+
+}  // namespace trevolo

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "cards/MatchActions.h"
 #include "platform/Audio.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
@@ -8,7 +9,6 @@
 
 namespace trevolo {
 
-class MgrGame;
 class DeckPl;
 
 // One physical card. On screen it is a behaviour of its scene object (`myObj`); the rules
@@ -25,7 +25,7 @@ class Card : public Behaviour {
     void start() override;
 
     void initCard(int myOrder, int myValore, int mySeme, int myDorso, float myScala, int orient,
-                  bool isSel, bool isVisible, MgrGame* mgr);
+                  bool isSel, bool isVisible, MatchActions* mgr);
 
     int getMyValore() const { return valore; }
     int getMySeme() const { return seme; }
@@ -78,7 +78,7 @@ class Card : public Behaviour {
     bool selection = false;
     bool discard = false;
     int orientamento = -1;
-    MgrGame* mgrGame = nullptr;
+    MatchActions* mgrGame = nullptr;
     Node* myObj = nullptr;
     Node* myObjSeme = nullptr;
     Image cardTx;

@@ -110,5 +110,42 @@ TEST_F(Fixture, ASequenceThatDestroysItsOwnerStopsAtItsNextWait) {
     EXPECT_EQ(events, std::vector<std::string>{"after destroy@1"});
 }
 
+TEST_F(Fixture, ANestedStartRunsToItsFirstWaitBeforeTheStarterGoesOn) {
+    Node& owner = engine.createObject("owner");
+    auto inner = [this]() -> Sequence {
+        note("inner start");
+        co_await nextFrame();
+        note("inner resumed");
+    };
+    auto outer = [&]() -> Sequence {
+        co_await waitSeconds(0.1);
+        engine.start(owner, inner());
+        note("outer goes on");
+    };
+    engine.start(owner, outer());
+    app.runSeconds(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"inner start@6", "outer goes on@6",
+                                                "inner resumed@7"}));
+}
+
+TEST_F(Fixture, ADestroyedObjectStaysReadableUntilTheFrameEnds) {
+    Node& owner = engine.createObject("owner");
+    Node& child = owner.createChild("child");
+    auto flag = child.aliveFlag();
+    std::string seen;
+    auto body = [&]() -> Sequence {
+        co_await nextFrame();
+        owner.destroy();
+        seen = child.name();  // still allocated: freed at the end of the frame
+        EXPECT_TRUE(child.destroyed());
+    };
+    engine.start(engine.createObject("driver"), body());
+    app.runFrames(1);
+    EXPECT_EQ(seen, "child");
+    EXPECT_FALSE(*flag);
+    EXPECT_EQ(engine.find("owner"), nullptr);
+    EXPECT_NE(engine.find("driver"), nullptr);
+}
+
 }  // namespace
 }  // namespace trevolo

@@ -1,8 +1,45 @@
 #include "app/Scenes.h"
+#include "menus/Btn2Pl.h"
+#include "menus/Btn4Pl.h"
+#include "menus/BtnPlay.h"
+#include "menus/ButtonLook.h"
+#include "menus/MainMenu.h"
+#include "menus/SelectPlayer.h"
 #include "platform/Node.h"
+#include "platform/Resources.h"
 
 namespace trevolo {
 
-void buildMenuScene(Engine&, Node& root) { root.createChild("MainMenu"); }
+namespace {
+
+Node& imageObject(Node& root, const char* name, const char* sheet, Vec3 at, int drawOrder) {
+    Node& object = root.createChild(name);
+    object.setLocalPosition(at);
+    object.setSprite(Resources::loadTexture(sheet), drawOrder);
+    return object;
+}
+
+}  // namespace
+
+void buildMenuScene(Engine& engine, Node& root) {
+    // The scene's own camera: the whole table in view.
+    engine.camera().viewSize = initialViewSize(engine.camera().aspect);
+
+    imageObject(root, "MenuBg", "Png/menuBg", {0, 0, 0}, 0);
+    imageObject(root, "Logo", "Png/logo", {0, 3.0f, 0}, 100);
+
+    // The selector loads its sheets before the menu controller applies the stored count.
+    auto& sel = root.createChild("SelectPlayer").add<SelectPlayer>();
+    Node& btn2 = imageObject(root, "Btn2Pl", "Png/2pl", {-2.3f, -0.2f, 0}, kButtonDrawOrder);
+    Node& btn4 = imageObject(root, "Btn4Pl", "Png/4pl", {2.3f, -0.2f, 0}, kButtonDrawOrder);
+    sel.btn2 = &btn2;
+    sel.btn4 = &btn4;
+    btn2.add<Btn2Pl>().sel = &sel;
+    btn4.add<Btn4Pl>().sel = &sel;
+
+    imageObject(root, "BtnPlay", "Png/play", {0, -2.8f, 0}, kButtonDrawOrder).add<BtnPlay>();
+
+    root.createChild("MainMenu").add<MainMenu>().sel = &sel;
+}
 
 }  // namespace trevolo

@@ -1,7 +1,437 @@
+#include "app/ScriptCommand.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+
 #include "app/Commands.h"
+#include "app/Scenes.h"
+#include "cards/UtilGame.h"
+#include "match/MgrGame.h"
+#include "messages/MgrDbFile.h"
+#include "messages/MgrMessage.h"
+#include "platform/headless/HeadlessApp.h"
 
 namespace trevolo {
 
-void addScriptCommand(CLI::App& /*app*/, int& /*status*/) {}
+namespace {
+
+using nlohmann::json;
+
+struct ScriptLine {
+    int number = 0;
+    std::vector<std::string> words;
+};
+
+[[noreturn]] void fail(int line, const std::string& what) {
+    throw UsageError("line " + std::to_string(line) + ": " + what);
+}
+
+int toInt(const ScriptLine& line, const std::string& word) {
+    try {
+        std::size_t used = 0;
+        const int value = std::stoi(word, &used);
+        if (used == word.size())
+            return value;
+    } catch (const std::exception&) {
+    }
+    fail(line.number, "not a whole number: " + word);
+}
+
+double toSeconds(const ScriptLine& line, const std::string& word) {
+    try {
+        std::size_t used = 0;
+        const double value = std::stod(word, &used);
+        if (used == word.size() && std::isfinite(value) && value >= 0)
+            return value;
+    } catch (const std::exception&) {
+    }
+    fail(line.number, "not a number of seconds: " + word);
+}
+
+const std::map<std::string, std::string>& buttonObjects() {
+    static const std::map<std::string, std::string> names = {
+        {"play", "BtnPlay"}, {"2pl", "Btn2Pl"},     {"4pl", "Btn4Pl"},
+        {"home", "BtnHome"}, {"sort", "BtnOrdina"}, {"sound", "BtnSound"}};
+    return names;
+}
+
+// Checks the shape of a line so that a bad script fails before anything runs.
+void checkLine(const ScriptLine& line) {
+    const auto& w = line.words;
+    const std::string& cmd = w[0];
+    auto expectCount = [&](std::size_t lo, std::size_t hi) {
+        if (w.size() < lo || w.size() > hi)
+            fail(line.number, "wrong number of arguments for " + cmd);
+    };
+    if (cmd == "deck") {
+        if (w.size() != 1 + UtilGame::NUM_CARDS)
+            fail(line.number, "deck needs exactly 108 card codes");
+        std::vector<bool> seen(UtilGame::NUM_CARDS + 1, false);
+        for (std::size_t i = 1; i < w.size(); ++i) {
+            const int code = toInt(line, w[i]);
+            if (code < 1 || code > UtilGame::NUM_CARDS)
+                fail(line.number, "card code out of 1..108: " + w[i]);
+            if (seen[code])
+                fail(line.number, "card code repeated: " + w[i]);
+            seen[code] = true;
+        }
+    } else if (cmd == "wait") {
+        expectCount(2, 2);
+        toSeconds(line, w[1]);
+    } else if (cmd == "dump") {
+        expectCount(1, 1);
+    } else if (cmd == "tap") {
+        if (w.size() < 2)
+            fail(line.number, "tap needs a target");
+        const std::string& what = w[1];
+        if (what == "stock" || what == "discard" || what == "table") {
+            expectCount(2, 2);
+        } else if (what == "hand") {
+            expectCount(3, 3);
+            toInt(line, w[2]);
+        } else if (what == "column") {
+            expectCount(3, 4);
+            for (std::size_t i = 2; i < w.size(); ++i)
+                toInt(line, w[i]);
+        } else if (what == "button") {
+            expectCount(3, 3);
+            if (!buttonObjects().count(w[2]))
+                fail(line.number, "unknown button: " + w[2]);
+        } else if (what == "at") {
+            expectCount(4, 4);
+            toSeconds(line, w[2]);
+            toSeconds(line, w[3]);
+        } else {
+            fail(line.number, "unknown tap target: " + what);
+        }
+    } else {
+        fail(line.number, "unknown command: " + cmd);
+    }
+}
+
+std::vector<ScriptLine> readScript(std::istream& in) {
+    std::vector<ScriptLine> lines;
+    std::string text;
+    int number = 0;
+    while (std::getline(in, text)) {
+        ++number;
+        if (const auto hash = text.find('#'); hash != std::string::npos)
+            text.erase(hash);
+        std::istringstream words(text);
+        ScriptLine line{number, {}};
+        for (std::string word; words >> word;)
+            line.words.push_back(word);
+        if (line.words.empty())
+            continue;
+        checkLine(line);
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+Node* findNode(Node& from, const std::string& name) {
+    if (from.name() == name && !from.destroyed())
+        return &from;
+    for (const auto& child : from.children()) {
+        if (Node* found = findNode(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+Node* firstTappable(Node& from) {
+    if (from.tappable())
+        return &from;
+    for (const auto& child : from.children()) {
+        if (Node* found = firstTappable(*child))
+            return found;
+    }
+    return nullptr;
+}
+
+Vec2 rotatedBy(Vec2 v, float degrees) {
+    const float r = degrees * 3.14159265358979f / 180.0f;
+    return {v.x * std::cos(r) - v.y * std::sin(r), v.x * std::sin(r) + v.y * std::cos(r)};
+}
+
+// A point of the object that a tap there would reach: the visible part nearest its centre,
+// or the centre itself when something covers it all.
+Vec2 tapPoint(const Engine& engine, Node& target) {
+    const Vec3 p = target.worldPosition();
+    const Sprite* s = target.sprite();
+    if (!s)
+        return {p.x, p.y};
+    const Vec2 scale = target.worldScale();
+    const float w = s->image.width() / kPixelsPerUnit * std::abs(scale.x);
+    const float h = s->image.height() / kPixelsPerUnit * std::abs(scale.y);
+    const Vec2 origin = s->pivot == Pivot::LowerLeft ? Vec2{w / 2, h / 2} : Vec2{0, 0};
+    constexpr int kSteps = 9;
+    std::vector<Vec2> offsets;
+    for (int i = 0; i < kSteps; ++i) {
+        for (int j = 0; j < kSteps; ++j) {
+            offsets.push_back({(float(i) + 0.5f) / kSteps - 0.5f, (float(j) + 0.5f) / kSteps - 0.5f});
+        }
+    }
+    std::stable_sort(offsets.begin(), offsets.end(), [](Vec2 a, Vec2 b) {
+        return a.x * a.x + a.y * a.y < b.x * b.x + b.y * b.y;
+    });
+    const Vec2 centre = [&] {
+        const Vec2 c = rotatedBy(origin, target.worldRotation());
+        return Vec2{p.x + c.x, p.y + c.y};
+    }();
+    for (Vec2 f : offsets) {
+        const Vec2 local = rotatedBy({origin.x + f.x * w, origin.y + f.y * h}, target.worldRotation());
+        const Vec2 world{p.x + local.x, p.y + local.y};
+        if (engine.hitTest(world) == &target)
+            return world;
+    }
+    return centre;
+}
+
+int codeOf(const Card& c) {
+    return UtilGame::getCodeCard(c.getMyValore(), c.getMySeme(), c.getMyDorso());
+}
+
+json codesOf(const std::vector<Card*>& cards) {
+    json out = json::array();
+    for (const Card* c : cards)
+        out.push_back(codeOf(*c));
+    return out;
+}
+
+std::string labelText(const Node* object) {
+    return object && object->label() ? object->label()->text : std::string();
+}
+
+class ScriptSession {
+  public:
+    explicit ScriptSession(const ScriptOptions& options)
+        : app_(HeadlessOptions{options.seed, options.screen, options.dataDir, nullptr}),
+          players_(options.players) {
+        registerScenes(app_.engine());
+    }
+
+    json run(const ScriptLine& line) {
+        const auto& w = line.words;
+        if (w[0] == "deck") {
+            std::vector<int> codes;
+            for (std::size_t i = 1; i < w.size(); ++i)
+                codes.push_back(std::stoi(w[i]));
+            MgrGame::stackNextShuffle(std::move(codes));
+            return nullptr;
+        }
+        openGame();
+        if (w[0] == "wait") {
+            app_.runSeconds(std::stod(w[1]));
+        } else if (w[0] == "tap") {
+            tap(line);
+        } else if (w[0] == "dump") {
+            return dump();
+        }
+        return nullptr;
+    }
+
+  private:
+    void openGame() {
+        if (opened_)
+            return;
+        opened_ = true;
+        app_.prefs().setInt("numPlayer", players_);
+        app_.engine().loadScene(kGameScene);
+    }
+
+    Engine& engine() { return app_.engine(); }
+
+    MgrGame* mgrGame() {
+        Node* object = engine().find("MgrGame");
+        return object ? object->get<MgrGame>() : nullptr;
+    }
+
+    MgrGame& requireGame(const ScriptLine& line) {
+        MgrGame* mgr = mgrGame();
+        if (!mgr)
+            fail(line.number, "not in the game scene");
+        return *mgr;
+    }
+
+    Node& targetOf(const ScriptLine& line) {
+        const auto& w = line.words;
+        const std::string& what = w[1];
+        if (what == "button") {
+            Node* found = findNode(*engine().sceneRoot(), buttonObjects().at(w[2]));
+            if (!found)
+                fail(line.number, "no " + w[2] + " button in this scene");
+            return *found;
+        }
+        MgrGame& mgr = requireGame(line);
+        if (what == "stock") {
+            Node* image = firstTappable(mgr.deckGame->node());
+            if (!image)
+                fail(line.number, "the stock cannot be tapped");
+            return *image;
+        }
+        if (what == "discard") {
+            Card* top = mgr.lookDiscardCard();
+            if (!top)
+                fail(line.number, "the discard pile is empty");
+            return top->node();
+        }
+        if (what == "table")
+            return mgr.myTable->node();
+        if (what == "hand") {
+            const auto& hand = mgr.players[0]->getDeckPl()->getAllCards();
+            const int i = std::stoi(w[2]);
+            if (i < 0 || i >= static_cast<int>(hand.size()))
+                fail(line.number, "the hand has no card " + w[2]);
+            return hand[i]->node();
+        }
+        // column
+        const int k = std::stoi(w[2]);
+        const int i = w.size() > 3 ? std::stoi(w[3]) : 0;
+        auto& columns = mgr.myTable->getAllCol();
+        if (!columns.count(k))
+            fail(line.number, "no table column " + w[2]);
+        const auto& column = columns.at(k);
+        if (i < 0 || i >= static_cast<int>(column.size()))
+            fail(line.number, "table column " + w[2] + " has no card " + std::to_string(i));
+        return column[i]->node();
+    }
+
+    void tap(const ScriptLine& line) {
+        const auto& w = line.words;
+        Vec2 pixel;
+        if (w[1] == "at") {
+            pixel = {static_cast<float>(std::stod(w[2])), static_cast<float>(std::stod(w[3]))};
+        } else {
+            Node& target = targetOf(line);
+            pixel = engine().worldToScreen(tapPoint(engine(), target));
+        }
+        app_.tapAt(pixel);
+        app_.runFrames(1);
+    }
+
+    json dump() {
+        Engine& e = engine();
+        json out;
+        out["scene"] = e.sceneName();
+        out["time"] = HeadlessApp::timeOfFrame(e.frame());
+        out["frame"] = e.frame();
+        MgrGame* mgr = mgrGame();
+        json seats = json::array();
+        json table = json::array();
+        json discard = json::array();
+        if (mgr) {
+            out["current"] = mgr->idxCurrPl;
+            out["first"] = mgr->idxInitPl;
+            out["turns"] = MgrGame::numeroTurni;
+            out["streak"] = mgr->numVinCons;
+            out["dealOver"] = mgr->isDealOver();
+            for (const Giocatore* seat : mgr->players) {
+                DeckPl* hand = seat->getDeckPl();
+                seats.push_back({{"hand", codesOf(hand->getAllCards())},
+                                 {"selected", codesOf(hand->getCardSel())},
+                                 {"opened", seat->getAperturaOk()},
+                                 {"drawn", seat->getPesca()},
+                                 {"automatic", seat->isAutomatic()}});
+            }
+            for (const auto& [idx, column] : mgr->myTable->getAllCol())
+                table.push_back(codesOf(column));
+            discard = codesOf(mgr->discardArea->disCards);
+            out["stock"] = mgr->deckGame->cardDeck.size();
+            out["stockLabel"] = labelText(mgr->txtCount);
+            out["banner"] = mgr->mgrMessage ? labelText(mgr->mgrMessage->txtMessage) : "";
+        } else {
+            for (const char* key : {"current", "first", "turns", "streak", "dealOver", "stock"})
+                out[key] = nullptr;
+            out["stockLabel"] = "";
+            out["banner"] = "";
+        }
+        out["seats"] = seats;
+        out["table"] = table;
+        out["discard"] = discard;
+        json prefs = json::object();
+        for (const auto& [key, value] : app_.prefs().ints())
+            prefs[key] = value;
+        for (const auto& [key, value] : app_.prefs().strings())
+            prefs[key] = value;
+        out["prefs"] = prefs;
+        json stats = json::object();
+        for (int typeStat : {2, 4}) {
+            json lines = json::array();
+            for (int key = 1; key <= MgrDbFile::NUM_MAX_FILE; ++key)
+                lines.push_back(MgrDbFile::getStatistiche(app_.files(), typeStat, key));
+            stats[std::to_string(typeStat)] = lines;
+        }
+        out["stats"] = stats;
+        out["sounds"] = app_.audio().take();
+        out["log"] = app_.log().take();
+        return out;
+    }
+
+    HeadlessApp app_;
+    int players_;
+    bool opened_ = false;
+};
+
+Screen parseSize(const std::string& size) {
+    int w = 0;
+    int h = 0;
+    char x = 0;
+    std::istringstream in(size);
+    if (!(in >> w >> x >> h) || x != 'x' || w <= 0 || h <= 0 || in.peek() != EOF)
+        throw UsageError("--size wants WxH, e.g. 1920x1080: " + size);
+    return {w, h};
+}
+
+}  // namespace
+
+std::vector<json> runScript(std::istream& script, const ScriptOptions& options,
+                            const std::function<void(const json&)>& onDump) {
+    const std::vector<ScriptLine> lines = readScript(script);
+    ScriptSession session(options);
+    std::vector<json> dumps;
+    for (const ScriptLine& line : lines) {
+        json result = session.run(line);
+        if (result.is_null())
+            continue;
+        if (onDump)
+            onDump(result);
+        dumps.push_back(std::move(result));
+    }
+    return dumps;
+}
+
+void addScriptCommand(CLI::App& app, int& status) {
+    struct Args {
+        std::string file;
+        std::uint64_t seed = 1;
+        int players = 2;
+        std::string size = "1920x1080";
+        std::string dataDir;
+    };
+    auto args = std::make_shared<Args>();
+    CLI::App* cmd = app.add_subcommand("script", "Play a scripted headless session");
+    cmd->add_option("file", args->file, "Script of taps, waits and dumps")->required();
+    cmd->add_option("--seed", args->seed, "Seed of the random source");
+    cmd->add_option("--players", args->players, "2 or 4 players")->check(CLI::IsMember({2, 4}));
+    cmd->add_option("--size", args->size, "Screen size, WxH");
+    cmd->add_option("--data-dir", args->dataDir, "Folder for preferences and statistics");
+    cmd->callback([args, &status] {
+        std::ifstream in(args->file);
+        if (!in)
+            throw UsageError("cannot read " + args->file);
+        ScriptOptions options;
+        options.seed = args->seed;
+        options.players = args->players;
+        options.screen = parseSize(args->size);
+        options.dataDir = args->dataDir;
+        runScript(in, options, [](const json& dump) { std::cout << dump.dump() << std::endl; });
+        status = 0;
+    });
+}
 
 }  // namespace trevolo

@@ -1,9 +1,79 @@
 #include "cards/Card.h"
 
+#include <cmath>
+#include <string>
+
+#include "cards/DeckPl.h"
+#include "cards/UtilGame.h"
+#include "platform/Resources.h"
+
 namespace trevolo {
 
-Card Card::fromCode(int /*code*/) {
-    return Card{};
+namespace {
+
+constexpr float kOffTable = 5000.0f;
+constexpr float kSelectShift = 0.5f;
+constexpr float kCardZ = -1.0f;
+constexpr float kSpinDegrees = 7.0f;
+// Far shorter than a frame: every wait between steps lasts exactly one frame.
+constexpr double kTick = 0.000000001;
+
+const char* markerSheet(int semeOrder) {
+    switch (semeOrder) {
+        case 0:
+            return "Png/fiori";
+        case 1:
+            return "Png/picche";
+        case 2:
+            return "Png/cuori";
+        case 3:
+            return "Png/quadri";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+Card Card::fromCode(int code) {
+    return Card{UtilGame::getRealValCard(code), UtilGame::getSemeCard(code),
+                UtilGame::getDorsoCard(code)};
+}
+
+void Card::start() {
+    if (!myObj)
+        myObj = &node();
+    myObj->setTapHandler([this] { onTap(); });
+}
+
+void Card::initCard(int myOrder, int myValore, int mySeme, int myDorso, float myScala, int orient,
+                    bool isSel, bool isVisible, MatchActions* mgr) {
+    valore = myValore;
+    seme = mySeme;
+    dorso = myDorso;
+    orderC = myOrder;
+    scala = myScala;
+    orientamento = orient;
+    mgrGame = mgr;
+    isSelection = isSel;
+    cardTx = faceImage(isVisible);
+    if (!myObj && hasNode())
+        myObj = &node();
+    if (!myObj)
+        return;
+    myObj->setLocalPosition({0, kOffTable, 0});
+    myObj->setName("C" + std::to_string(valore) + "_" + std::to_string(seme) + "_" +
+                   std::to_string(dorso));
+    myObj->setSprite(cardTx, myOrder);
+    myObj->setScale({myScala, myScala});
+}
+
+Image Card::faceImage(bool visible) const {
+    if (!visible)
+        return Resources::loadSheet("Png/retro").at(dorso);
+    if (valore == VAL_JOLLY)
+        return Resources::loadSheet("Png/jolly").at(seme == 5 ? 0 : 1);
+    return Resources::loadSheet("Png/cards").at(seme * 13 + valore - 1);
 }
 
 void Card::setValoreOrdFreez() {
@@ -13,6 +83,224 @@ void Card::setValoreOrdFreez() {
     mySemeOrderFreez = mySemeOrder;
     if (mySemeOrder == -1)
         isJollyTris = false;
+}
+
+void Card::setSelect() {
+    const bool was = selection;
+    selection = !was;
+    if (!myObj)
+        return;
+    const float d = was ? -kSelectShift : kSelectShift;
+    Vec3 p = myObj->localPosition();
+    switch (orientamento) {
+        case 1:
+            p.y += d;
+            break;
+        case 2:
+            p.x += d;
+            break;
+        case 3:
+            p.y -= d;
+            break;
+        case 4:
+            p.x -= d;
+            break;
+        default:
+            return;
+    }
+    myObj->setLocalPosition({p.x, p.y, kCardZ});
+}
+
+void Card::setSemeJollyTris() {
+    if (myObjSeme || !myObj)
+        return;
+    const char* sheet = markerSheet(mySemeOrder);
+    const std::string path = sheet ? sheet : "Png/";
+    Node& marker = myObj->engine().createObject("S_" + path);
+    marker.setLocalPosition({0, kOffTable, 0});
+    myObjSeme = &marker;
+    // An order suit outside 0..3 has no marker image: the marker shows nothing.
+    if (sheet)
+        marker.setSprite(Resources::loadSheet(sheet).at(0), 20);
+    marker.setScale({3, 3});
+    const Vec3 at = myObj->localPosition();
+    marker.setLocalPosition({at.x, at.y + 0.6f, kCardZ});
+}
+
+void Card::onTap() {
+    if (isSelection) {
+        setSelect();
+        return;
+    }
+    if (!mgrGame)
+        return;
+    if (discard)
+        mgrGame->startClickDiscardCard();
+    else if (myIdxColApp != -1)
+        mgrGame->startClickAppoggio(myIdxColApp);
+}
+
+void Card::positionCard(float x, float y) {
+    selection = false;
+    if (myObj)
+        myObj->setLocalPosition({x, y, kCardZ});
+}
+
+void Card::ruotateCard(float degrees) {
+    if (myObj)
+        myObj->rotate(degrees);
+}
+
+void Card::setVertical() {
+    if (myObj)
+        myObj->rotate(90.0f);
+}
+
+void Card::setSortingOrder(int order) {
+    if (myObj && myObj->sprite())
+        myObj->sprite()->drawOrder = order;
+}
+
+void Card::setVisible(bool visible) {
+    if (!myObj || !myObj->sprite())
+        return;
+    myObj->sprite()->image = faceImage(visible);
+}
+
+void Card::destroyMarker() {
+    if (!myObjSeme)
+        return;
+    myObjSeme->destroy();
+    myObjSeme = nullptr;
+}
+
+void Card::removeMe() {
+    destroyMarker();
+    if (myObj)
+        myObj->destroy();
+}
+
+void Card::playSound() {
+    if (!myObj)
+        return;
+    Engine& engine = myObj->engine();
+    if (engine.prefs().getInt("soundOn") == 1)
+        engine.audio().play(soundCard, 1.0f);
+}
+
+void Card::moveCard(float xEnd, float yEnd, bool ruota) {
+    const Vec3 at = myObj ? myObj->localPosition() : Vec3{};
+    startFlight(at.x, at.y, xEnd, yEnd, ruota, nullptr);
+}
+
+void Card::moveCard(float xStart, float yStart, float xEnd, float yEnd, bool ruota) {
+    positionCard(xStart, yStart);
+    startFlight(xStart, yStart, xEnd, yEnd, ruota, nullptr);
+}
+
+void Card::addCardDeck(float xEnd, float yEnd, DeckPl* deck) {
+    addCardDeck(xEnd, yEnd, false, deck);
+}
+
+void Card::addCardDeck(float xEnd, float yEnd, bool ruota, DeckPl* deck) {
+    const Vec3 at = myObj ? myObj->localPosition() : Vec3{};
+    startFlight(at.x, at.y, xEnd, yEnd, ruota, deck);
+}
+
+void Card::addCardDeck(float xStart, float yStart, float xEnd, float yEnd, bool ruota,
+                       DeckPl* deck) {
+    startFlight(xStart, yStart, xEnd, yEnd, ruota, deck);
+}
+
+void Card::startFlight(float xStart, float yStart, float xEnd, float yEnd, bool ruota,
+                       DeckPl* deck) {
+    if (!myObj) {
+        // Nothing to show: the card only changes hands.
+        arrive(xEnd, yEnd, deck);
+        return;
+    }
+    myObj->engine().start(*myObj, moveCardCore(xStart, yStart, xEnd, yEnd, ruota, deck));
+}
+
+float Card::getNextY(float xCurr, float xStart, float yStart, float xEnd, float yEnd) {
+    return ((xCurr - xStart) * (yEnd - yStart) + (xEnd - xStart) * yStart) / (xEnd - xStart);
+}
+
+Sequence Card::moveCardCore(float x, float y, DeckPl* deck) {
+    const Vec3 at = myObj ? myObj->localPosition() : Vec3{};
+    return moveCardCore(at.x, at.y, x, y, false, deck);
+}
+
+Sequence Card::moveCardCore(float xStart, float yStart, float xEnd, float yEnd, bool ruota,
+                            DeckPl* deck) {
+    if (!myObj) {
+        arrive(xEnd, yEnd, deck);
+        co_return;
+    }
+    // The hand may be destroyed during the flight; the card cannot, since its object owns
+    // this sequence.
+    const bool deckOnScene = deck && deck->hasNode();
+    Handle<DeckPl> deckHandle;
+    if (deckOnScene)
+        deckHandle = Handle<DeckPl>(deck);
+    destroyMarker();
+    const float savedRotation = myObj->rotation();
+    float xCurr = -1;
+    float yCurr = -1;
+    const double distance = std::sqrt(double(xEnd - xStart) * double(xEnd - xStart) +
+                                      double(yEnd - yStart) * double(yEnd - yStart));
+    myObj->engine().log().write("DISTANZA " + std::to_string(distance));
+    const float step = distance > 5.0 ? 0.3f : 0.1f;
+    playSound();
+    auto advance = [&](float x, float y) {
+        positionCard(x, y);
+        if (ruota)
+            ruotateCard(kSpinDegrees);
+    };
+    if (xEnd == xStart) {
+        yCurr = yStart;
+        if (yEnd > yStart) {
+            while (yCurr < yEnd) {
+                yCurr += step;
+                advance(xStart, yCurr);
+                co_await waitSeconds(kTick);
+            }
+        } else {
+            while (yCurr > yEnd) {
+                yCurr -= step;
+                advance(xStart, yCurr);
+                co_await waitSeconds(kTick);
+            }
+        }
+    } else {
+        xCurr = xStart;
+        if (xEnd > xStart) {
+            while (xCurr < xEnd) {
+                xCurr += step;
+                yCurr = getNextY(xCurr, xStart, yStart, xEnd, yEnd);
+                advance(xCurr, yCurr);
+                co_await waitSeconds(kTick);
+            }
+        } else {
+            while (xCurr > xEnd) {
+                xCurr -= step;
+                yCurr = getNextY(xCurr, xStart, yStart, xEnd, yEnd);
+                advance(xCurr, yCurr);
+                co_await waitSeconds(kTick);
+            }
+        }
+    }
+    const float t = static_cast<float>(std::min(1.0, 2.0 * myObj->engine().time()));
+    myObj->setRotation(slerpAngle(myObj->rotation(), savedRotation, t));
+    arrive(xEnd, yEnd, deckOnScene ? deckHandle.get() : deck);
+}
+
+void Card::arrive(float xEnd, float yEnd, DeckPl* deck) {
+    positionCard(xEnd, yEnd);
+    if (deck)
+        deck->addCard(this);
+    if (valore == VAL_JOLLY && isJollyTris)
+        setSemeJollyTris();
 }
 
 }  // namespace trevolo

@@ -56,17 +56,27 @@ class Card : public Behaviour {
     void setSemeJollyTris();
     void onTap();
 
-    // Display and motion.
+    // Display and motion; all of them do nothing on a card without a scene object.
     void positionCard(float x, float y);
-    void ruotateCard(float degrees);
+    void ruotateCard(float degrees = 7.0f);
     void setVertical();
     void setSortingOrder(int order);
     void setVisible(bool visible);
     void removeMe();
     void playSound();
-    void moveCard(float x, float y);
-    void addCardDeck(float x, float y, DeckPl* deck);
+
+    // Flights, one step per frame, owned by the card: they end with its object.
+    void moveCard(float xEnd, float yEnd, bool ruota = false);
+    void moveCard(float xStart, float yStart, float xEnd, float yEnd, bool ruota);
+    void addCardDeck(float xEnd, float yEnd, DeckPl* deck);
+    void addCardDeck(float xEnd, float yEnd, bool ruota, DeckPl* deck);
+    void addCardDeck(float xStart, float yStart, float xEnd, float yEnd, bool ruota, DeckPl* deck);
+    // From the card's current position.
     Sequence moveCardCore(float x, float y, DeckPl* deck);
+    Sequence moveCardCore(float xStart, float yStart, float xEnd, float yEnd, bool ruota,
+                          DeckPl* deck);
+    // The y of the line through the two points at x = xCurr; xEnd must differ from xStart.
+    static float getNextY(float xCurr, float xStart, float yStart, float xEnd, float yEnd);
 
     SoundClip soundCard{"card"};
     int valore = -1;
@@ -89,6 +99,12 @@ class Card : public Behaviour {
     int valoreOrdFreez = -1;
     int mySemeOrderFreez = -1;
     bool isJollyTris = false;
+
+  private:
+    void startFlight(float xStart, float yStart, float xEnd, float yEnd, bool ruota, DeckPl* deck);
+    void arrive(float xEnd, float yEnd, DeckPl* deck);
+    void destroyMarker();
+    Image faceImage(bool visible) const;
 };
 
 }  // namespace trevolo

@@ -5,7 +5,7 @@ namespace trevolo {
 // What the cards and the stock ask of the match manager when they are tapped. The match
 // manager implements it; the cards know nothing else of the match.
 class MatchActions {
-public:
+  public:
     virtual ~MatchActions() = default;
     // The current seat's draw from the stock: MgrGame.getNextCard().
     virtual void getNextCard() = 0;

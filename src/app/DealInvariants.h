@@ -1,0 +1,110 @@
+#pragma once
+// Checks, after every frame of a headless game scene, the rules that hold throughout a deal:
+// every card in one place, the table melds valid and in order, only the current seat's
+// cards changing hands, a deal that ends and is reported once, statistics that add up.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace trevolo {
+
+class Card;
+class Engine;
+class MgrGame;
+
+struct InvariantFailure {
+    std::uint64_t seed = 0;
+    int deal = 0;  // 1 for the first deal of the run
+    std::uint64_t frame = 0;
+    std::string what;
+};
+
+class DealInvariants {
+  public:
+    static constexpr int kMaxTurns = 2000;
+    // A card off every list for this long is lost, not flying.
+    static constexpr int kMaxLooseFrames = 600;
+    // With no turn passing for this long the deal is stuck.
+    static constexpr double kMaxSecondsPerTurn = 1800;
+
+    DealInvariants(Engine& engine, std::uint64_t seed);
+
+    // Call after every frame; finds the match manager of the current scene by itself.
+    void checkFrame();
+
+    const std::vector<InvariantFailure>& failures() const { return failures_; }
+    int failureCount() const { return failureCount_; }
+    int dealsStarted() const { return dealsStarted_; }
+    int dealsEnded() const { return dealsEnded_; }
+    const std::array<int, 4>& wins() const { return wins_; }
+    int emptyStockDeals() const { return emptyStock_; }
+    long turns() const { return totalTurns_; }
+    // The deal can no longer end: a run should stop.
+    bool stuck() const { return stuck_; }
+
+    // Place codes: where a card code is at the end of a frame.
+    enum : int {
+        kNowhere = -1,
+        kStock = 0,
+        kHand = 1,  // 1..4: seats 0..3
+        kDiscard = 5,
+        kLoose = 6,   // a live card on no list: flying, or between lists for a moment
+        kColumn = 10  // 10 + column index
+    };
+
+  private:
+    enum class Phase { Idle, Dealing, Playing, Ended };
+    static constexpr int kAnySeat = -2;
+    static constexpr int kNoSeat = -1;
+
+    void fail(const std::string& what);
+    void readLog();
+    void dealStarted();
+    void dealReported(int winner);
+    void checkStatistics(bool atReport);
+    std::array<int, 5> readStatistics() const;
+    void locateCards(MgrGame& mgr);
+    void checkPlaces();
+    void checkMoves(MgrGame& mgr, bool afterEnd);
+    void checkColumns(MgrGame& mgr);
+    void countTurn(MgrGame& mgr);
+    bool isLive(const Card* c) const;
+
+    Engine& engine_;
+    std::uint64_t seed_;
+    int players_ = 0;
+    Phase phase_ = Phase::Idle;
+    std::vector<InvariantFailure> failures_;
+    int failureCount_ = 0;
+    std::vector<std::string> reportedThisDeal_;
+
+    int dealsStarted_ = 0;
+    int dealsEnded_ = 0;
+    std::array<int, 4> wins_{};
+    int emptyStock_ = 0;
+    long totalTurns_ = 0;
+    int dealTurns_ = 0;
+    bool stuck_ = false;
+    double lastTurnTime_ = 0;
+    int pendingWinner_ = -1;
+    std::array<int, 5> statsBase_{};
+    const void* prevBand_ = nullptr;
+
+    std::array<int, 109> place_{};
+    std::array<int, 109> prevPlace_{};
+    std::array<int, 109> count_{};
+    std::array<int, 109> looseFrames_{};
+    std::array<int, 109> taker_{};
+    std::array<int, 109> lastHolder_{};
+    std::array<const Card*, 109> object_{};
+    std::vector<const Card*> live_;
+    std::vector<std::vector<int>> columnCodes_;
+    std::vector<std::vector<int>> prevColumnCodes_;
+    std::vector<bool> columnReported_;
+    int current_ = -1;
+    int prevCurrent_ = -1;
+    bool prevValid_ = false;
+};
+
+}  // namespace trevolo

@@ -1,0 +1,120 @@
+#include "app/SelfPlay.h"
+
+#include <chrono>
+#include <string>
+
+#include "app/Scenes.h"
+#include "match/MgrGame.h"
+#include "platform/Node.h"
+#include "platform/headless/HeadlessApp.h"
+#include "players/Giocatore.h"
+
+namespace trevolo {
+
+namespace {
+
+MgrGame* findManager(Engine& engine) {
+    Node* node = engine.find("MgrGame");
+    return node ? node->get<MgrGame>() : nullptr;
+}
+
+// Random taps at random times: on a random tappable object or a random screen point.
+// Leaving for the menu would end the session, so the home button is left alone.
+class Monkey {
+  public:
+    explicit Monkey(std::uint64_t seed) : random_(seed ^ 0x9E3779B97F4A7C15ull) {}
+
+    double nextDelay() {
+        // Mostly quick taps, now and then a pause, sometimes two taps in one frame.
+        const int kind = random_.range(10);
+        if (kind == 0)
+            return 0;
+        if (kind < 8)
+            return (1 + random_.range(30)) / 60.0;
+        return (30 + random_.range(300)) / 60.0;
+    }
+
+    void tap(HeadlessApp& app) {
+        Engine& engine = app.engine();
+        const Screen& screen = engine.screen();
+        if (random_.range(3) > 0) {
+            std::vector<const Node*> targets;
+            for (const Drawable& d : engine.drawables()) {
+                if (!d.isText && d.node->tappable() && !isHome(*d.node))
+                    targets.push_back(d.node);
+            }
+            if (!targets.empty()) {
+                const Node* target = targets[random_.range(int(targets.size()))];
+                const Vec3 p = target->worldPosition();
+                app.tapAt(engine.worldToScreen({p.x, p.y}));
+                return;
+            }
+        }
+        const Vec2 pixel{float(random_.range(screen.width)), float(random_.range(screen.height))};
+        const Node* hit = engine.hitTest(engine.screenToWorld(pixel));
+        if (!hit || !isHome(*hit))
+            app.tapAt(pixel);
+    }
+
+  private:
+    static bool isHome(const Node& node) { return node.name().find("Home") != std::string::npos; }
+
+    Random random_;
+};
+
+}  // namespace
+
+SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    HeadlessOptions headless;
+    headless.seed = options.seed;
+    HeadlessApp app(headless);
+    app.log().keep = true;
+    app.prefs().setInt("numPlayer", options.players);
+    registerScenes(app.engine());
+
+    DealInvariants invariants(app.engine(), options.seed);
+    std::uint64_t frames = 0;
+    int reported = 0;
+    app.afterFrame = [&] {
+        ++frames;
+        invariants.checkFrame();
+        if (invariants.dealsEnded() != reported) {
+            reported = invariants.dealsEnded();
+            if (options.onDeal)
+                options.onDeal(reported);
+        }
+    };
+    app.engine().loadScene(kGameScene);
+    if (MgrGame* mgr = findManager(app.engine()); mgr && !options.monkey)
+        mgr->players[0]->setAutomatic(true);
+
+    Monkey monkey(options.seed);
+    while (invariants.dealsEnded() < options.deals && !invariants.stuck() &&
+           app.engine().sceneName() == kGameScene) {
+        if (options.monkey) {
+            app.runSeconds(monkey.nextDelay());
+            monkey.tap(app);
+            app.runFrames(1);
+        } else {
+            app.runSeconds(5);
+        }
+    }
+
+    SelfPlayResult result;
+    result.deals = invariants.dealsEnded();
+    result.wins = invariants.wins();
+    result.emptyStock = invariants.emptyStockDeals();
+    result.turns = invariants.turns();
+    result.violations = invariants.failureCount();
+    result.failures = invariants.failures();
+    if (app.engine().sceneName() != kGameScene)
+        result.failures.push_back({options.seed, invariants.dealsStarted(), app.engine().frame(),
+                                   "the game scene was left"});
+    result.frames = frames;
+    result.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    return result;
+}
+
+}  // namespace trevolo

@@ -1,0 +1,37 @@
+#pragma once
+// Deal after deal of a headless game scene on virtual time, every seat played by the
+// computer (or, as a monkey, the human seat left to random taps), with the rules of a
+// deal checked after every frame.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "app/DealInvariants.h"
+
+namespace trevolo {
+
+struct SelfPlayOptions {
+    int players = 2;
+    int deals = 1;
+    std::uint64_t seed = 1;
+    // The human seat stays human and random taps hit random objects and points.
+    bool monkey = false;
+    // Called after each deal ends with the number of deals ended so far.
+    std::function<void(int)> onDeal;
+};
+
+struct SelfPlayResult {
+    int deals = 0;
+    std::array<int, 4> wins{};
+    int emptyStock = 0;
+    long turns = 0;
+    int violations = 0;
+    std::vector<InvariantFailure> failures;
+    std::uint64_t frames = 0;
+    double wallSeconds = 0;
+};
+
+SelfPlayResult runSelfPlay(const SelfPlayOptions& options);
+
+}  // namespace trevolo

@@ -1,0 +1,40 @@
+#pragma once
+#include <vector>
+
+#include "cards/Card.h"
+#include "platform/Node.h"
+
+namespace trevolo {
+
+// A seat's hand: its cards in screen order, laid out in a row or a column from the origin.
+class DeckPl : public Behaviour {
+  public:
+    void intDeck(float x, float y, int orient);
+    // Appends c (when given) and lays the whole hand out again.
+    void addCard(Card* c = nullptr);
+    void reSort();
+    // 1 by rank, 2 by suit; any other value only lays the hand out.
+    void reSort(int tipoOrder);
+    int getNunCardDeck() const { return static_cast<int>(myDeck.size()); }
+    std::vector<Card*>& getAllCards() { return myDeck; }
+    std::vector<Card*> getCardSel() const;
+    void removeCardSel();
+    // Cards are matched by rank, suit code and back design, never by object.
+    void removeCard(const Card* c);
+    void removeCardGio(const std::vector<Card*>& cs);
+    // Removes and destroys every card.
+    void resetDeck();
+
+    static int sortByValore(const Card* c, const Card* c1);
+    static int sortBySeme(const Card* c, const Card* c1);
+
+    float xPl = 0;
+    float yPl = 0;
+    int orientamento = -1;
+    std::vector<Card*> myDeck;
+
+  private:
+    float stepFor(int n) const;
+};
+
+}  // namespace trevolo

@@ -1,0 +1,54 @@
+#include "cards/DiscardArea.h"
+
+#include "cards/DeckPl.h"
+
+namespace trevolo {
+
+float DiscardArea::xDiscard = 6.0f;
+float DiscardArea::yDiscard = -2.1f;
+
+void DiscardArea::setMgrGame(MatchActions* mgr) {
+    if (hasNode() && engine().prefs().getInt("whCurr") == 1280) {
+        xDiscard = 5.5f;
+        yDiscard = -2.1f;
+    }
+    mgrGame = mgr;
+}
+
+void DiscardArea::discardCard(Card* c, bool isVertical) {
+    c->setDiscard(true);
+    c->setIsSelect(false);
+    c->setVisible(true);
+    if (isVertical)
+        c->setVertical();
+    c->moveCard(xDiscard, yDiscard, false);
+    c->setSortingOrder(idxOrder);
+    ++idxOrder;
+    disCards.push_back(c);
+}
+
+Card* DiscardArea::getDiscardCard(float xNew, float yNew, int orienta, bool isVisible,
+                                  bool isSelect, DeckPl* deck) {
+    if (disCards.empty())
+        return nullptr;
+    Card* c = disCards.back();
+    c->setIsSelect(isSelect);
+    c->setDiscard(false);
+    c->setVisible(isVisible);
+    c->setOrienta(orienta);
+    disCards.pop_back();
+    c->addCardDeck(xNew, yNew, false, deck);
+    return c;
+}
+
+Card* DiscardArea::lookDiscardCard() const {
+    return disCards.empty() ? nullptr : disCards.back();
+}
+
+void DiscardArea::reset() {
+    for (Card* c : disCards)
+        c->removeMe();
+    disCards.clear();
+}
+
+}  // namespace trevolo

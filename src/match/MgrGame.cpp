@@ -1,0 +1,193 @@
+#include "match/MgrGame.h"
+
+#include <string>
+
+#include "cards/UtilGame.h"
+#include "messages/MgrDbFile.h"
+
+namespace trevolo {
+
+bool MgrGame::reset = false;
+int MgrGame::numeroTurni = 0;
+std::optional<std::vector<int>> MgrGame::stackedShuffle_;
+
+namespace {
+
+constexpr int kDealtCardOrder = 10;
+constexpr int kDrawnCardOrder = 100;
+constexpr float kStockParkedX = 300.0f;
+
+template <class T>
+T& behaviourOf(Node& object, const std::function<void(Node&)>& dress) {
+    if (dress)
+        dress(object);
+    if (T* existing = object.get<T>())
+        return *existing;
+    return object.add<T>();
+}
+
+}  // namespace
+
+void MgrGame::start() {
+    Engine& e = engine();
+    const int width = e.screen().width;
+    e.prefs().setInt("whCurr", width);
+    if (width == 1280) {
+        xPlSud = -7.7f;
+        yPlSud = -4.3f;
+        xPlNord = -6.5f;
+        yPlNord = 5.3f;
+        xPlEast = 9.0f;
+        yPlEast = 4.3f;
+        xPlOvest = -9.0f;
+        yPlOvest = 4.3f;
+    }
+    if (mgrAd)
+        mgrAd();
+    numeroPl = e.prefs().getInt("numPlayer");
+    createPlayers();
+
+    Node& stockObject = myTable->node().createChild("DeckCard");
+    deckGame = &behaviourOf<DeckCard>(stockObject, TYPE_DECK_CARD);
+    deckGame->setTextCount(txtCount);
+    deckGame->initDeckCard(&taps_);
+    deckGame->positionDeck(kStockParkedX, 0);
+
+    Node& pileObject = node().createChild("DiscardArea");
+    discardArea = &behaviourOf<DiscardArea>(pileObject, TYPE_DISCARD_AREA);
+    discardArea->setMgrGame(&taps_);
+
+    e.prefs().setInt("soundOn", 1);
+    numeroTurni = 0;
+    distribCard();
+}
+
+void MgrGame::createPlayers() {
+    struct SeatPlace {
+        float x, y;
+        int orient;
+        const char* handName;
+    };
+    const SeatPlace places[4] = {{xPlSud, yPlSud, 1, "deckPlSud"},
+                                 {xPlOvest, yPlOvest, 2, "desckPlOvest"},
+                                 {xPlNord, yPlNord, 3, "deckPlNord"},
+                                 {xPlEast, yPlEast, 4, "desckPlEast"}};
+    for (int i = 0; i < 4; ++i) {
+        Node& seatObject = myTable->node().createChild("Giocatore" + std::to_string(i));
+        Giocatore& seat = behaviourOf<Giocatore>(seatObject, TYPE_GIOCA);
+        seat.initGio(places[i].x, places[i].y, places[i].orient, places[i].handName);
+        seat.setAutomatic(i != 0);
+        seat.setMgrGame(this);
+        players[i] = &seat;
+    }
+}
+
+void MgrGame::distribCard() {
+    Engine& e = engine();
+    MgrDbFile::incrStatistiche(e.files(), e.log(), numeroPl, 1);
+    e.log().write("PARTITA N° " + std::to_string(MgrDbFile::getStatistiche(e.files(), numeroPl, 1)));
+    deckGame->initMano();
+    if (stackedShuffle_) {
+        deckGame->cardDeck = std::move(*stackedShuffle_);
+        stackedShuffle_.reset();
+    }
+    dealing_ = true;
+    e.start(node(), distribCardCore());
+}
+
+DeckPl* MgrGame::getDeckOwner(int idx) const {
+    if (idx == 1 && numeroPl == 2)
+        return players[2]->getDeckPl();
+    return players[idx]->getDeckPl();
+}
+
+float MgrGame::handAnchorX(int idxOwner) const {
+    return UtilGame::getXEnd4Pl(idxOwner, numeroPl, xPlOvest, xPlEast);
+}
+
+float MgrGame::handAnchorY(int idxOwner) const {
+    return UtilGame::getYEnd4Pl(idxOwner, numeroPl, yPlSud, yPlNord);
+}
+
+Sequence MgrGame::distribCardCore() {
+    co_await waitSeconds(0.5);
+    if (numeroPl == 4)
+        idxInitPl = idxInitPl + 1 > 3 ? 0 : idxInitPl + 1;
+    else
+        idxInitPl = idxInitPl == 0 ? 2 : 0;
+    const std::vector<std::vector<int>> grid = deckGame->getDeckPl(numeroPl, numCard4Pl);
+    int owner = idxInitPl;
+    for (int i = 0; i < numCard4Pl; ++i) {
+        for (int k = 0; k < numeroPl; ++k) {
+            Card* c = getCardPl(grid[k][i], owner);
+            c->addCardDeck(DECK_INIT_X, DECK_INIT_Y, handAnchorX(owner), handAnchorY(owner), true,
+                           getDeckOwner(owner));
+            owner = owner + 1 > numeroPl - 1 ? 0 : owner + 1;
+            co_await waitSeconds(0.6);
+        }
+    }
+    co_await waitSeconds(1.0);
+    deckGame->startMano();
+    Card* first = getNextCard(node(), 1, true, true);
+    discardArea->discardCard(first, false);
+    co_await waitSeconds(1.0);
+    idxCurrPl = idxInitPl;
+    dealing_ = false;
+    dealOver_ = false;
+    startNexPl(true);
+    co_await waitSeconds(1.0);
+}
+
+Card* MgrGame::getNextCard(Node& tr, int orient, bool isSel, bool isVisible) {
+    const int code = deckGame->getNextCard(true);
+    if (code == -1)
+        return nullptr;
+    Node& object = tr.createChild("card");
+    Card& c = behaviourOf<Card>(object, TYPE_CARD);
+    c.initCard(kDrawnCardOrder, UtilGame::getRealValCard(code), UtilGame::getSemeCard(code),
+               code > 54 ? 1 : 0, SC_GAME, orient, isSel, isVisible, &taps_);
+    c.positionCard(DeckCard::xDeckGame, DeckCard::yDeckGame);
+    return &c;
+}
+
+Card* MgrGame::getCardPl(int valC, int idxOwner) {
+    DeckPl* hand = getDeckOwner(idxOwner);
+    const int seat = idxOwner == 1 && numeroPl == 2 ? 2 : idxOwner;
+    const bool human = !players[seat]->isAutomatic();
+    const int orient = idxOwner == 1 && numeroPl == 2 ? 3 : idxOwner + 1;
+    Node& object = hand->node().createChild("card");
+    Card& c = behaviourOf<Card>(object, TYPE_CARD);
+    c.initCard(kDealtCardOrder, UtilGame::getRealValCard(valC), UtilGame::getSemeCard(valC),
+               UtilGame::getDorsoCard(valC), SC_GAME, orient, human, human, &taps_);
+    return &c;
+}
+
+void MgrGame::resetMano() {
+    for (Giocatore* seat : players)
+        seat->resetPlayer();
+    discardArea->reset();
+    deckGame->resetMano();
+    myTable->reset();
+}
+
+void MgrGame::newMano() {
+    engine().start(node(), newManoCore());
+}
+
+Sequence MgrGame::newManoCore() {
+    numeroTurni = 0;
+    co_await waitSeconds(4.0);
+    resetMano();
+    co_await waitSeconds(4.0);
+    distribCard();
+}
+
+void MgrGame::test() {
+    reset = !reset;
+    if (reset)
+        resetMano();
+    else
+        distribCard();
+}
+
+}  // namespace trevolo

@@ -1,0 +1,151 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cards/Card.h"
+#include "cards/DeckCard.h"
+#include "cards/DeckPl.h"
+#include "cards/DiscardArea.h"
+#include "cards/MatchActions.h"
+#include "platform/Node.h"
+#include "platform/Sequence.h"
+#include "players/Giocatore.h"
+#include "table/MyTable.h"
+#include "table/TableActions.h"
+
+namespace trevolo {
+
+class MgrMessage;
+
+// The match manager: builds the seats, the stock and the discard pile, deals, runs the turn
+// cycle and carries out every seat's draws, discards, lay-downs, attaches and joker
+// exchanges. Computer turns call these routines directly; taps reach them through
+// `taps()`, which drops what the human may not do at that moment.
+class MgrGame : public Behaviour, public MatchActions, public TableActions {
+  public:
+    // Templates: each dresses a new object before its behaviour is added; may be empty.
+    std::function<void(Node&)> TYPE_CARD;
+    std::function<void(Node&)> TYPE_GIOCA;
+    std::function<void(Node&)> TYPE_DECK_CARD;
+    std::function<void(Node&)> TYPE_DISCARD_AREA;
+    MyTable* myTable = nullptr;
+    Node* txtCount = nullptr;
+    MgrMessage* mgrMessage = nullptr;
+    // The ad manager's request for a rewarded advertisement.
+    std::function<void()> mgrAd;
+    // Starts a computer seat's turn (its execTurnoCore).
+    std::function<void(Giocatore&)> startComputerTurn;
+
+    float SC_GAME = 2.0f;
+    int numVinCons = -1;
+    float DECK_INIT_X = 0;
+    float DECK_INIT_Y = 0;
+    float xPlSud = -8.5f;
+    float yPlSud = -4.3f;
+    float xPlNord = -6.5f;
+    float yPlNord = 5.3f;
+    float xPlEast = 9.6f;
+    float yPlEast = 4.3f;
+    float xPlOvest = -9.7f;
+    float yPlOvest = 4.3f;
+    DeckCard* deckGame = nullptr;
+    DiscardArea* discardArea = nullptr;
+    int idxInitPl = -1;
+    int numeroPl = 2;
+    int numCard4Pl = 13;
+    int idxCurrPl = -1;
+    std::array<Giocatore*, 4> players{};
+    static bool reset;
+    static int numeroTurni;
+
+    // The next shuffle yields exactly this order, top first (scripted deals, tests).
+    static void stackNextShuffle(std::vector<int> codes) { stackedShuffle_ = std::move(codes); }
+
+    void start() override;
+
+    // Set-up and the deal.
+    void distribCard();
+    Sequence distribCardCore();
+    DeckPl* getDeckOwner(int idx) const;
+    Card* getNextCard(Node& tr, int orient, bool isSel, bool isVisible);
+    Card* getCardPl(int valC, int idxOwner);
+    void resetMano();
+    void newMano();
+    Sequence newManoCore();
+    void test();
+
+    // The turn cycle, drawing and discarding.
+    void startNexPl(bool isStart);
+    void getNextCard() override;
+    void clickDiscardCard();
+    Sequence clickDiscardCardCore();
+    Card* lookDiscardCard() const;
+    void clickHome();
+    void clickOrdinaCarte();
+
+    // Lay-downs, attaches and joker exchanges.
+    void clickTable();
+    Sequence clickTableCore();
+    void clickAppoggio(int idxCol);
+    Sequence clickAppoggioCore(int idxCol);
+    void getJolly(std::vector<Card*>& cApp, Card* c, int idxJolly, int idxCol);
+    Sequence getJollyCore(std::vector<Card*>& cApp, Card* c, int idxJolly, int idxCol);
+
+    // Queries and actions made for the computer's turn (one card against every column).
+    int verifyAppoggioAuto(Card* cs);
+    int clickAppoggioAuto(Card* cs);
+    bool chkJollyAuto(Card* c);
+    bool chkGetJollyAuto(Card* c);
+    int getNumeroComTavolo() const;
+
+    // Unfiltered: they start the routines whatever the state.
+    void startClickDiscardCard() override { clickDiscardCard(); }
+    void startClickAppoggio(int idxCol) override { clickAppoggio(idxCol); }
+    void startClickTable() override { clickTable(); }
+
+    // What the cards, the stock and the table are given: taps that the human may not make
+    // now are dropped.
+    MatchActions& taps() { return taps_; }
+    TableActions& tableTaps() { return taps_; }
+    bool acceptsTaps() const;
+
+    // The deal is being dealt: from its start until its first turn.
+    bool isDealing() const { return dealing_; }
+    // The end of the deal has been reported; nothing acts until the next deal's first turn.
+    bool isDealOver() const { return dealOver_; }
+    Giocatore& currentPlayer() const { return *players[idxCurrPl]; }
+    float handAnchorX(int idxOwner) const;
+    float handAnchorY(int idxOwner) const;
+
+  private:
+    class TapGate : public MatchActions, public TableActions {
+      public:
+        explicit TapGate(MgrGame& mgr) : mgr_(mgr) {}
+        void getNextCard() override;
+        void startClickDiscardCard() override;
+        void startClickAppoggio(int idxCol) override;
+        void startClickTable() override;
+
+      private:
+        MgrGame& mgr_;
+    };
+
+    void showMessage(const std::string& msg);
+    void endDeal(int plWinner);
+    void createPlayers();
+    bool isVerticalSeat() const { return idxCurrPl == 1 || idxCurrPl == 3; }
+
+    TapGate taps_{*this};
+    bool dealing_ = false;
+    bool dealOver_ = false;
+    // A discard through the table waits before passing the turn; the turn is over meanwhile.
+    bool turnEnding_ = false;
+    std::uint64_t turnSerial_ = 0;
+    static std::optional<std::vector<int>> stackedShuffle_;
+};
+
+}  // namespace trevolo

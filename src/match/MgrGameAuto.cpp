@@ -1,0 +1,90 @@
+// The match manager's queries and actions made for the computer's turn. They walk the
+// table's columns in order 0, 1, 2, ... and act for the current seat.
+#include <algorithm>
+#include <vector>
+
+#include "cards/Card.h"
+#include "match/MgrGame.h"
+#include "players/Giocatore.h"
+#include "rules/Trevolo.h"
+#include "table/MyTable.h"
+
+namespace trevolo {
+
+namespace {
+
+// The column's cards followed by the card, in rank order: the candidate meld.
+std::vector<Card*> withCard(const std::vector<Card*>& column, Card* c) {
+    std::vector<Card*> list = column;
+    list.push_back(c);
+    std::sort(list.begin(), list.end(),
+              [](const Card* a, const Card* b) { return Trevolo::sortByValore(a, b) < 0; });
+    return list;
+}
+
+}  // namespace
+
+int MgrGame::verifyAppoggioAuto(Card* cs) {
+    const int numCol = getNumeroComTavolo();
+    for (int k = 0; k < numCol; ++k) {
+        std::vector<Card*> list = withCard(myTable->getColApp(k), cs);
+        if (Trevolo::chkCombinaziona(list) != 0)
+            return players[idxCurrPl]->getAperturaOk() ? 0 : 1;
+    }
+    return 2;
+}
+
+int MgrGame::clickAppoggioAuto(Card* cs) {
+    const int numCol = getNumeroComTavolo();
+    for (int k = 0; k < numCol; ++k) {
+        std::vector<Card*> list = withCard(myTable->getColApp(k), cs);
+        if (Trevolo::chkCombinaziona(list) == 0)
+            continue;
+        Giocatore* seat = players[idxCurrPl];
+        if (!seat->getAperturaOk())
+            return 1;
+        cs->setSelect();
+        if (idxCurrPl == 1 || idxCurrPl == 3)
+            cs->setVertical();
+        cs->setVisible(true);
+        seat->remoCardSel();
+        // Table order reads the frozen places; freezing before sorting keeps an ace or a
+        // joker whose place the new card decides where the table will show it.
+        for (Card* c : list)
+            c->setValoreOrdFreez();
+        std::sort(list.begin(), list.end(),
+                  [](const Card* a, const Card* b) { return Trevolo::sortByAppoggio(a, b) < 0; });
+        myTable->execAttacco(list, k);
+        return 0;
+    }
+    return 2;
+}
+
+bool MgrGame::chkJollyAuto(Card* c) {
+    const int numCol = getNumeroComTavolo();
+    for (int k = 0; k < numCol; ++k) {
+        if (Trevolo::chkGetJolly(myTable->getColApp(k), c) != -1)
+            return true;
+    }
+    return false;
+}
+
+bool MgrGame::chkGetJollyAuto(Card* c) {
+    const int numCol = getNumeroComTavolo();
+    for (int k = 0; k < numCol; ++k) {
+        std::vector<Card*>& column = myTable->getColApp(k);
+        const int idx = Trevolo::chkGetJolly(column, c);
+        if (idx == -1)
+            continue;
+        c->setSelect();
+        engine().start(node(), getJollyCore(column, c, idx, k));
+        return true;
+    }
+    return false;
+}
+
+int MgrGame::getNumeroComTavolo() const {
+    return myTable ? myTable->getNumCol() : 0;
+}
+
+}  // namespace trevolo

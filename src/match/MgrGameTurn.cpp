@@ -1,0 +1,141 @@
+#include <string>
+
+#include "match/MgrGame.h"
+#include "messages/MgrDbFile.h"
+#include "messages/MgrMessage.h"
+
+namespace trevolo {
+
+bool MgrGame::acceptsTaps() const {
+    return !dealing_ && !dealOver_ && !turnEnding_ && idxCurrPl != -1 &&
+           !players[idxCurrPl]->isAutomatic();
+}
+
+void MgrGame::TapGate::getNextCard() {
+    if (mgr_.acceptsTaps())
+        mgr_.getNextCard();
+}
+
+void MgrGame::TapGate::startClickDiscardCard() {
+    if (mgr_.acceptsTaps())
+        mgr_.clickDiscardCard();
+}
+
+void MgrGame::TapGate::startClickAppoggio(int idxCol) {
+    if (mgr_.acceptsTaps())
+        mgr_.clickAppoggio(idxCol);
+}
+
+void MgrGame::TapGate::startClickTable() {
+    if (mgr_.acceptsTaps())
+        mgr_.clickTable();
+}
+
+void MgrGame::showMessage(const std::string& msg) {
+    if (mgrMessage)
+        mgrMessage->displayMessage(msg, currentPlayer().isAutomatic());
+}
+
+void MgrGame::endDeal(int plWinner) {
+    dealOver_ = true;
+    turnEnding_ = false;
+    if (mgrMessage)
+        mgrMessage->finePartita(plWinner, numeroTurni, numVinCons, numeroPl);
+}
+
+void MgrGame::startNexPl(bool isStart) {
+    if (dealOver_ || idxCurrPl == -1)
+        return;
+    Engine& e = engine();
+    if (currentPlayer().isWinner()) {
+        e.log().write("VINCE GIOCATORE " + std::to_string(idxCurrPl) + " !!!!  Numero turni [" +
+                      std::to_string(numeroTurni) + "]");
+        if (idxCurrPl == 0) {
+            numVinCons = numVinCons == -1 ? 1 : numVinCons + 1;
+            MgrDbFile::incrStatistiche(e.files(), e.log(), numeroPl, 2);
+        } else {
+            numVinCons = -1;
+            MgrDbFile::incrStatistiche(e.files(), e.log(), numeroPl, 3);
+        }
+        endDeal(idxCurrPl);
+        return;
+    }
+    if (!isStart) {
+        currentPlayer().reSortDeck();
+        if (numeroPl == 4)
+            idxCurrPl = idxCurrPl + 1 > 3 ? 0 : idxCurrPl + 1;
+        else
+            idxCurrPl = idxCurrPl == 0 ? 2 : 0;
+    }
+    e.prefs().setInt("idxCurrPl", idxCurrPl);
+    if (idxCurrPl == 0)
+        ++numeroTurni;
+    turnEnding_ = false;
+    ++turnSerial_;
+    Giocatore& seat = currentPlayer();
+    seat.setPesca(false);
+    myTable->setPlayActive(idxCurrPl, seat.isAutomatic());
+    if (seat.isAutomatic() && startComputerTurn)
+        startComputerTurn(seat);
+}
+
+void MgrGame::getNextCard() {
+    if (idxCurrPl == -1 || dealOver_)
+        return;
+    Giocatore& seat = currentPlayer();
+    if (seat.getPesca())
+        return;
+    const bool human = !seat.isAutomatic();
+    Card* c = getNextCard(node(), seat.getOrient(), human, human);
+    if (!c) {
+        endDeal(-1);
+        return;
+    }
+    c->addCardDeck(handAnchorX(idxCurrPl), handAnchorY(idxCurrPl), false, seat.getDeckPl());
+    seat.setPesca(true);
+}
+
+void MgrGame::clickDiscardCard() {
+    engine().start(node(), clickDiscardCardCore());
+}
+
+Sequence MgrGame::clickDiscardCardCore() {
+    if (idxCurrPl == -1 || dealOver_ || turnEnding_)
+        co_return;
+    Giocatore& seat = currentPlayer();
+    const bool human = !seat.isAutomatic();
+    if (seat.getAperturaOk() && !seat.getPesca()) {
+        if (discardArea->lookDiscardCard()) {
+            discardArea->getDiscardCard(handAnchorX(idxCurrPl), handAnchorY(idxCurrPl),
+                                        seat.getOrient(), human, human, seat.getDeckPl());
+            seat.setPesca(true);
+        }
+        co_await waitSeconds(1.5);
+        co_return;
+    }
+    if (seat.getPesca()) {
+        if (Card* c = seat.getDiscardCard()) {
+            discardArea->discardCard(c, isVerticalSeat());
+            startNexPl(false);
+        } else {
+            showMessage("Scarto non ammesso !!");
+        }
+        co_await waitSeconds(1.5);
+        co_return;
+    }
+    showMessage("Non hai ancora Aperto!!");
+}
+
+Card* MgrGame::lookDiscardCard() const {
+    return discardArea->lookDiscardCard();
+}
+
+void MgrGame::clickHome() {
+    engine().loadScene("MainMenu");
+}
+
+void MgrGame::clickOrdinaCarte() {
+    players[0]->reSortDeck();
+}
+
+}  // namespace trevolo

@@ -1,0 +1,17 @@
+#pragma once
+// Every key the game keeps in the preference store.
+
+namespace trevolo::prefkeys {
+
+inline constexpr const char* kNumPlayer = "numPlayer";        // 2 or 4: players of the next match
+inline constexpr const char* kTipoOrder = "tipoOrder";        // 1 by rank, 2 by suit
+inline constexpr const char* kSoundOn = "soundOn";            // 1 on, 0 off
+inline constexpr const char* kIdxCurrPl = "idxCurrPl";        // seat whose turn it is
+inline constexpr const char* kWhCurr = "whCurr";              // screen width at the game's start
+inline constexpr const char* kOkShowAD = "okShowAD";          // 0 after a failed advertisement
+inline constexpr const char* kTimeLastView = "timeLastView";  // text: last advertisement watched
+
+inline constexpr int kTipoOrderRank = 1;
+inline constexpr int kTipoOrderSuit = 2;
+
+}  // namespace trevolo::prefkeys

@@ -1,0 +1,80 @@
+#include "messages/MgrDbFile.h"
+
+#include <charconv>
+#include <limits>
+
+namespace trevolo {
+
+namespace {
+
+// Only a whole decimal integer counts; anything else (a file not written by the game)
+// reads 0 so the summary and the counters carry on.
+int parseLine(const std::string& line) {
+    int value = 0;
+    const char* first = line.data();
+    const char* last = first + line.size();
+    auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last)
+        return 0;
+    return value;
+}
+
+bool isKey(int key) {
+    return key >= 1 && key <= MgrDbFile::NUM_MAX_FILE;
+}
+
+// Every change rewrites the file whole, five clean lines, whatever it held before.
+void storeValue(FileStore& files, Log& log, int typeStat, int key, int val) {
+    const std::string path = MgrDbFile::filePath(files, typeStat);
+    const auto lines = MgrDbFile::loadStatistiche(files, MgrDbFile::fileName(typeStat));
+    std::vector<std::string> clean;
+    for (int k = 1; k <= MgrDbFile::NUM_MAX_FILE; ++k) {
+        const int current = k - 1 < int(lines.size()) ? parseLine(lines[k - 1]) : 0;
+        clean.push_back(std::to_string(k == key ? val : current));
+    }
+    if (!files.writeLines(path, clean))
+        log.write("STATISTICHE NON SALVATE " + path);
+}
+
+}  // namespace
+
+std::string MgrDbFile::fileName(int typeStat) {
+    return typeStat == 2 ? "stati2" : "stati4";
+}
+
+std::string MgrDbFile::filePath(const FileStore& files, int typeStat) {
+    return FileStore::join(FileStore::parentFolder(files.persistentDataPath()), fileName(typeStat));
+}
+
+std::vector<std::string> MgrDbFile::loadStatistiche(const FileStore& files,
+                                                    const std::string& nome) {
+    const std::string path =
+        FileStore::join(FileStore::parentFolder(files.persistentDataPath()), nome);
+    if (!files.exists(path))
+        return std::vector<std::string>(NUM_MAX_FILE, "0");
+    return files.readLines(path);
+}
+
+int MgrDbFile::getStatistiche(const FileStore& files, int typeStat, int key) {
+    if (!isKey(key))
+        return 0;
+    const auto lines = loadStatistiche(files, fileName(typeStat));
+    return key - 1 < int(lines.size()) ? parseLine(lines[key - 1]) : 0;
+}
+
+void MgrDbFile::incrStatistiche(FileStore& files, Log& log, int typeStat, int key) {
+    if (!isKey(key))
+        return;
+    const int current = getStatistiche(files, typeStat, key);
+    // A counter at the top of the range stays there rather than wrapping negative.
+    const int next = current == std::numeric_limits<int>::max() ? current : current + 1;
+    storeValue(files, log, typeStat, key, next);
+}
+
+void MgrDbFile::setStatistiche(FileStore& files, Log& log, int typeStat, int key, int val) {
+    if (!isKey(key))
+        return;
+    storeValue(files, log, typeStat, key, val);
+}
+
+}  // namespace trevolo

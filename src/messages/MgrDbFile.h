@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/FileStore.h"
+#include "platform/Log.h"
+
+namespace trevolo {
+
+// The statistics of one table size, five counters in a small text file beside the
+// persistent data folder. Nothing is cached: every call reads the file again.
+//   key 1 deals started, 2 won by the human, 3 won by a computer seat,
+//   4 the human's best run of wins, 5 the fewest turns of a human win (0: no record)
+// typeStat 2 uses "stati2", any other value "stati4".
+class MgrDbFile {
+  public:
+    static constexpr int NUM_MAX_FILE = 5;
+
+    static std::string fileName(int typeStat);
+    static std::string filePath(const FileStore& files, int typeStat);
+    // The file's lines, or five "0" when it does not exist (nothing is created).
+    static std::vector<std::string> loadStatistiche(const FileStore& files,
+                                                    const std::string& nome);
+    // A missing, empty or non-numeric line reads 0.
+    static int getStatistiche(const FileStore& files, int typeStat, int key);
+    // Both rewrite the whole file, five lines; a failed write is logged and the game goes on.
+    static void incrStatistiche(FileStore& files, Log& log, int typeStat, int key);
+    static void setStatistiche(FileStore& files, Log& log, int typeStat, int key, int val);
+};
+
+}  // namespace trevolo

@@ -1,0 +1,166 @@
+#include "messages/MgrMessage.h"
+
+#include <algorithm>
+
+#include "messages/MgrDbFile.h"
+#include "platform/Resources.h"
+
+namespace trevolo {
+
+namespace {
+constexpr double kBannerSeconds = 2.5;
+constexpr double kRecordSeconds = 4.0;
+constexpr double kStatsSeconds = 10.0;
+constexpr float kDigitStep = 0.4f;
+constexpr float kDigitScale = 2.5f;
+constexpr int kRecordDrawOrder = 200;
+constexpr int kStatsDrawOrder = 300;
+constexpr int kDigitDrawOrder = 301;
+constexpr float kRecordX = 0.0f;
+constexpr float kRecordY = -3.6f;
+constexpr float kStatsX = -1.0f;
+}  // namespace
+
+void MgrMessage::start() {
+    arrPnlInfo = Resources::loadSheet(nomeTextureInfo);
+    arrCifre = Resources::loadSheet(nomeTextureNum);
+}
+
+void MgrMessage::displayMessage(const std::string& msg, bool isAutomatic) {
+    if (isAutomatic)
+        return;
+    engine().start(node(), displayMessageCore(msg));
+}
+
+Sequence MgrMessage::displayMessageCore(std::string msg) {
+    if (txtMessage)
+        txtMessage->setText(msg);
+    playSoundWorning();
+    co_await waitSeconds(kBannerSeconds);
+    // No queue: an earlier banner clears whatever text is showing by now.
+    if (txtMessage)
+        txtMessage->setText("");
+}
+
+void MgrMessage::playSoundWorning() {
+    playUnderSoundRule(soundWorn);
+}
+
+void MgrMessage::playSoundWin() {
+    playUnderSoundRule(soundWin);
+}
+
+void MgrMessage::playSoundLost() {
+    playUnderSoundRule(soundLost);
+}
+
+void MgrMessage::playSoundApplause() {
+    playUnderSoundRule(soundApplause);
+}
+
+void MgrMessage::playUnderSoundRule(const SoundClip& clip) {
+    // Read at every play so the sound button takes effect with the next sound.
+    if (engine().prefs().getInt("soundOn") == 1)
+        engine().audio().play(clip, 1.0f);
+}
+
+void MgrMessage::finePartita(int plWinner, int numMani, int partCons, int tipoSt) {
+    if (txtNumberCard)
+        txtNumberCard->setText("");
+    engine().start(node(), displayStati(plWinner, numMani, partCons, tipoSt));
+}
+
+Sequence MgrMessage::displayStati(int plWinner, int numMani, int partCons, int tipoSt) {
+    FileStore& files = engine().files();
+    Log& log = engine().log();
+    const int p = tipoSt == 2 ? 0 : 3;
+    log.write(" PL ---> " + std::to_string(tipoSt) + " " + std::to_string(p));
+
+    if (plWinner != -1 && plWinner != 0) {
+        playSoundLost();
+    } else if (plWinner == 0) {
+        if (chkRecord(1, partCons, tipoSt)) {
+            playSoundApplause();
+            MgrDbFile::setStatistiche(files, log, tipoSt, 4, partCons);
+            log.write("NUOVO RECORD !!! CONS " + std::to_string(partCons));
+            Node& panel = createPanel(p, kRecordDrawOrder);
+            displayVal(std::to_string(MgrDbFile::getStatistiche(files, tipoSt, 4)), kRecordX,
+                       kRecordY);
+            co_await waitSeconds(kRecordSeconds);
+            closePanel(panel);
+        }
+        if (chkRecord(2, numMani, tipoSt)) {
+            playSoundApplause();
+            MgrDbFile::setStatistiche(files, log, tipoSt, 5, numMani);
+            log.write("NUOVO RECORD !!! VELO " + std::to_string(numMani));
+            Node& panel = createPanel(p + 1, kRecordDrawOrder);
+            displayVal(std::to_string(MgrDbFile::getStatistiche(files, tipoSt, 5)), kRecordX,
+                       kRecordY);
+            co_await waitSeconds(kRecordSeconds);
+            closePanel(panel);
+        }
+        playSoundWin();
+    }
+
+    Node& panel = createPanel(p + 2, kStatsDrawOrder);
+    const int a = MgrDbFile::getStatistiche(files, tipoSt, 1);
+    const int b = MgrDbFile::getStatistiche(files, tipoSt, 2);
+    const int c = MgrDbFile::getStatistiche(files, tipoSt, 3);
+    // Only a hand-edited file gives negatives, and digit images cannot draw a sign.
+    auto shown = [](long long v) { return std::to_string(std::max(0LL, v)); };
+    displayVal(shown(a), kStatsX, -1.4f);
+    displayVal(shown(b), kStatsX, -2.53f);
+    displayVal(shown(c), kStatsX, -3.65f);
+    displayVal(shown(static_cast<long long>(a) - b - c), kStatsX, -4.7f);
+    co_await waitSeconds(kStatsSeconds);
+    closePanel(panel);
+
+    if (onNewMano)
+        onNewMano();
+    if (onRewardedAd)
+        onRewardedAd();
+}
+
+void MgrMessage::displayVal(const std::string& val, float x, float y) {
+    for (std::size_t i = 0; i < val.size(); ++i) {
+        const int d = val[i] - '0';
+        if (d < 0 || d > 9 || d >= int(arrCifre.size()))
+            continue;
+        Node& digit = engine().createObject("cifra");
+        digit.setSprite(arrCifre[d], kDigitDrawOrder);
+        digit.setScale({kDigitScale, kDigitScale});
+        digit.setLocalPosition({x + kDigitStep * float(i), y, 0});
+        lsCifre.push_back(&digit);
+    }
+}
+
+void MgrMessage::removeCifre() {
+    for (Node* digit : lsCifre)
+        digit->destroy();
+    lsCifre.clear();
+}
+
+bool MgrMessage::chkRecord(int tipo, int val, int tipoSt) {
+    const int r = MgrDbFile::getStatistiche(engine().files(), tipoSt, tipo == 1 ? 4 : 5);
+    if (r == 0)
+        return true;
+    if (tipo == 1)
+        return r < val;
+    if (tipo == 2)
+        return val < r;
+    return false;
+}
+
+Node& MgrMessage::createPanel(int index, int drawOrder) {
+    Node& panel = engine().createObject("pnlInfo");
+    if (index >= 0 && index < int(arrPnlInfo.size()))
+        panel.setSprite(arrPnlInfo[index], drawOrder);
+    return panel;
+}
+
+void MgrMessage::closePanel(Node& panel) {
+    removeCifre();
+    panel.destroy();
+}
+
+}  // namespace trevolo

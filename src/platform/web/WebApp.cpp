@@ -1,0 +1,128 @@
+#include "platform/web/WebApp.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <ctime>
+
+namespace trevolo {
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+constexpr const char* kPrefsFile = "/trevolo/prefs.json";
+constexpr int kFramesPerSecond = 60;
+
+void canvasSize(int& width, int& height) {
+    emscripten_get_canvas_element_size(kCanvas, &width, &height);
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+}
+
+// Canvas pixels per CSS pixel: the page sizes the canvas by devicePixelRatio.
+float canvasDensity() {
+    int width = 0;
+    int height = 0;
+    double cssWidth = 0;
+    double cssHeight = 0;
+    emscripten_get_canvas_element_size(kCanvas, &width, &height);
+    emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+    return cssWidth > 0 ? float(width / cssWidth) : 1.0f;
+}
+
+std::string systemDateTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+EM_BOOL onTouchStart(int, const EmscriptenTouchEvent* event, void* self) {
+    auto& app = *static_cast<WebApp*>(self);
+    const float density = canvasDensity();
+    for (int i = 0; i < event->numTouches; ++i) {
+        const EmscriptenTouchPoint& touch = event->touches[i];
+        if (touch.isChanged)
+            app.tapAtCanvas({float(touch.targetX) * density, float(touch.targetY) * density});
+    }
+    // Handled: no scrolling, zooming or mouse events made up from the touch.
+    return EM_TRUE;
+}
+
+EM_BOOL onMouseDown(int, const EmscriptenMouseEvent* event, void* self) {
+    if (event->button != 0)
+        return EM_FALSE;
+    const float density = canvasDensity();
+    static_cast<WebApp*>(self)->tapAtCanvas(
+        {float(event->targetX) * density, float(event->targetY) * density});
+    return EM_TRUE;
+}
+
+}  // namespace
+
+WebApp::WebApp(const WebOptions& options)
+    : options_(options),
+      random_(options.seed >= 0 ? Random(std::uint64_t(options.seed)) : Random::unseeded()) {
+    prefs_ = std::make_unique<FilePreferences>(files_, kPrefsFile);
+    canvasSize(canvasWidth_, canvasHeight_);
+    // The layout is chosen once, for landscape; a page opened upright waits turned.
+    Screen screen{std::max(canvasWidth_, canvasHeight_), std::min(canvasWidth_, canvasHeight_)};
+    Services services;
+    services.prefs = prefs_.get();
+    services.files = &files_;
+    services.audio = &audio_;
+    services.random = &random_;
+    services.log = &log_;
+    services.ads = options.ads;
+    services.screen = screen;
+    services.localDateTime = systemDateTime;
+    engine_ = std::make_unique<Engine>(std::move(services));
+    fit_ = ViewFit::between(screen, canvasWidth_, canvasHeight_);
+    listenForTaps();
+}
+
+void WebApp::listenForTaps() {
+    emscripten_set_touchstart_callback(kCanvas, this, EM_TRUE, onTouchStart);
+    emscripten_set_mousedown_callback(kCanvas, this, EM_TRUE, onMouseDown);
+}
+
+void WebApp::run() {
+    emscripten_request_animation_frame_loop(onAnimationFrame, this);
+}
+
+bool WebApp::onAnimationFrame(double milliseconds, void* self) {
+    static_cast<WebApp*>(self)->frame(milliseconds);
+    return true;
+}
+
+void WebApp::frame(double milliseconds) {
+    canvasSize(canvasWidth_, canvasHeight_);
+    fit_ = ViewFit::between(engine_->screen(), canvasWidth_, canvasHeight_);
+    if (startMilliseconds_ < 0)
+        startMilliseconds_ = milliseconds;
+    Engine& e = *engine_;
+    if (options_.speed > 0) {
+        for (int i = 0; i < options_.speed; ++i)
+            e.runFrame(double(e.frame() + 1) / kFramesPerSecond);
+    } else {
+        // The running time never goes back, whatever the page's clock does.
+        const double seconds = (milliseconds - startMilliseconds_) / 1000.0;
+        e.runFrame(std::max(seconds, e.time()));
+    }
+    canvas_.draw(e, fit_, canvasWidth_, canvasHeight_);
+}
+
+void WebApp::tapAtCanvas(Vec2 canvas) {
+    engine_->queueTap(fit_.toScreen(canvas));
+}
+
+Vec2 WebApp::worldToPage(Vec2 world) const {
+    const Vec2 canvas = fit_.toCanvas(engine_->worldToScreen(world));
+    const float density = canvasDensity();
+    return {canvas.x / density, canvas.y / density};
+}
+
+}  // namespace trevolo

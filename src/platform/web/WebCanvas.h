@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/Engine.h"
+#include "platform/web/ViewFit.h"
+
+namespace trevolo {
+
+// Draws the engine's drawables on the page's 2D canvas, back to front. The page's script
+// holds the decoded sheet images; this side only works out where each one goes.
+class WebCanvas {
+  public:
+    void draw(const Engine& engine, const ViewFit& fit, int canvasWidth, int canvasHeight);
+};
+
+}  // namespace trevolo

@@ -1,0 +1,156 @@
+#include "table/MyTable.h"
+
+#include "platform/Resources.h"
+
+namespace trevolo {
+
+namespace {
+
+constexpr int kFirstCardOrder = 10;
+constexpr int kBandOrder = 1;
+constexpr float kBandThickness = 200.0f;
+
+struct Band {
+    const Image* image;
+    PixelRect rect;
+    Vec3 position;
+    Vec2 scale;
+};
+
+}  // namespace
+
+void MyTable::start() {
+    if (!myObj)
+        myObj = &node();
+    myObj->setTapHandler([this] { onTap(); });
+    whCurr = engine().screen().width;
+    if (whCurr == 1280) {
+        xPrimaCol = -7.23f;
+        yPrimaCol = 3.31f;
+    }
+    initComponebtTable();
+}
+
+void MyTable::initComponebtTable() {
+    sud = Resources::loadTexture("Png/sudT");
+    nord = Resources::loadTexture("Png/nordT");
+    east = Resources::loadTexture("Png/East");
+    ovest = Resources::loadTexture("Png/Ovest");
+    widthTb = table.width();
+    heightTb = table.height();
+}
+
+float MyTable::cardDistance(int n) const {
+    if (n <= 7)
+        return yStep;
+    if (n <= 12)
+        return yStep - 0.3f;
+    return yStep - 0.37f;
+}
+
+void MyTable::placeInColumn(Card& c, int idxCol, int i) {
+    c.setMyCol(idxCol);
+    c.setSortingOrder(kFirstCardOrder + i);
+    c.setIsSelect(false);
+}
+
+void MyTable::execAppoggio(const std::vector<Card*>& cs, int idxCol, bool isVertical) {
+    if (idxCol != -1)
+        return;
+    const int k = getNumCol();
+    const int n = static_cast<int>(cs.size());
+    std::vector<Card*> column;
+    for (int i = 0; i < n; ++i) {
+        Card& c = *cs[i];
+        column.push_back(&c);
+        placeInColumn(c, k, i);
+        c.setVisible(true);
+        if (isVertical)
+            c.setVertical();
+        c.setValoreOrdFreez();
+        c.moveCard(slotX(k), slotY(i, n));
+    }
+    colAppo[k] = std::move(column);
+}
+
+void MyTable::execAttacco(std::vector<Card*> newCol, int idxCol) {
+    if (idxCol == -1)
+        return;
+    const int n = static_cast<int>(newCol.size());
+    for (int i = 0; i < n; ++i) {
+        Card& c = *newCol[i];
+        placeInColumn(c, idxCol, i);
+        c.setValoreOrdFreez();
+        c.moveCard(slotX(idxCol), slotY(i, n));
+    }
+    colAppo.erase(idxCol);
+    colAppo[idxCol] = std::move(newCol);
+}
+
+void MyTable::execRefreshCol(int idxCol) {
+    if (idxCol == -1)
+        return;
+    auto found = colAppo.find(idxCol);
+    if (found == colAppo.end() || found->second.empty())
+        return;
+    const std::vector<Card*>& column = found->second;
+    const int n = static_cast<int>(column.size());
+    for (int i = 0; i < n; ++i) {
+        placeInColumn(*column[i], idxCol, i);
+        column[i]->moveCard(slotX(idxCol), slotY(i, n));
+    }
+}
+
+void MyTable::reset() {
+    for (auto& [idx, column] : colAppo) {
+        while (!column.empty()) {
+            column.front()->removeMe();
+            column.erase(column.begin());
+        }
+    }
+    colAppo.clear();
+    setPlayActive(-1, true);
+}
+
+void MyTable::playSound() {
+    if (engine().prefs().getInt("soundOn") == 1)
+        engine().audio().play(soundInitTurn, 1.0f);
+}
+
+void MyTable::setPlayActive(int idxPl, bool isAutomatic) {
+    Band band{nullptr, {0, 0, 0, 0}, {0, 0, 0}, {1, 1}};
+    switch (idxPl) {
+        case 0:
+            band = {&sud, {0, 0, widthTb, kBandThickness}, {-9.56f, -5.4f, 0}, {1, 1.4f}};
+            break;
+        case 1:
+            band = {&ovest, {0, 0, kBandThickness, heightTb}, {-9.56f, -5.4f, 0}, {1.4f, 1}};
+            break;
+        case 2:
+            band = {&nord, {0, 0, widthTb, kBandThickness}, {-9.61f, 2.6f, 0}, {1, 1.4f}};
+            break;
+        case 3:
+            band = {&east, {0, 0, kBandThickness, heightTb}, {6.8f, -5.4f, 0}, {1.4f, 1}};
+            break;
+        default:
+            break;
+    }
+    if (activePl)
+        activePl->destroy();
+    Node& indicator = node().createChild("activePl");
+    if (band.image)
+        indicator.setSprite(Resources::cut(*band.image, band.rect), kBandOrder, Pivot::LowerLeft);
+    indicator.setLocalPosition(band.position);
+    indicator.setScale(band.scale);
+    activePl = &indicator;
+    if (!isAutomatic)
+        playSound();
+}
+
+void MyTable::onTap() {
+    engine().log().write("CLICK TAVOLO !!! ");
+    if (mgrGame)
+        mgrGame->startClickTable();
+}
+
+}  // namespace trevolo

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "TurnTable.h"
+
+namespace trevolo::test {
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class ComputerTurnTest : public ::testing::Test {
+  protected:
+    TurnTable t;
+};
+
+TEST_F(ComputerTurnTest, SeatNotOpenedDrawsFromStockEvenWhenTheDiscardCompletesAMeld) {
+    t.setHand({code(5, kHearts), code(6, kHearts), code(2, kClubs), code(9, kSpades),
+               code(12, kDiamonds)});
+    t.setDiscard(code(7, kHearts));
+    t.setStock({code(4, kClubs), code(10, kClubs)});
+    t.startTurn(false);
+
+    t.runTo(2.55);
+    EXPECT_EQ(t.stockSize(), 2u);
+    EXPECT_FALSE(t.seat->getPesca());
+    t.runTo(2.65);  // 0.8 s + 1.8 s
+    EXPECT_EQ(t.stockSize(), 1u);
+    EXPECT_TRUE(t.seat->getPesca());
+    EXPECT_THAT(t.pile(), ElementsAre(code(7, kHearts)));
+}
+
+TEST_F(ComputerTurnTest, OpenedSeatTakesADiscardThatFitsATableMeldAndAttachesIt) {
+    t.addColumn({code(5, kSpades), code(6, kSpades), code(7, kSpades)});
+    t.setHand({code(2, kClubs), code(4, kDiamonds), code(9, kHearts), code(13, kClubs),
+               code(11, kDiamonds)});
+    t.setDiscard(code(8, kSpades));
+    t.setStock({code(3, kHearts)});
+    t.startTurn(true);
+
+    t.runTo(2.85);
+    EXPECT_THAT(t.pile(), ElementsAre(code(8, kSpades)));
+    t.runTo(2.95);  // 0.8 s + 0.3 s + 1.8 s after the decision
+    EXPECT_THAT(t.pile(), IsEmpty());
+    t.runTo(6);
+    EXPECT_EQ(t.stockSize(), 1u) << "a seat that took the discard does not draw";
+    EXPECT_THAT(t.column(0), ElementsAre(code(8, kSpades), code(7, kSpades), code(6, kSpades),
+                                         code(5, kSpades)));
+    t.runTo(12);
+    EXPECT_EQ(t.pile().size(), 1u) << "the turn ends with a discard";
+    EXPECT_EQ(t.hand().size(), 4u);
+}
+
+TEST_F(ComputerTurnTest, JokerExchangeIsFollowedByAnEightSecondPause) {
+    t.addColumn({code(5, kHearts), kJoker, code(7, kHearts)});
+    t.setHand({code(6, kHearts), code(2, kClubs), code(9, kSpades), code(12, kDiamonds)});
+    t.setDiscard(code(13, kClubs));
+    t.setStock({code(4, kDiamonds)});
+    t.startTurn(true);
+
+    t.runTo(5.35);
+    EXPECT_FALSE(t.logged("GET JOLLY"));
+    t.runTo(5.45);  // 0.8 + 0.3 + 1.8 + 2.5 after the draw
+    EXPECT_TRUE(t.logged("GET JOLLY"));
+    t.runTo(9);
+    EXPECT_THAT(t.column(0), ElementsAre(code(7, kHearts), code(6, kHearts), code(5, kHearts)));
+    const auto h = t.hand();
+    EXPECT_NE(std::find(h.begin(), h.end(), kJoker), h.end()) << "the joker joins the hand";
+    t.runTo(13.85);  // 8 s pause, then 0.5 s to choose the discard
+    EXPECT_EQ(t.pile().size(), 1u);
+    t.runTo(13.95);
+    EXPECT_EQ(t.pile().size(), 2u);
+    EXPECT_NE(t.pile().back(), kJoker) << "a joker is discarded only when nothing else is left";
+}
+
+TEST_F(ComputerTurnTest, AttachesDownToOneCardAndWinsWithTheDiscard) {
+    t.addColumn({code(5, kSpades), code(6, kSpades), code(7, kSpades)});
+    t.setHand({code(8, kSpades), code(4, kSpades)});
+    t.setDiscard(code(2, kDiamonds));
+    t.setStock({code(9, kSpades)});
+    t.startTurn(true);
+
+    t.runTo(8);
+    // The 9 would fit too, but the last card is kept for the discard.
+    EXPECT_THAT(t.column(0), ElementsAre(code(8, kSpades), code(7, kSpades), code(6, kSpades),
+                                         code(5, kSpades), code(4, kSpades)));
+    EXPECT_EQ(t.pile().back(), code(9, kSpades));
+    t.runTo(10);
+    EXPECT_THAT(t.hand(), IsEmpty());
+    EXPECT_TRUE(t.mgr->isDealOver());
+    EXPECT_TRUE(t.logged("VINCE GIOCATORE 2"));
+}
+
+TEST_F(ComputerTurnTest, OpeningLaysExactlyTheMeldsOfItsOwnSearch) {
+    t.setHand({code(7, kClubs), code(8, kClubs), code(9, kClubs), code(10, kClubs),
+               code(2, kSpades), code(2, kHearts), code(2, kDiamonds), code(13, kSpades)});
+    t.setDiscard(code(12, kHearts));
+    t.setStock({code(5, kDiamonds)});
+    t.startTurn(false);
+
+    t.runTo(9);
+    ASSERT_EQ(t.mgr->getNumeroComTavolo(), 2);
+    EXPECT_EQ(sorted(t.column(0)),
+              sorted({code(7, kClubs), code(8, kClubs), code(9, kClubs), code(10, kClubs)}));
+    EXPECT_EQ(sorted(t.column(1)), sorted({code(2, kSpades), code(2, kHearts), code(2, kDiamonds)}));
+    EXPECT_TRUE(t.seat->getAperturaOk());
+    EXPECT_THAT(t.hand(), ElementsAre(code(13, kSpades)));
+    EXPECT_EQ(t.pile().back(), code(5, kDiamonds));
+}
+
+TEST_F(ComputerTurnTest, EmptyStockEndsTheDealAndTheSeatMakesNoDiscard) {
+    t.setHand({code(2, kClubs), code(9, kSpades), code(12, kDiamonds)});
+    t.setDiscard(code(13, kClubs));
+    t.setStock({});
+    t.startTurn(false);
+
+    t.runTo(10);  // the summary still shows the table as it was
+    EXPECT_TRUE(t.mgr->isDealOver());
+    EXPECT_THAT(t.pile(), ElementsAre(code(13, kClubs)));
+    EXPECT_EQ(t.hand().size(), 3u);
+    EXPECT_THAT(t.seat->getCardsSel(), IsEmpty());
+}
+
+}  // namespace
+
+}  // namespace trevolo::test

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "match/MgrGame.h"
+#include "menus/BtnOrdina.h"
+#include "menus/BtnSound.h"
+#include "menus/PrefKeys.h"
+#include "menus/SceneDriver.h"
+
+namespace trevolo {
+namespace {
+
+using namespace prefkeys;
+
+constexpr double kWholeDeal = 2 * 13 * 0.6 + 5;
+
+std::vector<Card*> humanHand(SceneDriver& d) {
+    return d.behaviour<MgrGame>("MgrGame").players[0]->getDeckPl()->getAllCards();
+}
+
+bool sortedBy(const std::vector<Card*>& cards, int (*compare)(const Card*, const Card*)) {
+    for (std::size_t i = 1; i < cards.size(); ++i) {
+        if (compare(cards[i - 1], cards[i]) > 0)
+            return false;
+    }
+    return true;
+}
+
+TEST(GameButtons, SortTogglesTheStoredOrderAndResortsTheHandAtOnce) {
+    SceneDriver d;
+    d.engine().loadScene(kGameScene);
+    EXPECT_EQ(d.app.prefs().getInt(kTipoOrder), kTipoOrderSuit);
+    d.app.runSeconds(kWholeDeal);
+    ASSERT_EQ(humanHand(d).size(), 13u);
+
+    struct Step {
+        int stored;
+        int image;
+        int (*order)(const Card*, const Card*);
+    };
+    const Step steps[] = {{kTipoOrderRank, 1, DeckPl::sortByValore},
+                          {kTipoOrderSuit, 0, DeckPl::sortBySeme},
+                          {kTipoOrderRank, 1, DeckPl::sortByValore}};
+    for (const Step& s : steps) {
+        d.tap("BtnOrdina");
+        EXPECT_EQ(d.app.prefs().getInt(kTipoOrder), s.stored);
+        EXPECT_EQ(d.shownImage("BtnOrdina"), s.image);
+        EXPECT_EQ(d.object("BtnOrdina").sprite()->drawOrder, 200);
+        EXPECT_TRUE(sortedBy(humanHand(d), s.order)) << "order " << s.stored;
+    }
+}
+
+TEST(GameButtons, SoundButtonMutesEveryLaterSoundAndRestoresThem) {
+    SceneDriver d;
+    d.engine().loadScene(kGameScene);
+    EXPECT_EQ(d.app.prefs().getInt(kSoundOn), 1);
+    d.tap("BtnSound");
+    EXPECT_EQ(d.app.prefs().getInt(kSoundOn), 0);
+    EXPECT_EQ(d.shownImage("BtnSound"), 1);
+    d.app.audio().take();
+    d.app.runSeconds(5);  // cards land one after another
+    EXPECT_TRUE(d.app.audio().take().empty());
+
+    d.tap("BtnSound");
+    EXPECT_EQ(d.app.prefs().getInt(kSoundOn), 1);
+    EXPECT_EQ(d.shownImage("BtnSound"), 0);
+    d.app.runSeconds(5);
+    EXPECT_FALSE(d.app.audio().take().empty());
+}
+
+TEST(GameButtons, HomeLeavesForTheMenuAndTheNextGameStartsFresh) {
+    SceneDriver d;
+    d.app.prefs().setInt(kNumPlayer, 4);
+    d.engine().loadScene(kMenuScene);
+    d.tap("BtnPlay");
+    d.app.runSeconds(1);
+    d.tap("BtnSound");
+    d.tap("BtnOrdina");
+    d.app.runSeconds(4 * 13 * 0.6 + 5);
+
+    d.tap("BtnHome");
+    ASSERT_EQ(d.engine().sceneName(), kMenuScene);
+    EXPECT_EQ(d.app.prefs().getInt(kNumPlayer), 4) << "the choice outlives the game";
+    EXPECT_EQ(d.shownImage("Btn4Pl"), 0);
+
+    d.tap("BtnPlay");
+    ASSERT_EQ(d.engine().sceneName(), kGameScene);
+    EXPECT_EQ(d.app.prefs().getInt(kSoundOn), 1);
+    EXPECT_EQ(d.app.prefs().getInt(kTipoOrder), kTipoOrderSuit);
+    EXPECT_TRUE(d.behaviour<BtnSound>("BtnSound").isSound);
+    EXPECT_TRUE(d.behaviour<BtnOrdina>("BtnOrdina").isSeme);
+    EXPECT_EQ(d.shownImage("BtnSound"), 0);
+    EXPECT_EQ(d.shownImage("BtnOrdina"), 0);
+    MgrGame& game = d.behaviour<MgrGame>("MgrGame");
+    EXPECT_EQ(game.numeroPl, 4);
+    EXPECT_EQ(MgrGame::numeroTurni, 0);
+    d.app.runSeconds(4 * 13 * 0.6 + 5);
+    EXPECT_EQ(game.idxInitPl, 0) << "the human leads the first deal";
+    EXPECT_EQ(game.idxCurrPl, 0);
+}
+
+TEST(GameButtons, OnlyA1280PixelScreenMovesTheButtons) {
+    const char* buttons[] = {"BtnHome", "BtnOrdina", "BtnSound"};
+    std::map<std::string, Vec3> scenePlaces;
+    {
+        SceneDriver d;
+        d.engine().loadScene(kGameScene);
+        for (const char* b : buttons)
+            scenePlaces[b] = d.object(b).localPosition();
+    }
+    for (Screen screen : {Screen{1280, 720}, Screen{1280, 800}, Screen{1279, 720},
+                          Screen{1281, 720}, Screen{1080, 1920}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        SceneDriver d(screen);
+        d.engine().loadScene(kGameScene);
+        for (const char* b : buttons) {
+            const Vec3 p = d.object(b).localPosition();
+            EXPECT_FLOAT_EQ(p.x, screen.width == 1280 ? 7.75f : scenePlaces[b].x) << b;
+            EXPECT_FLOAT_EQ(p.y, scenePlaces[b].y) << b;
+            EXPECT_FLOAT_EQ(p.z, 0) << b;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace trevolo

@@ -1,0 +1,44 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/Scenes.h"
+#include "platform/Node.h"
+#include "platform/headless/HeadlessApp.h"
+
+namespace trevolo {
+
+// Both scenes of the app on a headless engine, driven by taps as a player would.
+struct SceneDriver {
+    explicit SceneDriver(Screen screen = {1920, 1080}, AdService* ads = nullptr)
+        : app(HeadlessOptions{1, screen, "", ads}) {
+        registerScenes(app.engine());
+    }
+
+    Engine& engine() { return app.engine(); }
+    Node& object(const std::string& name) {
+        Node* found = engine().find(name);
+        if (!found)
+            throw std::runtime_error("no object " + name + " in " + engine().sceneName());
+        return *found;
+    }
+    template <class T>
+    T& behaviour(const std::string& name) {
+        T* found = object(name).get<T>();
+        if (!found)
+            throw std::runtime_error("no behaviour on " + name);
+        return *found;
+    }
+    // A tap on the middle of the object, then the frame that delivers it.
+    void tap(const std::string& name) {
+        const Vec3 at = object(name).worldPosition();
+        app.tapAt(engine().worldToScreen({at.x, at.y}));
+        app.runFrames(1);
+    }
+    int shownImage(const std::string& name) { return object(name).sprite()->image.index; }
+
+    HeadlessApp app;
+};
+
+}  // namespace trevolo

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <regex>
+#include <stdexcept>
+
+#include "messages/MgrDbFile.h"
+
+namespace trevolo {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class Stats : public ::testing::Test {
+  protected:
+    // The statistics live beside the persistent data folder, not inside it.
+    MemoryFileStore files{"/home/u/.local/share/trevolo/data"};
+    Log log;
+    const std::string path2 = "/home/u/.local/share/trevolo/stati2";
+    const std::string path4 = "/home/u/.local/share/trevolo/stati4";
+
+    Lines lines(const std::string& path) { return files.readLines(path); }
+    std::vector<int> values(int typeStat) {
+        std::vector<int> v;
+        for (int key = 1; key <= 5; ++key)
+            v.push_back(MgrDbFile::getStatistiche(files, typeStat, key));
+        return v;
+    }
+};
+
+TEST_F(Stats, FreshInstallReadsZerosAndCreatesNothing) {
+    EXPECT_EQ(values(2), (std::vector<int>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(MgrDbFile::loadStatistiche(files, "stati4"), (Lines{"0", "0", "0", "0", "0"}));
+    EXPECT_TRUE(files.contents().empty());
+}
+
+TEST_F(Stats, FirstIncrementCreatesFiveLines) {
+    MgrDbFile::incrStatistiche(files, log, 4, 1);
+    EXPECT_EQ(files.contents().at(path4), "1\n0\n0\n0\n0\n");
+    EXPECT_FALSE(files.exists(path2));
+    MgrDbFile::incrStatistiche(files, log, 4, 1);
+    MgrDbFile::incrStatistiche(files, log, 4, 3);
+    EXPECT_EQ(values(4), (std::vector<int>{2, 0, 1, 0, 0}));
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(Stats, SetKeepsTheOtherLines) {
+    files.writeLines(path2, {"3", "1", "2", "1", "0"});
+    MgrDbFile::setStatistiche(files, log, 2, 5, 17);
+    EXPECT_EQ(lines(path2), (Lines{"3", "1", "2", "1", "17"}));
+}
+
+TEST_F(Stats, TableSizesNeverMix) {
+    MgrDbFile::setStatistiche(files, log, 2, 4, 6);
+    MgrDbFile::setStatistiche(files, log, 4, 4, 8);
+    MgrDbFile::incrStatistiche(files, log, 3, 4);  // any size but 2 is the four-player file
+    EXPECT_EQ(values(2), (std::vector<int>{0, 0, 0, 6, 0}));
+    EXPECT_EQ(values(4), (std::vector<int>{0, 0, 0, 9, 0}));
+    EXPECT_EQ(values(3), values(4));
+}
+
+struct DamagedCase {
+    const char* name;
+    std::string content;
+    std::vector<int> read;
+    std::string afterIncrementOfKey1;
+};
+
+class DamagedFile : public Stats, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedFile, ReadsZeroForBadLinesAndIsRewrittenWhole) {
+    files.contents()[path2] = GetParam().content;
+    EXPECT_EQ(values(2), GetParam().read);
+    MgrDbFile::incrStatistiche(files, log, 2, 1);
+    EXPECT_EQ(files.contents().at(path2), GetParam().afterIncrementOfKey1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stats, DamagedFile,
+    ::testing::Values(
+        DamagedCase{"Empty", "", {0, 0, 0, 0, 0}, "1\n0\n0\n0\n0\n"},
+        DamagedCase{"FewerLines", "4\n2\n", {4, 2, 0, 0, 0}, "5\n2\n0\n0\n0\n"},
+        DamagedCase{"EmptyLine", "4\n\n1\n1\n3\n", {4, 0, 1, 1, 3}, "5\n0\n1\n1\n3\n"},
+        DamagedCase{"Garbage", "x\n2a\n 3\n+4\n99999999999\n", {0, 0, 0, 0, 0}, "1\n0\n0\n0\n0\n"},
+        DamagedCase{"CrLfAndCr", "7\r\n6\r5\r\n4\n3", {7, 6, 5, 4, 3}, "8\n6\n5\n4\n3\n"},
+        DamagedCase{"ExtraLines", "1\n2\n3\n4\n5\n6\n7\n", {1, 2, 3, 4, 5}, "2\n2\n3\n4\n5\n"},
+        DamagedCase{"Negative", "-3\n0\n0\n0\n0\n", {-3, 0, 0, 0, 0}, "-2\n0\n0\n0\n0\n"},
+        DamagedCase{
+            "TopOfRange", "2147483647\n", {2147483647, 0, 0, 0, 0}, "2147483647\n0\n0\n0\n0\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Stats, KeysOutsideOneToFiveDoNothing) {
+    files.writeLines(path2, {"1", "2", "3", "4", "5", "6"});
+    for (int key : {0, -1, 6}) {
+        EXPECT_EQ(MgrDbFile::getStatistiche(files, 2, key), 0);
+        MgrDbFile::incrStatistiche(files, log, 2, key);
+        MgrDbFile::setStatistiche(files, log, 2, key, 9);
+    }
+    EXPECT_EQ(lines(path2), (Lines{"1", "2", "3", "4", "5", "6"}));
+}
+
+TEST_F(Stats, AFailedWriteLosesTheValueWithOneLogLine) {
+    files.writeLines(path2, {"3", "1", "2", "1", "0"});
+    files.readOnly = true;
+    MgrDbFile::incrStatistiche(files, log, 2, 1);
+    EXPECT_EQ(values(2), (std::vector<int>{3, 1, 2, 1, 0}));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find(path2), std::string::npos);
+}
+
+// Real files: a folder that cannot be made, and a write cut short before its rename.
+class StatsOnDisk : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root = std::filesystem::temp_directory_path() /
+               ("trevolo-stats-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root);
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+
+    std::filesystem::path root;
+    Log log;
+};
+
+TEST_F(StatsOnDisk, WritesBesideTheDataFolder) {
+    DiskFileStore files((root / "trevolo" / "data").string());
+    MgrDbFile::incrStatistiche(files, log, 2, 2);
+    std::ifstream in(root / "trevolo" / "stati2", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text, "0\n1\n0\n0\n0\n");
+}
+
+TEST_F(StatsOnDisk, AnUnusableFolderNeverStopsTheGame) {
+    // A plain file where the folder should be: no user, root included, can write there.
+    std::ofstream(root / "blocked") << "x";
+    DiskFileStore files((root / "blocked" / "data").string());
+    MgrDbFile::incrStatistiche(files, log, 4, 1);
+    MgrDbFile::setStatistiche(files, log, 4, 5, 3);
+    EXPECT_EQ(MgrDbFile::getStatistiche(files, 4, 1), 0);
+    EXPECT_EQ(log.lines().size(), 2u);
+}
+
+TEST_F(StatsOnDisk, AnInterruptedWriteKeepsTheOldFile) {
+    DiskFileStore files((root / "data").string());
+    MgrDbFile::setStatistiche(files, log, 2, 1, 5);
+    files.beforeRename = [] { throw std::runtime_error("power cut"); };
+    EXPECT_THROW(MgrDbFile::setStatistiche(files, log, 2, 1, 6), std::runtime_error);
+    files.beforeRename = nullptr;
+    EXPECT_EQ(MgrDbFile::getStatistiche(files, 2, 1), 5);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root), {}), 1);
+}
+
+// Leading zeros and "-0" are tolerated; a sign alone, blanks or other characters are not.
+bool readsAs(const std::string& line, int v) {
+    static const std::regex decimal("(-?)0*([1-9][0-9]*|0)");
+    std::smatch m;
+    if (!std::regex_match(line, m, decimal))
+        return false;
+    const long long magnitude = v < 0 ? -static_cast<long long>(v) : v;
+    return m[1].length() == (v < 0 ? 1 : 0) && m[2].str() == std::to_string(magnitude);
+}
+
+// Whatever bytes the file holds, the reader gives five values, each the line's own number
+// or 0, and the next change leaves five clean decimal lines.
+TEST_F(Stats, RandomContentsNeverBreakTheReader) {
+    const char* env = std::getenv("TREVOLO_FULL");
+    const int rounds = env && std::string(env) == "1" ? 200000 : 2000;
+    std::mt19937 rng(20261223);
+    const std::string alphabet = "0123456789-+ \n\r\t\n\nx\0\xff";
+    for (int round = 0; round < rounds; ++round) {
+        std::string content;
+        const int length = int(rng() % 40);
+        for (int i = 0; i < length; ++i)
+            content += rng() % 8 == 0 ? char(rng() % 256) : alphabet[rng() % alphabet.size()];
+        files.contents()[path2] = content;
+        const Lines raw = FileStore::splitLines(content);
+        for (int key = 1; key <= 5; ++key) {
+            const int v = MgrDbFile::getStatistiche(files, 2, key);
+            const bool isNumber = key <= int(raw.size()) && readsAs(raw[key - 1], v);
+            ASSERT_TRUE(v == 0 || isNumber) << "round " << round << " key " << key;
+        }
+        MgrDbFile::incrStatistiche(files, log, 2, 1 + int(rng() % 5));
+        const Lines after = lines(path2);
+        ASSERT_EQ(after.size(), 5u) << "round " << round;
+        for (const auto& line : after) {
+            int parsed = 0;
+            auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), parsed);
+            ASSERT_TRUE(error == std::errc() && end == line.data() + line.size() &&
+                        std::to_string(parsed) == line)
+                << "round " << round << " line '" << line << "'";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace trevolo

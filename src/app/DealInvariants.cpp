@@ -210,8 +210,8 @@ void DealInvariants::locateCards(MgrGame& mgr) {
         }
         ++count_[code];
         if (count_[code] > 1) {
-            fail("card " + std::to_string(code) + " is in " + describe(place_[code]) +
-                 " and in " + describe(where));
+            fail("card " + std::to_string(code) + " is in " + describe(place_[code]) + " and in " +
+                 describe(where));
             return;
         }
         place_[code] = where;
@@ -327,8 +327,8 @@ void DealInvariants::checkMoves(MgrGame& mgr, bool afterEnd) {
                 fail(card + " reached " + describe(to) + " from seat " +
                      std::to_string(lastHolder_[code]) + " out of its turn");
             const int k = to - kColumn;
-            const bool existingColumn = to >= kColumn && k < int(prevColumnCodes_.size()) &&
-                                        !prevColumnCodes_[k].empty();
+            const bool existingColumn =
+                to >= kColumn && k < int(prevColumnCodes_.size()) && !prevColumnCodes_[k].empty();
             if (existingColumn && !opened(cur))
                 fail("seat " + std::to_string(cur) + " attached before opening");
         }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/Commands.h"
+
+#ifndef TREVOLO_NO_SELFPLAY
 #include "app/SelfPlay.h"
 
 namespace trevolo {
@@ -26,7 +28,8 @@ void drawProgress(int done, int total) {
 nlohmann::json summary(const SimOptions& options, const SelfPlayResult& result) {
     nlohmann::json failures = nlohmann::json::array();
     for (const InvariantFailure& f : result.failures)
-        failures.push_back({{"seed", f.seed}, {"deal", f.deal}, {"frame", f.frame}, {"what", f.what}});
+        failures.push_back(
+            {{"seed", f.seed}, {"deal", f.deal}, {"frame", f.frame}, {"what", f.what}});
     return {{"players", options.players},
             {"seed", options.seed},
             {"monkey", options.monkey},
@@ -67,3 +70,8 @@ void addSimCommand(CLI::App& app, int& status) {
 }
 
 }  // namespace trevolo
+#else
+namespace trevolo {
+void addSimCommand(CLI::App&, int&) {}
+}  // namespace trevolo
+#endif

@@ -237,8 +237,10 @@ Sequence Card::moveCardCore(float xStart, float yStart, float xEnd, float yEnd, 
         arrive(xEnd, yEnd, deck);
         co_return;
     }
-    // The hand may be destroyed during the flight; the card cannot, since its object owns
-    // this sequence.
+    // Either may be destroyed during the flight: the card too, when a caller starts this
+    // sequence on another object than the card's.
+    const bool cardOnScene = hasNode();
+    const Handle<Card> self(cardOnScene ? this : nullptr);
     const bool deckOnScene = deck && deck->hasNode();
     Handle<DeckPl> deckHandle;
     if (deckOnScene)
@@ -264,12 +266,16 @@ Sequence Card::moveCardCore(float xStart, float yStart, float xEnd, float yEnd, 
                 yCurr += step;
                 advance(xStart, yCurr);
                 co_await waitSeconds(kTick);
+                if (cardOnScene && !self)
+                    co_return;
             }
         } else {
             while (yCurr > yEnd) {
                 yCurr -= step;
                 advance(xStart, yCurr);
                 co_await waitSeconds(kTick);
+                if (cardOnScene && !self)
+                    co_return;
             }
         }
     } else {
@@ -280,6 +286,8 @@ Sequence Card::moveCardCore(float xStart, float yStart, float xEnd, float yEnd, 
                 yCurr = getNextY(xCurr, xStart, yStart, xEnd, yEnd);
                 advance(xCurr, yCurr);
                 co_await waitSeconds(kTick);
+                if (cardOnScene && !self)
+                    co_return;
             }
         } else {
             while (xCurr > xEnd) {
@@ -287,6 +295,8 @@ Sequence Card::moveCardCore(float xStart, float yStart, float xEnd, float yEnd, 
                 yCurr = getNextY(xCurr, xStart, yStart, xEnd, yEnd);
                 advance(xCurr, yCurr);
                 co_await waitSeconds(kTick);
+                if (cardOnScene && !self)
+                    co_return;
             }
         }
     }

@@ -43,6 +43,8 @@ class MgrMessage : public Behaviour {
 
     // Shows msg for 2.5 s with the warning sound, unless the current seat is a computer's.
     void displayMessage(const std::string& msg, bool isAutomatic);
+    // The banner itself, for callers that know the seat is the human's:
+    //   engine.start(mgr.node(), mgr.displayMessageCore(msg));
     Sequence displayMessageCore(std::string msg);
 
     // Each plays once at full volume when the "soundOn" preference is 1.

@@ -32,6 +32,10 @@ void Giocatore::findDiscardCard(std::vector<Card*>& cs, std::vector<Card*>& ctGo
         cs[idx]->setSelect();
 }
 
+void Giocatore::execTurno() {
+    engine().start(node(), execTurnoCore());
+}
+
 Sequence Giocatore::execTurnoCore() {
     MgrGame& mgr = *mgrGame;
     // Once the deal has ended the turn stops at its next step, so it never acts on the
@@ -130,7 +134,7 @@ Sequence Giocatore::execTurnoCore() {
         for (const CardList& meld : comb)
             intact = intact && std::all_of(meld.begin(), meld.end(), holds);
         if (intact)
-            mgr.startClickTable(comb);
+            mgr.startClickTable();
         co_await waitSeconds(1.5);
         if (dealOver())
             co_return;

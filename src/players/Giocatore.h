@@ -36,6 +36,11 @@ class Giocatore : public Behaviour {
     Card* getDiscardCard();
     // Brings a joker taken back from the table into this hand.
     void getJolly(Card* c, float xEnd, float yEnd);
+    // The computer's turn, a timed sequence run by this seat; execTurno starts it.
+    void execTurno();
+    Sequence execTurnoCore();
+    // Selects the card of cs to discard; the cards of ctGood are kept.
+    void findDiscardCard(std::vector<Card*>& cs, std::vector<Card*>& ctGood);
 
     void setMgrGame(MgrGame* mgr) { mgrGame = mgr; }
     void setAutomatic(bool val) { automatic = val; }

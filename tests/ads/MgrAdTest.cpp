@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "ads/MgrAd.h"
 #include "ads/ScriptedAdService.h"
@@ -20,18 +21,18 @@ struct AdFixture : ::testing::Test {
     void SetUp() override {
         MgrAd::isRun = false;
         Engine& e = app.engine();
-        e.registerScene("Game", [](Engine&, Node& root) { root.createChild("MgrAd").add<MgrAd>(); });
+        e.registerScene("Game",
+                        [](Engine&, Node& root) { root.createChild("MgrAd").add<MgrAd>(); });
         e.registerScene("Other", [](Engine&, Node&) {});
         e.loadScene("Game");
     }
     void TearDown() override { MgrAd::isRun = false; }
 
     MgrAd& mgrAd() { return *app.engine().find("MgrAd")->get<MgrAd>(); }
-    long logged(const std::string& line) const {
+    long logged(const std::string& line) {
         const auto& lines = app.log().lines();
         return std::count(lines.begin(), lines.end(), line);
     }
-    // Runs until the service has been asked whether it is ready this many times.
     ScriptedAdService ads;
     HeadlessApp app{HeadlessOptions{1, {1920, 1080}, "", &ads}};
 };
@@ -79,8 +80,7 @@ TEST_F(AdFixture, EachResultWritesOnlyItsOwnPreferences) {
     };
     const Case cases[] = {
         {AdResult::Failed, 0, false, 2, "INIT AD !!!!!"},
-        {AdResult::Skipped, std::nullopt, false, 1,
-         "The ad was skipped before reaching the end."},
+        {AdResult::Skipped, std::nullopt, false, 1, "The ad was skipped before reaching the end."},
         {AdResult::Finished, std::nullopt, true, 1, "The ad was successfully shown."},
     };
     for (const Case& c : cases) {

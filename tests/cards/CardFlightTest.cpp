@@ -176,6 +176,19 @@ TEST(CardFlight, CardDestroyedInFlightNeverArrives) {
     EXPECT_EQ(s.engine().scheduler().size(), 0u);
 }
 
+TEST(CardFlight, CardDestroyedInAFlightStartedElsewhereNeverArrives) {
+    CardScene s;
+    DeckPl& hand = s.hand(0, -4, 1);
+    Node& dealer = s.engine().createObject("dealer");
+    Card& c = s.card(8);
+    s.engine().start(dealer, c.moveCardCore(7, 0, 0, -4, true, &hand));
+    s.app.runFrames(5);
+    c.removeMe();
+    s.app.runSeconds(2);
+    EXPECT_TRUE(hand.getAllCards().empty());
+    EXPECT_EQ(s.engine().scheduler().size(), 0u);
+}
+
 TEST(CardFlight, HandDestroyedInFlightIsNotJoined) {
     CardScene s;
     DeckPl& hand = s.hand(0, -4, 1);

@@ -3,8 +3,8 @@
 // lays out hands, table, stock and discard pile card by card and then hands the turn to a
 // computer seat.
 #include <algorithm>
-#include <stdexcept>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -95,8 +95,8 @@ class TurnTable {
     std::vector<int> codesOf(const std::vector<Card*>& cards) const {
         std::vector<int> out;
         for (const Card* c : cards) {
-            const int base = c->valore == Card::VAL_JOLLY ? (c->seme == 5 ? 53 : 54)
-                                                          : c->seme * 13 + c->valore;
+            const int base =
+                c->valore == Card::VAL_JOLLY ? (c->seme == 5 ? 53 : 54) : c->seme * 13 + c->valore;
             out.push_back(base + (c->dorso ? 54 : 0));
         }
         return out;

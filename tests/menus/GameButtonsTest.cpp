@@ -29,6 +29,7 @@ bool sortedBy(const std::vector<Card*>& cards, int (*compare)(const Card*, const
 
 TEST(GameButtons, SortTogglesTheStoredOrderAndResortsTheHandAtOnce) {
     SceneDriver d;
+    d.app.prefs().setInt(kNumPlayer, 2);
     d.engine().loadScene(kGameScene);
     EXPECT_EQ(d.app.prefs().getInt(kTipoOrder), kTipoOrderSuit);
     d.app.runSeconds(kWholeDeal);
@@ -53,6 +54,7 @@ TEST(GameButtons, SortTogglesTheStoredOrderAndResortsTheHandAtOnce) {
 
 TEST(GameButtons, SoundButtonMutesEveryLaterSoundAndRestoresThem) {
     SceneDriver d;
+    d.app.prefs().setInt(kNumPlayer, 2);
     d.engine().loadScene(kGameScene);
     EXPECT_EQ(d.app.prefs().getInt(kSoundOn), 1);
     d.tap("BtnSound");

@@ -14,7 +14,7 @@ TEST(InitScenaGame, FitsTheCameraToTheScreen) {
         float expected;
     };
     const Case cases[] = {
-        {{1080, 1920}, 0.5625f, 5.4f, 5.4f},             // view covers the screen: unchanged
+        {{1080, 1920}, 0.5625f, 5.4f, 5.4f},                    // view covers the screen: unchanged
         {{1080, 1920}, 0.5f, 5.4f, 5.4f * 0.5f * 1920 / 1080},  // about 0.889 x s
         {{1920, 1080}, 16.0f / 9.0f, 5.4f, 5.4f},
         {{1280, 800}, 1.6f, 6.0f, 6.0f},

@@ -172,7 +172,8 @@ TEST_F(Stats, RandomContentsNeverBreakTheReader) {
     const char* env = std::getenv("TREVOLO_FULL");
     const int rounds = env && std::string(env) == "1" ? 200000 : 2000;
     std::mt19937 rng(20261223);
-    const std::string alphabet = "0123456789-+ \n\r\t\n\nx\0\xff";
+    static const char kAlphabet[] = "0123456789-+ \n\r\t\n\nx\0\xff";
+    const std::string alphabet(kAlphabet, sizeof kAlphabet - 1);
     for (int round = 0; round < rounds; ++round) {
         std::string content;
         const int length = int(rng() % 40);

@@ -76,15 +76,16 @@ void WebCanvas::draw(const Engine& engine, const ViewFit& fit, int canvasWidth,
         if (sheet < 0)
             continue;
         const SheetInfo& info = sheets[std::size_t(sheet)];
-        const float density = float(info.renderScale);
+        // The source rectangle as fractions of the sheet, whatever density its file has.
+        const float width = float(info.width);
+        const float height = float(info.height);
         const PixelRect& r = image.rect;
         const float nominal = pixelsPerUnit / kPixelsPerUnit;
         const Matrix m =
             placement(fit, screen, item.rotation, nominal * item.scale.x, nominal * item.scale.y);
         const bool centred = sprite.pivot == Pivot::Center;
-        trevolo_canvas_image(sheet, image.index, r.x * density,
-                             (float(info.height) - r.y - r.h) * density, r.w * density,
-                             r.h * density, m.a, m.b, m.c, m.d, m.e, m.f,
+        trevolo_canvas_image(sheet, image.index, r.x / width, (height - r.y - r.h) / height,
+                             r.w / width, r.h / height, m.a, m.b, m.c, m.d, m.e, m.f,
                              centred ? -r.w / 2 : 0, centred ? -r.h / 2 : -r.h, r.w, r.h);
     }
 }

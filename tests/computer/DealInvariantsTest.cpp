@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "app/DealInvariants.h"
+#include "app/Scenes.h"
+#include "match/MgrGame.h"
+#include "platform/Node.h"
+#include "platform/headless/HeadlessApp.h"
+#include "players/Giocatore.h"
+#include "table/MyTable.h"
+
+namespace trevolo {
+
+namespace {
+
+// A two-player game brought to the human's first turn, watched from its first frame.
+struct WatchedGame {
+    WatchedGame() {
+        app.prefs().setInt("numPlayer", 2);
+        registerScenes(app.engine());
+        app.afterFrame = [this] { invariants.checkFrame(); };
+        app.engine().loadScene(kGameScene);
+        app.runSeconds(19);
+        mgr = app.engine().find("MgrGame")->get<MgrGame>();
+    }
+    std::vector<Card*>& hand(int seat) { return mgr->players[seat]->getDeckPl()->getAllCards(); }
+    bool reported(const std::string& what) const {
+        for (const InvariantFailure& f : invariants.failures()) {
+            if (f.what.find(what) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+
+    HeadlessApp app;
+    DealInvariants invariants{app.engine(), 1};
+    MgrGame* mgr = nullptr;
+};
+
+struct Fault {
+    const char* name;
+    std::function<void(WatchedGame&)> make;
+    const char* reported;
+};
+
+class DealInvariantsTest : public ::testing::TestWithParam<Fault> {};
+
+TEST_P(DealInvariantsTest, ReportsTheFault) {
+    WatchedGame game;
+    ASSERT_TRUE(game.invariants.failures().empty()) << game.invariants.failures()[0].what;
+    GetParam().make(game);
+    game.app.runFrames(2);
+    EXPECT_TRUE(game.reported(GetParam().reported))
+        << (game.invariants.failures().empty() ? "nothing reported"
+                                               : game.invariants.failures()[0].what);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, DealInvariantsTest,
+    ::testing::Values(
+        Fault{"card_in_two_places",
+              [](WatchedGame& g) { g.mgr->discardArea->disCards.push_back(g.hand(2)[0]); },
+              "and in the discard pile"},
+        Fault{"card_lost",
+              [](WatchedGame& g) {
+                  Card* c = g.hand(2)[0];
+                  g.hand(2).erase(g.hand(2).begin());
+                  c->removeMe();
+              },
+              "is nowhere"},
+        Fault{"list_holds_a_destroyed_card", [](WatchedGame& g) { g.hand(2)[0]->removeMe(); },
+              "holds a destroyed card"},
+        Fault{"discard_out_of_turn",
+              [](WatchedGame& g) {
+                  Card* c = g.hand(2)[0];
+                  g.hand(2).erase(g.hand(2).begin());
+                  g.mgr->discardArea->discardCard(c, false);
+              },
+              "left hand 2 out of its turn"},
+        Fault{"invalid_column",
+              [](WatchedGame& g) {
+                  // The first three cards of a dealt hand are no meld in this deal.
+                  std::vector<Card*> cs(g.hand(0).begin(), g.hand(0).begin() + 3);
+                  g.hand(0).erase(g.hand(0).begin(), g.hand(0).begin() + 3);
+                  g.mgr->myTable->execAppoggio(cs, -1, false);
+              },
+              "is not a valid meld"},
+        Fault{"discard_taken_before_opening",
+              [](WatchedGame& g) {
+                  Giocatore& seat = *g.mgr->players[0];
+                  g.mgr->discardArea->getDiscardCard(0, -4.3f, 1, true, true, seat.getDeckPl());
+              },
+              "took the discard before opening"},
+        Fault{"reported_twice",
+              [](WatchedGame& g) {
+                  g.app.log().write(" PL ---> 2 0");
+                  g.app.runFrames(1);
+                  g.app.log().write(" PL ---> 2 0");
+              },
+              "reported twice"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+}  // namespace trevolo

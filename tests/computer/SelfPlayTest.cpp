@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/SelfPlay.h"
+
+namespace trevolo {
+
+namespace {
+
+bool fullRun() {
+    const char* full = std::getenv("TREVOLO_FULL");
+    return full && std::string(full) == "1";
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+std::string firstFailure(const SelfPlayResult& r) {
+    if (r.failures.empty())
+        return "";
+    const InvariantFailure& f = r.failures.front();
+    return "seed " + std::to_string(f.seed) + " deal " + std::to_string(f.deal) + " frame " +
+           std::to_string(f.frame) + ": " + f.what;
+}
+
+void expectClean(const SelfPlayOptions& options) {
+    const SelfPlayResult r = runSelfPlay(options);
+    EXPECT_EQ(r.violations, 0) << firstFailure(r);
+    EXPECT_TRUE(r.failures.empty()) << firstFailure(r);
+    EXPECT_EQ(r.deals, options.deals);
+    EXPECT_EQ(r.wins[0] + r.wins[1] + r.wins[2] + r.wins[3] + r.emptyStock, r.deals);
+    if (!options.monkey && options.players == 2)
+        EXPECT_EQ(r.wins[1] + r.wins[3], 0) << "seats 1 and 3 do not play with two players";
+}
+
+struct Run {
+    const char* name;
+    int players;
+    bool monkey;
+    int deals;
+    std::uint64_t seed;
+};
+
+class SelfPlayShort : public ::testing::TestWithParam<Run> {};
+
+TEST_P(SelfPlayShort, DealsKeepEveryRule) {
+    const Run& run = GetParam();
+    expectClean({run.players, run.deals, run.seed, run.monkey, {}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Few, SelfPlayShort,
+                         ::testing::Values(Run{"two_players", 2, false, 3, 11},
+                                           Run{"four_players", 4, false, 2, 12},
+                                           Run{"monkey_two_players", 2, true, 1, 13},
+                                           Run{"monkey_four_players", 4, true, 1, 14}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The long runs, split so that CTest can run the parts side by side. Under the sanitizers
+// a tenth as many.
+class SelfPlayFull : public ::testing::TestWithParam<Run> {};
+
+TEST_P(SelfPlayFull, DealsKeepEveryRule) {
+    if (!fullRun())
+        GTEST_SKIP() << "set TREVOLO_FULL=1";
+    Run run = GetParam();
+    if (kSanitized)
+        run.deals /= 10;
+    expectClean({run.players, run.deals, run.seed, run.monkey, {}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Many, SelfPlayFull,
+                         ::testing::Values(Run{"two_players_a", 2, false, 500, 101},
+                                           Run{"two_players_b", 2, false, 500, 102},
+                                           Run{"two_players_c", 2, false, 500, 103},
+                                           Run{"two_players_d", 2, false, 500, 104},
+                                           Run{"four_players_a", 4, false, 500, 201},
+                                           Run{"four_players_b", 4, false, 500, 202},
+                                           Run{"four_players_c", 4, false, 500, 203},
+                                           Run{"four_players_d", 4, false, 500, 204},
+                                           Run{"monkey_two_players", 2, true, 250, 301},
+                                           Run{"monkey_four_players", 4, true, 250, 302}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+}  // namespace trevolo

@@ -1,0 +1,17 @@
+#pragma once
+// Menu and game-scene buttons.
+#include <cairo.h>
+
+namespace trevolo::art {
+
+// Player-count buttons: image 0 is the chosen look, image 1 the other one.
+void paintPlayerButton(cairo_t* cr, double w, double h, int players, bool chosen);
+void paintPlayButton(cairo_t* cr, double w, double h);
+void paintHomeButton(cairo_t* cr);
+// 0: sorting by suit, 1: sorting by rank.
+void paintSortButton(cairo_t* cr, int index);
+// 0: sound on, 1: sound off.
+void paintSoundButton(cairo_t* cr, int index);
+void paintSkipButton(cairo_t* cr, double w, double h);
+
+}  // namespace trevolo::art

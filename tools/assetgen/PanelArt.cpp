@@ -1,0 +1,216 @@
+#include "PanelArt.h"
+
+#include <cmath>
+#include <string>
+
+#include "Painter.h"
+#include "SuitShapes.h"
+
+namespace trevolo::art {
+
+namespace {
+// Digits are placed by the game in scene units from the panel centre; these are the
+// same places in panel pixels (100 per unit, y down).
+double panelX(double units) {
+    return kPanelW / 2 + units * 100;
+}
+double panelY(double units) {
+    return kPanelH / 2 - units * 100;
+}
+
+constexpr double kStatRows[4] = {-1.4, -2.53, -3.65, -4.7};
+constexpr double kStatValueX = -1.0;
+constexpr double kRecordValueX = 0.0;
+constexpr double kRecordValueY = -3.6;
+constexpr double kDigitHalfWidth = 20;  // a digit image at the game's scale 2.5
+
+const Rgba kInk = hex(0x1F3A2B);
+const Rgba kGold = hex(0xC9A227);
+
+void panelFrame(cairo_t* cr) {
+    roundedRect(cr, 3, 3, kPanelW - 6, kPanelH - 6, 44);
+    fillVertical(cr, 0, hex(0xFFFAEE), kPanelH, hex(0xF0E4C6));
+    roundedRect(cr, 3, 3, kPanelW - 6, kPanelH - 6, 44);
+    setColor(cr, kGold);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    // Header band.
+    roundedRect(cr, 24, 24, kPanelW - 48, 140, 30);
+    fillVertical(cr, 24, hex(0x2C7A4B), 164, hex(0x174D2E));
+    roundedRect(cr, 24, 24, kPanelW - 48, 140, 30);
+    setColor(cr, kGold);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
+void header(cairo_t* cr, int index) {
+    const TextStyle title = fitted(cr, panelTitle(index), {76, Weight::Bold, hex(0xFFF3C4)}, 780);
+    textOutlined(cr, panelTitle(index), kPanelW / 2, 94, title, hex(0x0D2A19), 5);
+    const TextStyle sub = fitted(cr, panelSubtitle(index), {40, Weight::Bold, kInk}, 800);
+    textCentered(cr, panelSubtitle(index), kPanelW / 2, 218, sub);
+    cairo_move_to(cr, 160, 258);
+    cairo_line_to(cr, kPanelW - 160, 258);
+    setColor(cr, kGold);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
+void trophy(cairo_t* cr, double cx, double cy) {
+    setColor(cr, hex(0xE8B923));
+    cairo_move_to(cr, cx - 90, cy - 110);
+    cairo_line_to(cr, cx + 90, cy - 110);
+    cairo_curve_to(cr, cx + 90, cy + 10, cx + 40, cy + 40, cx + 14, cy + 46);
+    cairo_line_to(cr, cx + 14, cy + 80);
+    cairo_line_to(cr, cx - 14, cy + 80);
+    cairo_line_to(cr, cx - 14, cy + 46);
+    cairo_curve_to(cr, cx - 40, cy + 40, cx - 90, cy + 10, cx - 90, cy - 110);
+    cairo_close_path(cr);
+    cairo_fill_preserve(cr);
+    setColor(cr, hex(0x8A6400));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    for (int side : {-1, 1}) {
+        cairo_arc(cr, cx + side * 92, cy - 66, 34, 0, 2 * M_PI);
+        cairo_set_line_width(cr, 12);
+        setColor(cr, hex(0xE8B923));
+        cairo_stroke(cr);
+    }
+    roundedRect(cr, cx - 70, cy + 78, 140, 36, 8);
+    setColor(cr, hex(0x7A4F1D));
+    cairo_fill(cr);
+    starPath(cr, cx, cy - 44, 40);
+    setColor(cr, hex(0xFFF3C4));
+    cairo_fill(cr);
+}
+
+void stopwatch(cairo_t* cr, double cx, double cy) {
+    roundedRect(cr, cx - 22, cy - 132, 44, 30, 6);
+    setColor(cr, hex(0x4A4A4A));
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy, 108, 0, 2 * M_PI);
+    setColor(cr, hex(0xE8B923));
+    cairo_fill_preserve(cr);
+    setColor(cr, hex(0x8A6400));
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, cy, 86, 0, 2 * M_PI);
+    setColor(cr, hex(0xFFFDF5));
+    cairo_fill(cr);
+    setColor(cr, kInk);
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * M_PI / 6;
+        cairo_move_to(cr, cx + 70 * std::cos(a), cy + 70 * std::sin(a));
+        cairo_line_to(cr, cx + 82 * std::cos(a), cy + 82 * std::sin(a));
+    }
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx + 42, cy - 42);
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx, cy - 64);
+    setColor(cr, hex(0xC8102E));
+    cairo_set_line_width(cr, 8);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+void valueBox(cairo_t* cr, double x, double y, double w, double h) {
+    roundedRect(cr, x, y, w, h, 14);
+    setColor(cr, hex(0xFFFFFF));
+    cairo_fill_preserve(cr);
+    setColor(cr, kGold);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
+void recordPanel(cairo_t* cr, int index) {
+    const bool streak = index % 3 == 0;
+    if (streak)
+        trophy(cr, kPanelW / 2, 430);
+    else
+        stopwatch(cr, kPanelW / 2, 440);
+    const TextStyle caption = fitted(cr, panelCaption(index), {58, Weight::Bold, kInk}, 820);
+    textCentered(cr, panelCaption(index), kPanelW / 2, 640, caption);
+    const double y = panelY(kRecordValueY);
+    const double left = panelX(kRecordValueX) - kDigitHalfWidth - 26;
+    valueBox(cr, left, y - 48, 300, 96);
+    textAt(cr, streak ? "Serie:" : "Turni:", left - 24, y + 17,
+           TextStyle{50, Weight::Bold, kInk}, Anchor::Right);
+}
+
+void statisticsPanel(cairo_t* cr) {
+    for (int suit = 0; suit < 4; ++suit)
+        drawSuit(cr, suit, kPanelW / 2 + (suit - 1.5) * 110, 380, 70, suitColor(suit));
+    const double boxLeft = panelX(kStatValueX) - kDigitHalfWidth - 22;
+    for (int row = 0; row < 4; ++row) {
+        const double y = panelY(kStatRows[row]);
+        const double h = row == 3 ? 58 : 84;
+        const double top = row == 3 ? y - 29 : y - 42;
+        valueBox(cr, boxLeft, top, kPanelW - 30 - boxLeft, h);
+        const TextStyle caption =
+            fitted(cr, statisticsRowCaption(row), {40, Weight::Bold, kInk}, boxLeft - 48);
+        textAt(cr, statisticsRowCaption(row), boxLeft - 16, y + caption.size * 0.36, caption,
+               Anchor::Right);
+    }
+}
+}  // namespace
+
+const char* panelTitle(int index) {
+    return index % 3 == 2 ? "STATISTICHE" : "NUOVO RECORD!";
+}
+
+const char* panelSubtitle(int index) {
+    return index < 3 ? "Partite a 2 giocatori" : "Partite a 4 giocatori";
+}
+
+const char* panelCaption(int index) {
+    switch (index % 3) {
+        case 0:
+            return "Vittorie consecutive";
+        case 1:
+            return "Vittoria in meno turni";
+        default:
+            return "";
+    }
+}
+
+const char* statisticsRowCaption(int row) {
+    static const char* rows[] = {"Partite giocate", "Vinte da te", "Vinte dal computer",
+                                 "Senza vincitore"};
+    return rows[row];
+}
+
+void paintSummaryPanel(cairo_t* cr, int index) {
+    panelFrame(cr);
+    header(cr, index);
+    if (index % 3 == 2)
+        statisticsPanel(cr);
+    else
+        recordPanel(cr, index);
+}
+
+void paintDigit(cairo_t* cr, int digit) {
+    textCentered(cr, std::to_string(digit), 8, 12, TextStyle{26, Weight::Bold, hex(0x13294B)});
+}
+
+void paintAdCard(cairo_t* cr, double w, double h) {
+    roundedRect(cr, 4, 4, w - 8, h - 8, 36);
+    fillVertical(cr, 0, hex(0x23406E), h, hex(0x142744));
+    roundedRect(cr, 4, 4, w - 8, h - 8, 36);
+    setColor(cr, kGold);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    // A light bulb beside the heading.
+    cairo_arc(cr, 84, 78, 30, 0, 2 * M_PI);
+    setColor(cr, hex(0xFFD45E));
+    cairo_fill(cr);
+    roundedRect(cr, 70, 104, 28, 20, 4);
+    setColor(cr, hex(0xB0B0B0));
+    cairo_fill(cr);
+    textAt(cr, "Consiglio", 136, 100, TextStyle{56, Weight::Bold, hex(0xFFF3C4)}, Anchor::Left);
+    roundedRect(cr, 36, 148, w - 72, h - 184, 20);
+    setColor(cr, hex(0xFFFFFF, 0.08));
+    cairo_fill(cr);
+}
+
+}  // namespace trevolo::art

@@ -1,0 +1,22 @@
+#pragma once
+// The summary panels, the digits drawn over them, and the house advertisement card.
+#include <cairo.h>
+
+namespace trevolo::art {
+
+inline constexpr double kPanelW = 900;
+inline constexpr double kPanelH = 1000;
+
+// Panel `index` of the summary sheet: 0..2 for two players, 3..5 for four; within each
+// three, the consecutive-wins record, the fewest-turns record and the statistics.
+void paintSummaryPanel(cairo_t* cr, int index);
+void paintDigit(cairo_t* cr, int digit);
+void paintAdCard(cairo_t* cr, double w, double h);
+
+// Captions, shared with the tests that read them back.
+const char* panelTitle(int index);
+const char* panelSubtitle(int index);
+const char* panelCaption(int index);  // record panels only
+const char* statisticsRowCaption(int row);
+
+}  // namespace trevolo::art

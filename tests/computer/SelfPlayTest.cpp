@@ -40,11 +40,12 @@ void expectClean(const SelfPlayOptions& options) {
     EXPECT_TRUE(r.failures.empty()) << firstFailure(r);
     EXPECT_EQ(r.deals, options.deals);
     EXPECT_EQ(r.wins[0] + r.wins[1] + r.wins[2] + r.wins[3] + r.emptyStock, r.deals);
-    if (!options.monkey && options.players == 2)
+    if (options.players == 2) {
         EXPECT_EQ(r.wins[1] + r.wins[3], 0) << "seats 1 and 3 do not play with two players";
+    }
 }
 
-struct Run {
+struct SimRun {
     const char* name;
     int players;
     bool monkey;
@@ -52,44 +53,44 @@ struct Run {
     std::uint64_t seed;
 };
 
-class SelfPlayShort : public ::testing::TestWithParam<Run> {};
+class SelfPlayShort : public ::testing::TestWithParam<SimRun> {};
 
 TEST_P(SelfPlayShort, DealsKeepEveryRule) {
-    const Run& run = GetParam();
+    const SimRun& run = GetParam();
     expectClean({run.players, run.deals, run.seed, run.monkey, {}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Few, SelfPlayShort,
-                         ::testing::Values(Run{"two_players", 2, false, 3, 11},
-                                           Run{"four_players", 4, false, 2, 12},
-                                           Run{"monkey_two_players", 2, true, 1, 13},
-                                           Run{"monkey_four_players", 4, true, 1, 14}),
+                         ::testing::Values(SimRun{"two_players", 2, false, 3, 11},
+                                           SimRun{"four_players", 4, false, 2, 12},
+                                           SimRun{"monkey_two_players", 2, true, 1, 13},
+                                           SimRun{"monkey_four_players", 4, true, 1, 14}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The long runs, split so that CTest can run the parts side by side. Under the sanitizers
 // a tenth as many.
-class SelfPlayFull : public ::testing::TestWithParam<Run> {};
+class SelfPlayFull : public ::testing::TestWithParam<SimRun> {};
 
 TEST_P(SelfPlayFull, DealsKeepEveryRule) {
     if (!fullRun())
         GTEST_SKIP() << "set TREVOLO_FULL=1";
-    Run run = GetParam();
+    SimRun run = GetParam();
     if (kSanitized)
         run.deals /= 10;
     expectClean({run.players, run.deals, run.seed, run.monkey, {}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Many, SelfPlayFull,
-                         ::testing::Values(Run{"two_players_a", 2, false, 500, 101},
-                                           Run{"two_players_b", 2, false, 500, 102},
-                                           Run{"two_players_c", 2, false, 500, 103},
-                                           Run{"two_players_d", 2, false, 500, 104},
-                                           Run{"four_players_a", 4, false, 500, 201},
-                                           Run{"four_players_b", 4, false, 500, 202},
-                                           Run{"four_players_c", 4, false, 500, 203},
-                                           Run{"four_players_d", 4, false, 500, 204},
-                                           Run{"monkey_two_players", 2, true, 250, 301},
-                                           Run{"monkey_four_players", 4, true, 250, 302}),
+                         ::testing::Values(SimRun{"two_players_a", 2, false, 500, 101},
+                                           SimRun{"two_players_b", 2, false, 500, 102},
+                                           SimRun{"two_players_c", 2, false, 500, 103},
+                                           SimRun{"two_players_d", 2, false, 500, 104},
+                                           SimRun{"four_players_a", 4, false, 500, 201},
+                                           SimRun{"four_players_b", 4, false, 500, 202},
+                                           SimRun{"four_players_c", 4, false, 500, 203},
+                                           SimRun{"four_players_d", 4, false, 500, 204},
+                                           SimRun{"monkey_two_players", 2, true, 250, 301},
+                                           SimRun{"monkey_four_players", 4, true, 250, 302}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,6 +6,12 @@
 #include <algorithm>
 #include <ctime>
 
+// clang-format off
+EM_JS(void, trevolo_frame_end, (double engineMilliseconds), {
+    Module.trevoloCanvas.end(engineMilliseconds);
+});
+// clang-format on
+
 namespace trevolo {
 
 namespace {
@@ -104,6 +110,7 @@ void WebApp::frame(double milliseconds) {
     if (startMilliseconds_ < 0)
         startMilliseconds_ = milliseconds;
     Engine& e = *engine_;
+    const double began = emscripten_get_now();
     if (options_.speed > 0) {
         for (int i = 0; i < options_.speed; ++i)
             e.runFrame(double(e.frame() + 1) / kFramesPerSecond);
@@ -112,7 +119,9 @@ void WebApp::frame(double milliseconds) {
         const double seconds = (milliseconds - startMilliseconds_) / 1000.0;
         e.runFrame(std::max(seconds, e.time()));
     }
+    const double engineMilliseconds = emscripten_get_now() - began;
     canvas_.draw(e, fit_, canvasWidth_, canvasHeight_);
+    trevolo_frame_end(engineMilliseconds);
 }
 
 void WebApp::tapAtCanvas(Vec2 canvas) {

@@ -1,0 +1,82 @@
+#pragma once
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "cards/Card.h"
+
+namespace trevolo {
+
+// The combination search over one set of cards, held as bit sets over the cards in rank
+// order. It returns what the exhaustive generate-and-split search returns, but lists each
+// size's melds once (in the order the generator of coherent groups would list them),
+// remembers the split of every remainder, and judges without writing into the cards.
+class MeldSearch {
+  public:
+    using Mask = std::uint64_t;
+    static constexpr int MAX_CARDS = 64;
+
+    struct Meld {
+        Mask cards = 0;
+        int points = 0;
+    };
+    struct Split {
+        int points = 0;  // 0: none
+        std::vector<Mask> melds;
+        Mask left = 0;            // greedy only: the cards the melds did not take
+        bool leftSorted = false;  // left in rank order, else in the input's order
+    };
+
+    // At most MAX_CARDS cards, distinct by identity.
+    explicit MeldSearch(const std::vector<Card*>& cards);
+
+    int size() const { return int(cards_.size()); }
+    Mask all() const { return all_; }
+    // The cards of group found here by identity.
+    Mask maskOf(const std::vector<Card*>& group) const;
+    std::vector<Card*> inRankOrder(Mask group) const;
+    std::vector<Card*> inInputOrder(Mask group) const;
+
+    // The first-meld size of the exact and of the greedy split (one generator pass each).
+    Split exactFirst(int size);
+    Split greedyFirst(int size);
+    // A complete split of rest (at least three cards), 3-card melds while six or more remain.
+    int exactRest(Mask rest);
+    std::vector<Mask> exactMelds(Mask rest) const;
+    // The greedy split of rest: at each step the first candidate that is a meld.
+    Split greedyRest(Mask rest);
+
+    // Every coherent group of size cards, in generator order.
+    std::vector<Mask> coherentGroups(int size) const;
+    // Points of the group in the order given, written nowhere.
+    static int judgeGroup(const std::vector<Card*>& group);
+
+  private:
+    struct Facts {
+        int valore;
+        int seme;
+        int dorso;
+        bool frozen;
+        int frozenRank;
+        int ordRank;
+    };
+    struct Step {
+        int points = 0;
+        Mask first = 0;
+    };
+
+    int judge(Mask group) const;
+    const std::vector<Meld>& melds(int size);
+    int greedyPoints(Mask rest);
+
+    std::vector<Card*> cards_;      // rank order
+    std::vector<int> inputPos_;     // position of each in the input
+    std::vector<Facts> facts_;
+    Mask all_ = 0;
+    std::vector<std::vector<Meld>> bySize_;
+    std::vector<bool> built_;
+    std::unordered_map<Mask, Step> exactMemo_;
+    std::unordered_map<Mask, Step> greedyMemo_;
+};
+
+}  // namespace trevolo

@@ -1,0 +1,112 @@
+#include "AssetGenerator.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "ButtonArt.h"
+#include "CardArt.h"
+#include "PanelArt.h"
+#include "SoundSynth.h"
+#include "TableArt.h"
+#include "WavFile.h"
+
+namespace trevolo::art {
+
+namespace {
+using Painter = std::function<void(cairo_t*, const SheetInfo&, int)>;
+
+const std::map<std::string, Painter>& painters() {
+    auto whole = [](void (*paint)(cairo_t*, double, double)) {
+        return [paint](cairo_t* cr, const SheetInfo& s, int) { paint(cr, s.width, s.height); };
+    };
+    auto marker = [](int suit) {
+        return [suit](cairo_t* cr, const SheetInfo&, int) { paintSuitMarker(cr, suit); };
+    };
+    auto band = [](Edge edge) {
+        return [edge](cairo_t* cr, const SheetInfo& s, int) {
+            paintBand(cr, s.width, s.height, edge);
+        };
+    };
+    auto players = [](int count) {
+        return [count](cairo_t* cr, const SheetInfo& s, int i) {
+            paintPlayerButton(cr, s.width, s.height, count, i == 0);
+        };
+    };
+    static const std::map<std::string, Painter> map = {
+        {"Png/cards", [](cairo_t* cr, const SheetInfo&, int i) { paintCardFace(cr, i); }},
+        {"Png/jolly", [](cairo_t* cr, const SheetInfo&, int i) { paintJoker(cr, i); }},
+        {"Png/retro", [](cairo_t* cr, const SheetInfo&, int i) { paintBack(cr, i); }},
+        {"Png/fiori", marker(0)},
+        {"Png/picche", marker(1)},
+        {"Png/cuori", marker(2)},
+        {"Png/quadri", marker(3)},
+        {"Png/sudT", band(Edge::South)},
+        {"Png/nordT", band(Edge::North)},
+        {"Png/East", band(Edge::East)},
+        {"Png/Ovest", band(Edge::West)},
+        {"Png/cifre", [](cairo_t* cr, const SheetInfo&, int i) { paintDigit(cr, i); }},
+        {"Png/pnlInfo", [](cairo_t* cr, const SheetInfo&, int i) { paintSummaryPanel(cr, i); }},
+        {"Png/2pl", players(2)},
+        {"Png/4pl", players(4)},
+        {"Png/ordinamento", [](cairo_t* cr, const SheetInfo&, int i) { paintSortButton(cr, i); }},
+        {"Png/suono", [](cairo_t* cr, const SheetInfo&, int i) { paintSoundButton(cr, i); }},
+        {"Png/table", whole(paintTable)},
+        {"Png/stock", [](cairo_t* cr, const SheetInfo&, int) { paintStock(cr); }},
+        {"Png/play", whole(paintPlayButton)},
+        {"Png/home", [](cairo_t* cr, const SheetInfo&, int) { paintHomeButton(cr); }},
+        {"Png/menuBg", whole(paintMenuBackground)},
+        {"Png/logo", whole(paintLogo)},
+        {"Png/adCard", whole(paintAdCard)},
+        {"Png/skip", whole(paintSkipButton)},
+    };
+    return map;
+}
+}  // namespace
+
+bool paintSheetImage(cairo_t* cr, const SheetInfo& sheet, int index) {
+    const auto it = painters().find(sheet.path);
+    if (it == painters().end())
+        return false;
+    it->second(cr, sheet, index);
+    return true;
+}
+
+std::vector<std::string> generateAssets(const std::string& outDir) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> errors;
+    for (const SheetInfo& sheet : imageSheets()) {
+        std::error_code ec;
+        fs::create_directories(fs::path(outDir) / sheet.path, ec);
+        for (int i = 0; i < sheet.count; ++i) {
+            cairo_surface_t* surface = cairo_image_surface_create(
+                CAIRO_FORMAT_ARGB32, sheet.width * sheet.renderScale,
+                sheet.height * sheet.renderScale);
+            cairo_t* cr = cairo_create(surface);
+            cairo_scale(cr, sheet.renderScale, sheet.renderScale);
+            const bool painted = paintSheetImage(cr, sheet, i);
+            cairo_destroy(cr);
+            const std::string file = (fs::path(outDir) / imageFile(sheet, i)).string();
+            if (!painted)
+                errors.push_back("no art for " + sheet.path);
+            else if (cairo_surface_write_to_png(surface, file.c_str()) != CAIRO_STATUS_SUCCESS)
+                errors.push_back("cannot write " + file);
+            cairo_surface_destroy(surface);
+            if (!painted)
+                break;
+        }
+    }
+    std::error_code ec;
+    fs::create_directories(fs::path(outDir) / "Sounds", ec);
+    for (const std::string& clip : soundClips()) {
+        const std::vector<float> samples = audio::synthesise(clip);
+        const std::string file = (fs::path(outDir) / soundFile(clip)).string();
+        if (samples.empty())
+            errors.push_back("no sound for " + clip);
+        else if (!audio::writeWav(file, samples, audio::kSampleRate))
+            errors.push_back("cannot write " + file);
+    }
+    return errors;
+}
+
+}  // namespace trevolo::art

@@ -1,0 +1,18 @@
+#pragma once
+#include <cairo.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ResourceCatalog.h"
+
+namespace trevolo::art {
+
+// Paints image `index` of a sheet in nominal pixels; false when the sheet has no art.
+bool paintSheetImage(cairo_t* cr, const SheetInfo& sheet, int index);
+
+// Writes every image of the catalog as Png/NAME/<i>.png at its render density and every
+// clip as Sounds/<name>.wav under outDir. Returns what went wrong; empty on success.
+std::vector<std::string> generateAssets(const std::string& outDir);
+
+}  // namespace trevolo::art

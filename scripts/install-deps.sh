@@ -10,7 +10,11 @@ packages=(
     xvfb xauth imagemagick
 )
 if [[ "${1:-}" == "--web" ]]; then
-    packages+=(emscripten chromium nodejs npm brotli)
+    # emscripten's optimiser needs node's acorn; python3 makes placeholder art.
+    packages+=(emscripten node-acorn chromium brotli python3)
+    # A node that ships its own npm (as NodeSource's does) conflicts with Debian's npm.
+    command -v node >/dev/null || packages+=(nodejs)
+    command -v npm >/dev/null || packages+=(npm)
 fi
 
 missing=()

@@ -44,9 +44,11 @@ if [[ -d $generated ]]; then
     cp -r "$generated/." "$dist/assets/"
 fi
 mkdir -p "$dist/icons"
+# The icons are the SVG drawn by the browser the tests use anyway.
 for size in 192 512; do
-    convert -background none -density 384 web/icon.svg -resize "${size}x${size}" \
-        "$dist/icons/icon-$size.png"
+    chromium --headless --no-sandbox --disable-gpu --hide-scrollbars \
+        --default-background-color=00000000 --window-size=$size,$size \
+        --screenshot="$dist/icons/icon-$size.png" "file://$root/web/icon.svg" >/dev/null 2>&1
 done
 
 # The service worker caches exactly this build's files, under a name that changes with them.

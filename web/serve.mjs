@@ -2,9 +2,8 @@
 import { createReadStream, statSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join, normalize } from "node:path";
+import { fileURLToPath } from "node:url";
 
-const root = process.argv[2];
-const port = Number(process.argv[3] || 8080);
 const types = {
   ".html": "text/html; charset=utf-8",
   ".js": "text/javascript",
@@ -15,23 +14,29 @@ const types = {
   ".webmanifest": "application/manifest+json",
 };
 
-const server = createServer((request, response) => {
-  const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
-  let file = join(root, normalize(path).replace(/^(\.\.[/\\])+/, ""));
-  try {
-    if (statSync(file).isDirectory()) file = join(file, "index.html");
-    statSync(file);
-  } catch {
-    response.writeHead(404).end("not found");
-    return;
-  }
-  response.writeHead(200, {
-    "Content-Type": types[extname(file)] || "application/octet-stream",
-    "Cache-Control": "no-cache",
+// Serves root on 127.0.0.1; port 0 picks a free one. Resolves to the listening server.
+export function serve(root, port) {
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    let file = join(root, normalize(path).replace(/^(\.\.[/\\])+/, ""));
+    try {
+      if (statSync(file).isDirectory()) file = join(file, "index.html");
+      statSync(file);
+    } catch {
+      response.writeHead(404).end("not found");
+      return;
+    }
+    response.writeHead(200, {
+      "Content-Type": types[extname(file)] || "application/octet-stream",
+      "Cache-Control": "no-cache",
+    });
+    createReadStream(file).pipe(response);
   });
-  createReadStream(file).pipe(response);
-});
 
-server.listen(port, "127.0.0.1", () => {
+  return new Promise((resolve) => server.listen(port, "127.0.0.1", () => resolve(server)));
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const server = await serve(process.argv[2], Number(process.argv[3] || 8080));
   console.log(`Trevolo is at http://localhost:${server.address().port}/`);
-});
+}

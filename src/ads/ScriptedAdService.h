@@ -12,13 +12,18 @@ namespace trevolo {
 // last advertisement shown is reported when the test says so.
 class ScriptedAdService : public AdService {
   public:
-    void initialize(const std::string& gameId) override { initializedWith.push_back(gameId); }
+    void initialize(const std::string& gameId) override {
+        initializedWith.push_back(gameId);
+        calls.push_back("initialize");
+    }
     bool isReady(const std::string& placement) override {
         readyAsked.push_back(placement);
+        calls.push_back("isReady");
         return ready;
     }
     void show(const std::string& placement, std::function<void(AdResult)> onResult) override {
         shown.push_back(placement);
+        calls.push_back("show");
         pending_ = std::move(onResult);
     }
 
@@ -35,6 +40,7 @@ class ScriptedAdService : public AdService {
     std::vector<std::string> initializedWith;
     std::vector<std::string> readyAsked;
     std::vector<std::string> shown;
+    std::vector<std::string> calls;  // every call above, in order
 
   private:
     std::function<void(AdResult)> pending_;

@@ -21,6 +21,8 @@ struct PlayOptions {
     long long seed = -1;
     bool noAds = false;
     bool verbose = false;
+    std::string screenshot;  // hidden: save the window as PNG, then exit
+    double quitAfter = 0;    // hidden: seconds to run before exiting; 0 runs until closed
 };
 int runPlay(const PlayOptions& options);
 

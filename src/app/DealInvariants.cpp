@@ -93,9 +93,10 @@ int judgeCopy(const std::vector<Card*>& column) {
 
 }  // namespace
 
-DealInvariants::DealInvariants(Engine& engine, std::uint64_t seed)
-    : engine_(engine), seed_(seed), players_(engine.prefs().getInt("numPlayer")) {
-    statsBase_ = readStatistics();
+DealInvariants::DealInvariants(Engine& engine, std::uint64_t seed) : engine_(engine), seed_(seed) {
+    // Read before the game scene starts: its first deal counts itself at once.
+    for (int players : {2, 4})
+        statsBefore_[players / 4] = readStatistics(players);
     place_.fill(kNowhere);
     prevPlace_.fill(kNowhere);
     taker_.fill(kAnySeat);
@@ -103,6 +104,8 @@ DealInvariants::DealInvariants(Engine& engine, std::uint64_t seed)
 }
 
 void DealInvariants::fail(const std::string& what) {
+    if (!checking_)
+        return;
     ++failureCount_;
     // One report of each kind per deal is enough to find it again from its seed.
     if (std::find(reportedThisDeal_.begin(), reportedThisDeal_.end(), what) !=
@@ -113,11 +116,11 @@ void DealInvariants::fail(const std::string& what) {
         failures_.push_back({seed_, dealsStarted_, engine_.frame(), what});
 }
 
-std::array<int, 5> DealInvariants::readStatistics() const {
+std::array<int, 5> DealInvariants::readStatistics(int players) const {
     std::array<int, 5> lines{};
     FileStore& files = engine_.files();
     const std::string path = FileStore::join(FileStore::parentFolder(files.persistentDataPath()),
-                                             "stati" + std::to_string(players_));
+                                             "stati" + std::to_string(players));
     if (!files.exists(path))
         return lines;
     const auto text = files.readLines(path);
@@ -132,7 +135,7 @@ std::array<int, 5> DealInvariants::readStatistics() const {
 }
 
 void DealInvariants::checkStatistics(bool atReport) {
-    const auto now = readStatistics();
+    const auto now = readStatistics(players_);
     if (now[0] != statsBase_[0] + dealsStarted_)
         fail("statistics line 1 is " + std::to_string(now[0]) + " after " +
              std::to_string(dealsStarted_) + " deals started");
@@ -322,15 +325,15 @@ void DealInvariants::checkMoves(MgrGame& mgr, bool afterEnd) {
                 fail(card + " reached hand " + std::to_string(seat) + " taken by seat " +
                      std::to_string(taker_[code]));
             taker_[code] = kNoSeat;
-        } else if (to == kDiscard || to >= kColumn) {
-            if (from != kStock && !byCurrent(lastHolder_[code]))
-                fail(card + " reached " + describe(to) + " from seat " +
-                     std::to_string(lastHolder_[code]) + " out of its turn");
+        } else if (to >= kColumn) {
+            // A card that leaves a hand is checked as it leaves; a card may still be on its
+            // way to a column when the turn has passed.
             const int k = to - kColumn;
             const bool existingColumn =
-                to >= kColumn && k < int(prevColumnCodes_.size()) && !prevColumnCodes_[k].empty();
-            if (existingColumn && !opened(cur))
-                fail("seat " + std::to_string(cur) + " attached before opening");
+                k < int(prevColumnCodes_.size()) && !prevColumnCodes_[k].empty();
+            const int owner = isHand(from) ? from - kHand : lastHolder_[code];
+            if (existingColumn && owner != kNoSeat && !opened(owner))
+                fail("seat " + std::to_string(owner) + " attached before opening");
         }
     }
 }
@@ -388,10 +391,26 @@ void DealInvariants::countTurn(MgrGame& mgr) {
     }
 }
 
+void DealInvariants::countDeals() {
+    checking_ = false;
+    MgrGame* mgr = findManager(engine_);
+    if (!mgr)
+        return;
+    if (players_ == 0) {
+        players_ = mgr->numeroPl;
+        statsBase_ = statsBefore_[players_ / 4];
+    }
+    readLog();
+}
+
 void DealInvariants::checkFrame() {
     MgrGame* mgr = findManager(engine_);
     if (!mgr)
         return;
+    if (players_ == 0) {
+        players_ = mgr->numeroPl;
+        statsBase_ = statsBefore_[players_ / 4];
+    }
     current_ = mgr->idxCurrPl;
     locateCards(*mgr);
     // Moves made in the frame that reports the end still belong to the deal.

@@ -32,6 +32,8 @@ class DealInvariants {
 
     // Call after every frame; finds the match manager of the current scene by itself.
     void checkFrame();
+    // Only follows the deals as they start and end, checking nothing (to measure the cost).
+    void countDeals();
 
     const std::vector<InvariantFailure>& failures() const { return failures_; }
     int failureCount() const { return failureCount_; }
@@ -63,7 +65,7 @@ class DealInvariants {
     void dealStarted();
     void dealReported(int winner);
     void checkStatistics(bool atReport);
-    std::array<int, 5> readStatistics() const;
+    std::array<int, 5> readStatistics(int players) const;
     void locateCards(MgrGame& mgr);
     void checkPlaces();
     void checkMoves(MgrGame& mgr, bool afterEnd);
@@ -86,9 +88,11 @@ class DealInvariants {
     long totalTurns_ = 0;
     int dealTurns_ = 0;
     bool stuck_ = false;
+    bool checking_ = true;
     double lastTurnTime_ = 0;
     int pendingWinner_ = -1;
     std::array<int, 5> statsBase_{};
+    std::array<std::array<int, 5>, 2> statsBefore_{};
     const void* prevBand_ = nullptr;
 
     std::array<int, 109> place_{};

@@ -173,18 +173,19 @@ Vec2 tapPoint(const Engine& engine, Node& target) {
     std::vector<Vec2> offsets;
     for (int i = 0; i < kSteps; ++i) {
         for (int j = 0; j < kSteps; ++j) {
-            offsets.push_back({(float(i) + 0.5f) / kSteps - 0.5f, (float(j) + 0.5f) / kSteps - 0.5f});
+            offsets.push_back(
+                {(float(i) + 0.5f) / kSteps - 0.5f, (float(j) + 0.5f) / kSteps - 0.5f});
         }
     }
-    std::stable_sort(offsets.begin(), offsets.end(), [](Vec2 a, Vec2 b) {
-        return a.x * a.x + a.y * a.y < b.x * b.x + b.y * b.y;
-    });
+    std::stable_sort(offsets.begin(), offsets.end(),
+                     [](Vec2 a, Vec2 b) { return a.x * a.x + a.y * a.y < b.x * b.x + b.y * b.y; });
     const Vec2 centre = [&] {
         const Vec2 c = rotatedBy(origin, target.worldRotation());
         return Vec2{p.x + c.x, p.y + c.y};
     }();
     for (Vec2 f : offsets) {
-        const Vec2 local = rotatedBy({origin.x + f.x * w, origin.y + f.y * h}, target.worldRotation());
+        const Vec2 local =
+            rotatedBy({origin.x + f.x * w, origin.y + f.y * h}, target.worldRotation());
         const Vec2 world{p.x + local.x, p.y + local.y};
         if (engine.hitTest(world) == &target)
             return world;

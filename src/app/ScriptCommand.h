@@ -15,10 +15,9 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/Screen.h"
 
@@ -33,7 +32,8 @@ struct ScriptOptions {
 
 // Runs the script and returns one object per dump, each handed to onDump as it is made.
 // A bad line throws UsageError naming the line.
-std::vector<nlohmann::json> runScript(std::istream& script, const ScriptOptions& options,
-                                      const std::function<void(const nlohmann::json&)>& onDump = {});
+std::vector<nlohmann::json> runScript(
+    std::istream& script, const ScriptOptions& options,
+    const std::function<void(const nlohmann::json&)>& onDump = {});
 
 }  // namespace trevolo

@@ -78,7 +78,10 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
     int reported = 0;
     app.afterFrame = [&] {
         ++frames;
-        invariants.checkFrame();
+        if (options.checkInvariants)
+            invariants.checkFrame();
+        else
+            invariants.countDeals();
         if (invariants.dealsEnded() != reported) {
             reported = invariants.dealsEnded();
             if (options.onDeal)

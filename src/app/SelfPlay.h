@@ -17,6 +17,8 @@ struct SelfPlayOptions {
     std::uint64_t seed = 1;
     // The human seat stays human and random taps hit random objects and points.
     bool monkey = false;
+    // Off only to measure what the checks cost.
+    bool checkInvariants = true;
     // Called after each deal ends with the number of deals ended so far.
     std::function<void(int)> onDeal;
 };

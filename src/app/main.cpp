@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
     app.add_option("--seed", play.seed, "Fix the random source");
     app.add_flag("--no-ads", play.noAds, "Never show advertisements");
     app.add_flag("--verbose", play.verbose, "Echo diagnostic lines on stderr");
+    // For automation; not shown in the help.
+    app.add_option("--screenshot", play.screenshot)->group("");
+    app.add_option("--quit-after", play.quitAfter)->group("");
 
     int status = 0;
     addRulesCommand(app, status);
@@ -35,6 +38,7 @@ int main(int argc, char** argv) {
         std::cerr << "trevolo: " << e.what() << "\n";
         return 1;
     }
-    if (app.get_subcommands().empty()) return runPlay(play);
+    if (app.get_subcommands().empty())
+        return runPlay(play);
     return status;
 }

@@ -56,8 +56,7 @@ class MeldSearch {
         int valore;
         int seme;
         int dorso;
-        bool frozen;
-        int frozenRank;
+        int valoreOrdFreez;
         int ordRank;
     };
     struct Step {

@@ -34,6 +34,23 @@ std::string firstFailure(const SelfPlayResult& r) {
            std::to_string(f.frame) + ": " + f.what;
 }
 
+struct SimRun {
+    const char* name;
+    int players;
+    bool monkey;
+    int deals;
+    std::uint64_t seed;
+};
+
+SelfPlayOptions optionsOf(const SimRun& run) {
+    SelfPlayOptions options;
+    options.players = run.players;
+    options.deals = run.deals;
+    options.seed = run.seed;
+    options.monkey = run.monkey;
+    return options;
+}
+
 void expectClean(const SelfPlayOptions& options) {
     const SelfPlayResult r = runSelfPlay(options);
     EXPECT_EQ(r.violations, 0) << firstFailure(r);
@@ -45,19 +62,11 @@ void expectClean(const SelfPlayOptions& options) {
     }
 }
 
-struct SimRun {
-    const char* name;
-    int players;
-    bool monkey;
-    int deals;
-    std::uint64_t seed;
-};
-
 class SelfPlayShort : public ::testing::TestWithParam<SimRun> {};
 
 TEST_P(SelfPlayShort, DealsKeepEveryRule) {
     const SimRun& run = GetParam();
-    expectClean({run.players, run.deals, run.seed, run.monkey, {}});
+    expectClean(optionsOf(run));
 }
 
 INSTANTIATE_TEST_SUITE_P(Few, SelfPlayShort,
@@ -77,7 +86,7 @@ TEST_P(SelfPlayFull, DealsKeepEveryRule) {
     SimRun run = GetParam();
     if (kSanitized)
         run.deals /= 10;
-    expectClean({run.players, run.deals, run.seed, run.monkey, {}});
+    expectClean(optionsOf(run));
 }
 
 INSTANTIATE_TEST_SUITE_P(Many, SelfPlayFull,

@@ -24,7 +24,8 @@ void compare(const json& expected, const json& actual, const std::string& path,
         }
         for (const auto& [key, value] : expected.items()) {
             const char mark = key.empty() ? '\0' : key.back();
-            const std::string name = mark == '~' || mark == '!' ? key.substr(0, key.size() - 1) : key;
+            const std::string name =
+                mark == '~' || mark == '!' ? key.substr(0, key.size() - 1) : key;
             const std::string at = path + "/" + name;
             if (!actual.contains(name)) {
                 out.push_back(at + ": missing");
@@ -34,7 +35,8 @@ void compare(const json& expected, const json& actual, const std::string& path,
             if (mark == '~') {
                 auto from = got.begin();
                 for (const json& want : value) {
-                    from = std::find_if(from, got.end(), [&](const json& g) { return sameValue(want, g); });
+                    from = std::find_if(from, got.end(),
+                                        [&](const json& g) { return sameValue(want, g); });
                     if (from == got.end()) {
                         out.push_back(at + ": no " + want.dump() + " in order in " + got.dump());
                         break;

@@ -1,8 +1,7 @@
 #pragma once
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace trevolo {
 
@@ -13,7 +12,6 @@ namespace trevolo {
 //  - a key ending in "!" names an array of `actual` that holds none of the expected ones;
 //  - arrays: same length, element by element; numbers within 1e-6.
 std::vector<std::string> jsonMismatches(const nlohmann::json& expected,
-                                        const nlohmann::json& actual,
-                                        const std::string& path = "");
+                                        const nlohmann::json& actual, const std::string& path = "");
 
 }  // namespace trevolo

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "app/ScriptCommand.h"
@@ -74,6 +74,10 @@ std::vector<ScriptCase> allCases() {
     for (const auto& f : files)
         cases.push_back(loadCase(f));
     return cases;
+}
+
+void PrintTo(const ScriptCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
 class ScriptTest : public ::testing::TestWithParam<ScriptCase> {};

@@ -1,8 +1,12 @@
 #include "AssetGenerator.h"
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <mutex>
+#include <thread>
 
 #include "ButtonArt.h"
 #include "CardArt.h"
@@ -72,30 +76,56 @@ bool paintSheetImage(cairo_t* cr, const SheetInfo& sheet, int index) {
     return true;
 }
 
+namespace {
+// Empty on success.
+std::string renderImage(const std::string& outDir, const SheetInfo& sheet, int index) {
+    cairo_surface_t* surface = cairo_image_surface_create(
+        CAIRO_FORMAT_ARGB32, sheet.width * sheet.renderScale, sheet.height * sheet.renderScale);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, sheet.renderScale, sheet.renderScale);
+    const bool painted = paintSheetImage(cr, sheet, index);
+    cairo_destroy(cr);
+    const std::string file = (std::filesystem::path(outDir) / imageFile(sheet, index)).string();
+    std::string error;
+    if (!painted)
+        error = "no art for " + sheet.path;
+    else if (cairo_surface_write_to_png(surface, file.c_str()) != CAIRO_STATUS_SUCCESS)
+        error = "cannot write " + file;
+    cairo_surface_destroy(surface);
+    return error;
+}
+}  // namespace
+
 std::vector<std::string> generateAssets(const std::string& outDir) {
     namespace fs = std::filesystem;
-    std::vector<std::string> errors;
+    std::vector<std::pair<const SheetInfo*, int>> jobs;
     for (const SheetInfo& sheet : imageSheets()) {
         std::error_code ec;
         fs::create_directories(fs::path(outDir) / sheet.path, ec);
-        for (int i = 0; i < sheet.count; ++i) {
-            cairo_surface_t* surface = cairo_image_surface_create(
-                CAIRO_FORMAT_ARGB32, sheet.width * sheet.renderScale,
-                sheet.height * sheet.renderScale);
-            cairo_t* cr = cairo_create(surface);
-            cairo_scale(cr, sheet.renderScale, sheet.renderScale);
-            const bool painted = paintSheetImage(cr, sheet, i);
-            cairo_destroy(cr);
-            const std::string file = (fs::path(outDir) / imageFile(sheet, i)).string();
-            if (!painted)
-                errors.push_back("no art for " + sheet.path);
-            else if (cairo_surface_write_to_png(surface, file.c_str()) != CAIRO_STATUS_SUCCESS)
-                errors.push_back("cannot write " + file);
-            cairo_surface_destroy(surface);
-            if (!painted)
-                break;
-        }
+        for (int i = 0; i < sheet.count; ++i)
+            jobs.emplace_back(&sheet, i);
     }
+    // Each image has its own surface, so the images render side by side.
+    std::vector<std::string> errors;
+    std::mutex errorsLock;
+    std::atomic<std::size_t> next{0};
+    auto worker = [&] {
+        for (std::size_t j = next++; j < jobs.size(); j = next++) {
+            std::string error = renderImage(outDir, *jobs[j].first, jobs[j].second);
+            if (!error.empty()) {
+                std::lock_guard<std::mutex> lock(errorsLock);
+                errors.push_back(std::move(error));
+            }
+        }
+    };
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t)
+        pool.emplace_back(worker);
+    for (auto& t : pool)
+        t.join();
+    std::sort(errors.begin(), errors.end());
+    errors.erase(std::unique(errors.begin(), errors.end()), errors.end());
     std::error_code ec;
     fs::create_directories(fs::path(outDir) / "Sounds", ec);
     for (const std::string& clip : soundClips()) {

@@ -63,14 +63,14 @@ void paintPlayButton(cairo_t* cr, double w, double h) {
     setColor(cr, hex(0xFFD45E));
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
-    cairo_move_to(cr, 70, h / 2 - 32);
-    cairo_line_to(cr, 122, h / 2);
-    cairo_line_to(cr, 70, h / 2 + 32);
+    cairo_move_to(cr, 48, h / 2 - 30);
+    cairo_line_to(cr, 96, h / 2);
+    cairo_line_to(cr, 48, h / 2 + 30);
     cairo_close_path(cr);
     setColor(cr, kWhite);
     cairo_fill(cr);
-    textOutlined(cr, "GIOCA", w / 2 + 40, h / 2, TextStyle{72, Weight::Bold, kWhite},
-                 hex(0x0D3A20), 5);
+    const TextStyle style = fitted(cr, "GIOCA", TextStyle{72, Weight::Bold, kWhite}, w - 170);
+    textOutlined(cr, "GIOCA", (110 + w - 30) / 2, h / 2, style, hex(0x0D3A20), 5);
 }
 
 void paintHomeButton(cairo_t* cr) {
@@ -150,7 +150,8 @@ void paintSkipButton(cairo_t* cr, double w, double h) {
     setColor(cr, hex(0xFFFFFF, 0.7));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    textCentered(cr, "Salta", w / 2 - 22, h / 2, TextStyle{40, Weight::Bold, kWhite});
+    const TextStyle style = fitted(cr, "Salta", TextStyle{40, Weight::Bold, kWhite}, w - 120);
+    textCentered(cr, "Salta", (28 + w - 80) / 2, h / 2, style);
     for (int i = 0; i < 2; ++i) {
         const double x = w - 70 + i * 18;
         cairo_move_to(cr, x, h / 2 - 14);

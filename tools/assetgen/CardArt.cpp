@@ -61,7 +61,7 @@ void paintIndex(cairo_t* cr, int rank, int suit) {
 
 // Pip centres of ranks 2..10 on the card's centre field.
 std::vector<std::pair<double, double>> pipLayout(int rank) {
-    constexpr double L = 27, C = 38, R = 49;
+    constexpr double L = 28, C = 38, R = 48;
     constexpr double top = 19, bottom = 85, mid = 52;
     const double q1 = top + (bottom - top) / 3, q3 = top + 2 * (bottom - top) / 3;
     std::vector<std::pair<double, double>> pips;
@@ -168,7 +168,7 @@ void paintCardFace(cairo_t* cr, int index) {
         paintCourt(cr, rank, suit);
     } else {
         for (auto [x, y] : pipLayout(rank))
-            drawSuit(cr, suit, x, y, 14, color, y > 54);
+            drawSuit(cr, suit, x, y, rank >= 9 ? 12.5 : 14, color, y > 54);
     }
 }
 

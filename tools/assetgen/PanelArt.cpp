@@ -140,17 +140,19 @@ void recordPanel(cairo_t* cr, int index) {
 
 void statisticsPanel(cairo_t* cr) {
     for (int suit = 0; suit < 4; ++suit)
-        drawSuit(cr, suit, kPanelW / 2 + (suit - 1.5) * 110, 380, 70, suitColor(suit));
-    const double boxLeft = panelX(kStatValueX) - kDigitHalfWidth - 22;
+        drawSuit(cr, suit, kPanelW / 2 + (suit - 1.5) * 120, 400, 80, suitColor(suit));
+    const double boxLeft = panelX(kStatValueX) - kDigitHalfWidth - 14;
+    // One size for every caption: the one the longest fits at.
+    TextStyle caption{36, Weight::Bold, kInk};
+    for (int row = 0; row < 4; ++row)
+        caption = fitted(cr, statisticsRowCaption(row), caption, boxLeft - 44);
     for (int row = 0; row < 4; ++row) {
         const double y = panelY(kStatRows[row]);
-        const double h = row == 3 ? 58 : 84;
-        const double top = row == 3 ? y - 29 : y - 42;
-        valueBox(cr, boxLeft, top, kPanelW - 30 - boxLeft, h);
-        const TextStyle caption =
-            fitted(cr, statisticsRowCaption(row), {40, Weight::Bold, kInk}, boxLeft - 48);
-        textAt(cr, statisticsRowCaption(row), boxLeft - 16, y + caption.size * 0.36, caption,
-               Anchor::Right);
+        // The last row sits against the panel's lower edge.
+        const double h = row == 3 ? 50 : 80;
+        valueBox(cr, boxLeft, y - h / 2, kPanelW - 30 - boxLeft, h);
+        textAt(cr, statisticsRowCaption(row), 28, y + caption.size * 0.36, caption,
+               Anchor::Left);
     }
 }
 }  // namespace

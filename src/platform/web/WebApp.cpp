@@ -99,9 +99,9 @@ void WebApp::run() {
     emscripten_request_animation_frame_loop(onAnimationFrame, this);
 }
 
-bool WebApp::onAnimationFrame(double milliseconds, void* self) {
+EM_BOOL WebApp::onAnimationFrame(double milliseconds, void* self) {
     static_cast<WebApp*>(self)->frame(milliseconds);
-    return true;
+    return EM_TRUE;
 }
 
 void WebApp::frame(double milliseconds) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <emscripten/html5.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,7 +43,7 @@ class WebApp {
     Vec2 worldToPage(Vec2 world) const;
 
   private:
-    static bool onAnimationFrame(double milliseconds, void* self);
+    static EM_BOOL onAnimationFrame(double milliseconds, void* self);
     void frame(double milliseconds);
     void listenForTaps();
 

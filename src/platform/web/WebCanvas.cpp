@@ -54,8 +54,7 @@ Matrix placement(const ViewFit& fit, Vec2 screen, float degrees, float kx, float
 
 }  // namespace
 
-void WebCanvas::draw(const Engine& engine, const ViewFit& fit, int canvasWidth,
-                     int canvasHeight) {
+void WebCanvas::draw(Engine& engine, const ViewFit& fit, int canvasWidth, int canvasHeight) {
     trevolo_canvas_begin(canvasWidth, canvasHeight);
     const float pixelsPerUnit = float(engine.screen().height) / (2.0f * engine.camera().viewSize);
     const auto& sheets = imageSheets();

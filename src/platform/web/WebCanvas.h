@@ -8,7 +8,7 @@ namespace trevolo {
 // holds the decoded sheet images; this side only works out where each one goes.
 class WebCanvas {
   public:
-    void draw(const Engine& engine, const ViewFit& fit, int canvasWidth, int canvasHeight);
+    void draw(Engine& engine, const ViewFit& fit, int canvasWidth, int canvasHeight);
 };
 
 }  // namespace trevolo

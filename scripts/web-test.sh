@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the phone front end and runs its browser tests: Playwright (npm playwright-core)
+# driving Debian's Chromium headless as a phone held sideways. With TREVOLO_FULL=1 the
+# long ones too. --measure prints download size, first-frame and frame times instead.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+out=$root/build-web
+
+scripts/web-build.sh
+
+npm_root=$out/npm
+mkdir -p "$npm_root"
+if ! cmp -s web/package.json "$npm_root/package.json" || [[ ! -d $npm_root/node_modules ]]; then
+    cp web/package.json "$npm_root/package.json"
+    (cd "$npm_root" && npm install --no-audit --no-fund --loglevel=error)
+fi
+
+export TREVOLO_NPM_ROOT=$npm_root
+export TREVOLO_WEB_DIST=$out/dist
+export TREVOLO_WEB_SHOTS=$out/screenshots
+if [[ "${1:-}" == "--measure" ]]; then
+    exec node web/tests/measure.mjs
+fi
+node --test --test-concurrency=1 web/tests/
+echo "Screenshots in $TREVOLO_WEB_SHOTS"

@@ -1,0 +1,95 @@
+// Playing in a window: the SDL2 desktop front end behind the bare `trevolo`.
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "app/Commands.h"
+#include "app/Scenes.h"
+#include "platform/Engine.h"
+#include "platform/FileStore.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/Random.h"
+#include "platform/sdl/AssetFolder.h"
+#include "platform/sdl/DesktopPaths.h"
+#include "platform/sdl/FrameLoop.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/sdl/TextureCache.h"
+
+namespace trevolo {
+
+namespace {
+// "WxH" with both sides positive.
+bool parseSize(const std::string& text, int& width, int& height) {
+    char x = 0;
+    char rest = 0;
+    return std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) == 3 &&
+           (x == 'x' || x == 'X') && width > 0 && height > 0 && width <= 16384 &&
+           height <= 16384;
+}
+
+// A screenshot without a stop time is taken once the first scene has settled.
+constexpr double kDefaultScreenshotSeconds = 2.0;
+}  // namespace
+
+int runPlay(const PlayOptions& options) {
+    int width = 0, height = 0;
+    if (!options.size.empty() && !parseSize(options.size, width, height)) {
+        std::cerr << "trevolo: --size takes WxH, for example 1280x720\n";
+        return 2;
+    }
+    try {
+        sdl::SdlWindow window({width, height, false});
+        const std::string assets = sdl::assetFolder();
+        const sdl::DesktopPaths paths = sdl::desktopPaths(options.dataDir);
+        DiskFileStore files(paths.dataFolder);
+        FilePreferences prefs(files, paths.prefsFile);
+        sdl::SdlAudio audio(assets);
+        Random random = options.seed >= 0 ? Random(std::uint64_t(options.seed)) : Random::unseeded();
+        Log log;
+        log.verbose = options.verbose;
+        log.keep = false;  // nobody reads them back in a window; --verbose echoes them
+
+        // Advertising hook: the house ad service is plugged in here unless --no-ads.
+        AdService* ads = nullptr;
+        if (!options.noAds) {
+            // ads = &houseAds;
+        }
+
+        Services services;
+        services.prefs = &prefs;
+        services.files = &files;
+        services.audio = &audio;
+        services.random = &random;
+        services.log = &log;
+        services.ads = ads;
+        services.screen = window.drawableSize();
+        Engine engine(services);
+        registerScenes(engine);
+
+        sdl::TextureCache textures(window.renderer(), assets);
+        sdl::TextCache texts(window.renderer());
+        sdl::SceneRenderer renderer(window.renderer(), textures, texts);
+
+        if (options.players != 0) {
+            prefs.setInt("numPlayer", options.players);
+            engine.loadScene(kGameScene);
+        } else {
+            engine.loadScene(kMenuScene);
+        }
+        sdl::LoopOptions loop;
+        loop.screenshotFile = options.screenshot;
+        loop.quitAfter = options.quitAfter;
+        if (!loop.screenshotFile.empty() && loop.quitAfter <= 0)
+            loop.quitAfter = kDefaultScreenshotSeconds;
+        return sdl::runFrameLoop(engine, window, renderer, loop);
+    } catch (const std::exception& e) {
+        std::cerr << "trevolo: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace trevolo

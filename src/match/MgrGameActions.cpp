@@ -1,0 +1,178 @@
+#include <algorithm>
+#include <string>
+
+#include "match/LayDownSplit.h"
+#include "match/MgrGame.h"
+#include "rules/Trevolo.h"
+
+namespace trevolo {
+
+namespace {
+
+// Card references that a routine keeps across a wait.
+std::vector<Handle<Card>> handlesOf(const std::vector<Card*>& cards) {
+    std::vector<Handle<Card>> out;
+    for (Card* c : cards)
+        out.emplace_back(c);
+    return out;
+}
+
+std::vector<Card*> liveCards(const std::vector<Handle<Card>>& handles) {
+    std::vector<Card*> out;
+    for (const Handle<Card>& h : handles) {
+        if (Card* c = h.get())
+            out.push_back(c);
+    }
+    return out;
+}
+
+}  // namespace
+
+void MgrGame::clickTable() {
+    engine().start(node(), clickTableCore());
+}
+
+Sequence MgrGame::clickTableCore() {
+    if (idxCurrPl == -1 || dealOver_ || turnEnding_)
+        co_return;
+    Giocatore& seat = currentPlayer();
+    if (!seat.getPesca()) {
+        showMessage("Devi Prima Pescare!!");
+        co_return;
+    }
+    std::vector<Card*> sel = seat.getCardsSel();
+    const bool vertical = isVerticalSeat();
+    if (sel.size() == 1) {
+        Card* c = seat.getDiscardCard();
+        discardArea->discardCard(c, vertical);
+        turnEnding_ = true;
+        const std::uint64_t turn = turnSerial_;
+        co_await waitSeconds(2.0);
+        if (turn == turnSerial_)
+            startNexPl(false);
+        co_return;
+    }
+    if (sel.empty())
+        co_return;
+    if (sel.size() == 2) {
+        showMessage("Giocata Non Valida!!");
+        co_return;
+    }
+    if (static_cast<int>(sel.size()) == seat.getDeckPl()->getNunCardDeck()) {
+        showMessage("Combinazione Non Valida!! Non hai lo scarto ");
+        co_return;
+    }
+    Trevolo::MeldList melds = Trevolo::findCombinaziona(sel, !seat.getAperturaOk());
+    if (melds.empty())
+        melds = findLayDownAnySize(sel, !seat.getAperturaOk());
+    if (melds.empty()) {
+        showMessage("Giocata Non Valida!!");
+        co_return;
+    }
+    for (Trevolo::CardGroup& meld : melds) {
+        seat.setAperturaOk(true);
+        Trevolo::sortCardsByValore(meld);
+        if (Trevolo::chkCombinaziona(meld) < 1)
+            continue;
+        seat.removeCardGio(meld);
+        for (Card* c : meld)
+            c->setValoreOrdFreez();
+        Trevolo::sortCardsByAppoggio(meld);
+        myTable->execAppoggio(meld, -1, vertical);
+    }
+}
+
+void MgrGame::clickAppoggio(int idxCol) {
+    engine().start(node(), clickAppoggioCore(idxCol));
+}
+
+Sequence MgrGame::clickAppoggioCore(int idxCol) {
+    if (idxCurrPl == -1 || dealOver_ || turnEnding_)
+        co_return;
+    const int seatIdx = idxCurrPl;
+    std::vector<Card*> sel = currentPlayer().getCardsSel();
+    if (sel.empty()) {
+        showMessage("Nessuna Carta Selezionata !!");
+        co_return;
+    }
+    if (!currentPlayer().getAperturaOk()) {
+        showMessage("Non hai aperto ancora !!");
+        co_return;
+    }
+    const std::vector<Card*>* column = &myTable->getColApp(idxCol);
+    for (auto it = sel.begin(); it != sel.end(); ++it) {
+        const int idxJolly = Trevolo::chkGetJolly(*column, *it);
+        if (idxJolly == -1)
+            continue;
+        Card* c = *it;
+        sel.erase(it);
+        engine().start(node(), getJollyCore(myTable->getColApp(idxCol), c, idxJolly, idxCol));
+        const std::vector<Handle<Card>> kept = handlesOf(sel);
+        co_await waitSeconds(2.5);
+        // The rest belongs to the seat that made the exchange, in the same deal.
+        if (idxCurrPl != seatIdx || dealOver_ || turnEnding_)
+            co_return;
+        sel = liveCards(kept);
+        column = &myTable->getColApp(idxCol);
+        // Landing, the joker laid the hand out again, which may already have dropped them.
+        for (Card* other : sel) {
+            if (other->isSelect())
+                other->setSelect();
+        }
+        break;
+    }
+    Giocatore& seat = currentPlayer();
+    // A seat must keep a card to discard.
+    if (!sel.empty() && static_cast<int>(sel.size()) >= seat.getDeckPl()->getNunCardDeck()) {
+        showMessage("Combinazione Non Valida!! Non hai lo scarto ");
+        co_return;
+    }
+    std::vector<Card*> candidate = sel;
+    candidate.insert(candidate.end(), column->begin(), column->end());
+    Trevolo::sortCardsByValore(candidate);
+    if (Trevolo::chkCombinaziona(candidate) == 0) {
+        showMessage("Appoggio non valido !!");
+        co_return;
+    }
+    // By identity, so that cards unselected by an exchange leave the hand too.
+    seat.removeCardGio(sel);
+    for (Card* c : sel)
+        c->setValoreOrdFreez();
+    Trevolo::sortCardsByAppoggio(candidate);
+    myTable->execAttacco(candidate, idxCol);
+}
+
+void MgrGame::getJolly(std::vector<Card*>& cApp, Card* c, int idxJolly, int idxCol) {
+    engine().start(node(), getJollyCore(cApp, c, idxJolly, idxCol));
+}
+
+Sequence MgrGame::getJollyCore(std::vector<Card*>& cApp, Card* c, int idxJolly, int idxCol) {
+    const int seatIdx = idxCurrPl;
+    Giocatore& seat = *players[seatIdx];
+    Card* joker = cApp[idxJolly];
+    joker->setNoSelect();
+    cApp.erase(cApp.begin() + idxJolly);
+    std::vector<Card*> newCol(cApp.begin(), cApp.end());
+    c->setVisible(true);
+    c->setIsSelect(false);
+    newCol.push_back(c);
+    seat.remoCard(c);
+    c->setNoSelect();
+    const Handle<Card> jokerHandle(joker);
+    if (seatIdx == 1 || seatIdx == 3) {
+        c->setVertical();
+        co_await waitSeconds(0.2);
+    }
+    c->setValoreOrdFreez();
+    Trevolo::sortCardsByAppoggio(newCol);
+    const std::vector<Handle<Card>> kept = handlesOf(newCol);
+    co_await waitSeconds(0.3);
+    // Only a cleared deal takes cards away meanwhile; then nothing is left to place.
+    if (!jokerHandle || liveCards(kept).size() != newCol.size())
+        co_return;
+    myTable->execAttacco(newCol, idxCol);
+    seat.getJolly(joker, handAnchorX(seatIdx), handAnchorY(seatIdx));
+    co_await waitSeconds(1.8);
+}
+
+}  // namespace trevolo

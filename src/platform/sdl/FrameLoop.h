@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace trevolo::sdl {
+
+struct LoopOptions {
+    std::string screenshotFile;  // saved on the last frame, when quitAfter ends the run
+    double quitAfter = 0;        // seconds of running time; 0: until the window closes
+};
+
+// Fits the camera to a drawable size so the whole table stays in view; the layout chosen
+// when the scene started stays as it is.
+void fitCamera(Engine& engine, Screen drawable);
+
+// Runs frames on the real clock: events become taps, the window's size refits the camera,
+// each frame is drawn and presented with vsync. Returns the exit status.
+int runFrameLoop(Engine& engine, SdlWindow& window, SceneRenderer& renderer,
+                 const LoopOptions& options);
+
+}  // namespace trevolo::sdl

@@ -1,0 +1,80 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace trevolo::sdl {
+
+namespace {
+// 1600 x 900 when it fits, else 16:9 within most of the display.
+void defaultSize(int& width, int& height) {
+    width = 1600;
+    height = 900;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const double fit = std::min({1.0, usable.w * 0.9 / width, usable.h * 0.9 / height});
+        width = int(width * fit);
+        height = int(height * fit);
+    }
+}
+}  // namespace
+
+SdlWindow::SdlWindow(const WindowOptions& options) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+        throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Touches arrive as finger events; the mouse events SDL makes from them are ignored.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    int width = options.width, height = options.height;
+    if (width <= 0 || height <= 0)
+        defaultSize(width, height);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    window_ = SDL_CreateWindow("Trevolo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, flags);
+    if (!window_) {
+        const std::string error = SDL_GetError();
+        SDL_Quit();
+        throw std::runtime_error("cannot open a window: " + error);
+    }
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_)
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        const std::string error = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        SDL_Quit();
+        throw std::runtime_error("cannot create a renderer: " + error);
+    }
+    IMG_Init(IMG_INIT_PNG);
+    TTF_Init();
+}
+
+SdlWindow::~SdlWindow() {
+    TTF_Quit();
+    IMG_Quit();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+Screen SdlWindow::drawableSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return Screen{std::max(w, 1), std::max(h, 1)};
+}
+
+Vec2 SdlWindow::toDrawable(int x, int y) const {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const Screen d = drawableSize();
+    const float sx = ww > 0 ? float(d.width) / float(ww) : 1.0f;
+    const float sy = wh > 0 ? float(d.height) / float(wh) : 1.0f;
+    return {float(x) * sx, float(y) * sy};
+}
+
+}  // namespace trevolo::sdl

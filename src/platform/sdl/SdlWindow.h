@@ -1,0 +1,38 @@
+#pragma once
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/Geometry.h"
+#include "platform/Screen.h"
+
+namespace trevolo::sdl {
+
+struct WindowOptions {
+    int width = 0;  // 0: a size that suits the display
+    int height = 0;
+    bool hidden = false;
+};
+
+// The SDL video subsystem, one resizable high-DPI window titled "Trevolo" and its
+// renderer (vsync, linear filtering). Throws std::runtime_error when no window can open.
+class SdlWindow {
+  public:
+    explicit SdlWindow(const WindowOptions& options);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    // The drawable size in pixels, which may exceed the window size on high-DPI screens.
+    Screen drawableSize() const;
+    // A point in window coordinates (mouse events) in drawable pixels.
+    Vec2 toDrawable(int x, int y) const;
+
+  private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace trevolo::sdl

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "AssetGenerator.h"
+#include "platform/ResourceCatalog.h"
+
+namespace trevolo {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<unsigned char> readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::uint32_t bigEndian32(const std::vector<unsigned char>& b, std::size_t at) {
+    return std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 |
+           std::uint32_t(b[at + 2]) << 8 | b[at + 3];
+}
+
+std::uint32_t littleEndian32(const std::vector<unsigned char>& b, std::size_t at) {
+    return std::uint32_t(b[at + 3]) << 24 | std::uint32_t(b[at + 2]) << 16 |
+           std::uint32_t(b[at + 1]) << 8 | b[at];
+}
+
+// Generating everything takes a few seconds, so the whole suite shares one run.
+class GeneratedAssets : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        folder_ = new fs::path(fs::temp_directory_path() /
+                               ("trevolo-assets-" + std::to_string(::getpid())));
+        fs::remove_all(*folder_);
+        errors_ = new std::vector<std::string>(art::generateAssets(folder_->string()));
+    }
+    static void TearDownTestSuite() {
+        fs::remove_all(*folder_);
+        delete folder_;
+        delete errors_;
+    }
+    static fs::path* folder_;
+    static std::vector<std::string>* errors_;
+};
+fs::path* GeneratedAssets::folder_ = nullptr;
+std::vector<std::string>* GeneratedAssets::errors_ = nullptr;
+
+TEST_F(GeneratedAssets, ReportsNoErrors) {
+    EXPECT_TRUE(errors_->empty()) << (errors_->empty() ? "" : errors_->front());
+}
+
+TEST_F(GeneratedAssets, EveryImageIsAPngOfNominalSizeTimesRenderScale) {
+    for (const SheetInfo& sheet : imageSheets()) {
+        for (int i = 0; i < sheet.count; ++i) {
+            const fs::path file = *folder_ / imageFile(sheet, i);
+            const auto bytes = readFile(file);
+            ASSERT_GE(bytes.size(), 24u) << file;
+            EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG") << file;
+            EXPECT_EQ(bigEndian32(bytes, 16), std::uint32_t(sheet.width * sheet.renderScale))
+                << file;
+            EXPECT_EQ(bigEndian32(bytes, 20), std::uint32_t(sheet.height * sheet.renderScale))
+                << file;
+        }
+        // Nothing beyond the sheet's count.
+        EXPECT_FALSE(fs::exists(*folder_ / imageFile(sheet, sheet.count))) << sheet.path;
+    }
+}
+
+TEST_F(GeneratedAssets, ImagesOfOneSheetAllDiffer) {
+    // A painter that ignores the index would give every card the same face.
+    for (const SheetInfo& sheet : imageSheets()) {
+        std::set<std::vector<unsigned char>> distinct;
+        for (int i = 0; i < sheet.count; ++i)
+            distinct.insert(readFile(*folder_ / imageFile(sheet, i)));
+        EXPECT_EQ(distinct.size(), std::size_t(sheet.count)) << sheet.path;
+    }
+}
+
+TEST_F(GeneratedAssets, EveryClipIsAnAudibleMonoWav) {
+    for (const std::string& clip : soundClips()) {
+        const auto bytes = readFile(*folder_ / soundFile(clip));
+        ASSERT_GE(bytes.size(), 44u) << clip;
+        EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF") << clip;
+        EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 16), "WAVEfmt ") << clip;
+        const std::uint32_t rate = littleEndian32(bytes, 24);
+        const std::uint32_t dataBytes = littleEndian32(bytes, 40);
+        EXPECT_EQ(dataBytes + 44, bytes.size()) << clip;
+        const double seconds = double(dataBytes) / 2.0 / double(rate);
+        EXPECT_GT(seconds, 0.05) << clip;
+        EXPECT_LT(seconds, 4.0) << clip;
+        int peak = 0;
+        for (std::size_t at = 44; at + 1 < bytes.size(); at += 2) {
+            const auto sample = std::int16_t(bytes[at] | bytes[at + 1] << 8);
+            peak = std::max(peak, std::abs(int(sample)));
+        }
+        EXPECT_GT(peak, 8000) << clip;
+        EXPECT_LT(peak, 32767) << clip << " clips";
+    }
+}
+
+}  // namespace
+}  // namespace trevolo

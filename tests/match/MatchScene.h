@@ -1,0 +1,36 @@
+#pragma once
+#include "app/Scenes.h"
+#include "match/MgrGame.h"
+#include "messages/MgrDbFile.h"
+#include "platform/headless/HeadlessApp.h"
+
+namespace trevolo {
+
+// The game scene, headless, with the match manager at hand.
+struct MatchScene {
+    explicit MatchScene(int players = 2, int width = 1920)
+        : app(HeadlessOptions{1, Screen{width, 1080}, "", nullptr}) {
+        registerScenes(app.engine());
+        app.prefs().setInt("numPlayer", players);
+        app.engine().loadScene(kGameScene);
+        mgr = app.engine().find("MgrGame")->get<MgrGame>();
+        // Computer seats stay idle unless a test plays them.
+        mgr->startComputerTurn = [this](Giocatore& seat) { computerTurns.push_back(&seat); };
+    }
+
+    // Runs to the first turn of the deal that starts now.
+    void runDeal() { app.runSeconds(mgr->numeroPl == 4 ? 33.7 : 18.1); }
+    int stat(int key) { return MgrDbFile::getStatistiche(app.files(), mgr->numeroPl, key); }
+    int logCount(const std::string& prefix) {
+        int n = 0;
+        for (const std::string& line : app.log().lines())
+            n += line.rfind(prefix, 0) == 0;
+        return n;
+    }
+
+    HeadlessApp app;
+    MgrGame* mgr = nullptr;
+    std::vector<Giocatore*> computerTurns;
+};
+
+}  // namespace trevolo

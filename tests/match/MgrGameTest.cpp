@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "match/MatchScene.h"
+
+namespace trevolo {
+namespace {
+
+// Ends the deal by the current seat going out, as its last discard would.
+void winWith(MatchScene& s, int seat) {
+    s.mgr->idxCurrPl = seat;
+    s.mgr->players[seat]->getDeckPl()->resetDeck();
+    s.mgr->startNexPl(false);
+}
+
+// The summary of the finished deal runs out and the next deal reaches its first turn.
+void nextDeal(MatchScene& s) {
+    s.app.runSeconds(18 + 8);
+    s.runDeal();
+}
+
+TEST(MgrGame, FirstTurnBeginsWhenTheDealEnds) {
+    struct Case {
+        int players;
+        std::uint64_t firstTurnFrame;
+        const char* label;
+        std::vector<int> handSizes;
+    } cases[] = {{2, 1086, "81", {13, 0, 13, 0}}, {4, 2022, "55", {13, 13, 13, 13}}};
+    for (const Case& c : cases) {
+        MatchScene s(c.players);
+        s.app.runFrames(c.firstTurnFrame - 1);
+        EXPECT_EQ(s.mgr->idxCurrPl, -1) << c.players;
+        EXPECT_TRUE(s.mgr->isDealing());
+        s.app.runFrames(1);
+        EXPECT_EQ(s.mgr->idxCurrPl, 0) << c.players;
+        EXPECT_FALSE(s.mgr->isDealing());
+        EXPECT_EQ(s.mgr->txtCount->label()->text, c.label);
+        EXPECT_EQ(s.mgr->discardArea->disCards.size(), 1u);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(s.mgr->players[i]->getDeckPl()->getNunCardDeck(), c.handSizes[i]);
+        EXPECT_EQ(MgrGame::numeroTurni, 1);
+    }
+}
+
+TEST(MgrGame, LeadPassesFromDealToDeal) {
+    struct Case {
+        int players;
+        std::vector<int> leads;
+    } cases[] = {{2, {0, 2, 0}}, {4, {0, 1, 2, 3, 0}}};
+    for (const Case& c : cases) {
+        MatchScene s(c.players);
+        s.runDeal();
+        for (std::size_t deal = 0; deal < c.leads.size(); ++deal) {
+            if (deal > 0) {
+                winWith(s, s.mgr->idxCurrPl);
+                nextDeal(s);
+            }
+            EXPECT_EQ(s.mgr->idxInitPl, c.leads[deal]) << c.players << " deal " << deal;
+            EXPECT_EQ(s.mgr->idxCurrPl, c.leads[deal]);
+            EXPECT_EQ(s.stat(1), static_cast<int>(deal) + 1);
+            // The human's turn count starts again with every deal.
+            EXPECT_EQ(MgrGame::numeroTurni, c.leads[deal] == 0 ? 1 : 0);
+        }
+    }
+}
+
+TEST(MgrGame, TurnsFollowTheTableOrder) {
+    struct Case {
+        int players;
+        std::vector<int> order;
+    } cases[] = {{2, {0, 2, 0, 2}}, {4, {0, 1, 2, 3, 0}}};
+    for (const Case& c : cases) {
+        MatchScene s(c.players);
+        s.runDeal();
+        for (std::size_t i = 1; i < c.order.size(); ++i) {
+            s.mgr->startNexPl(false);
+            EXPECT_EQ(s.mgr->idxCurrPl, c.order[i]) << c.players << " step " << i;
+            EXPECT_FALSE(s.mgr->currentPlayer().getPesca());
+            EXPECT_EQ(s.app.prefs().getInt("idxCurrPl"), c.order[i]);
+        }
+        EXPECT_EQ(MgrGame::numeroTurni, 2) << c.players;
+        EXPECT_EQ(s.computerTurns.size(), c.order.size() - 2);
+    }
+}
+
+TEST(MgrGame, WinsCountAndTheStreakRunsUntilAComputerWins) {
+    MatchScene s;
+    s.runDeal();
+    struct Step {
+        int winner;  // -1: the stock runs out
+        int streak;
+        int humanWins, computerWins;
+    } steps[] = {{0, 1, 1, 0}, {0, 2, 2, 0}, {-1, 2, 2, 0}, {0, 3, 3, 0}, {2, -1, 3, 1}};
+    for (const Step& step : steps) {
+        while (s.mgr->idxCurrPl != 0)
+            s.mgr->startNexPl(false);
+        if (step.winner == -1) {
+            s.mgr->deckGame->cardDeck.clear();
+            s.mgr->taps().getNextCard();
+        } else {
+            winWith(s, step.winner);
+        }
+        EXPECT_TRUE(s.mgr->isDealOver());
+        EXPECT_EQ(s.mgr->numVinCons, step.streak) << step.winner;
+        EXPECT_EQ(s.stat(2), step.humanWins);
+        EXPECT_EQ(s.stat(3), step.computerWins);
+        nextDeal(s);
+    }
+    EXPECT_EQ(s.logCount("VINCE GIOCATORE 0 !!!!  Numero turni [1]"), 3);
+}
+
+TEST(MgrGame, TheEndOfADealIsReportedOnce) {
+    MatchScene s;
+    s.runDeal();
+    s.mgr->deckGame->cardDeck.clear();
+    s.mgr->taps().getNextCard();
+    s.app.runFrames(1);
+    // Neither taps nor the computer's direct calls do anything more in this deal.
+    s.mgr->taps().getNextCard();
+    s.mgr->getNextCard();
+    s.mgr->startNexPl(false);
+    s.app.runSeconds(17);
+    EXPECT_EQ(s.logCount(" PL ---> "), 1);
+    EXPECT_EQ(s.stat(1), 1);
+    EXPECT_EQ(s.mgr->idxCurrPl, 0);
+    EXPECT_FALSE(s.mgr->players[0]->getPesca());
+    // The summary starts the next deal, and only one.
+    s.app.runSeconds(9 + 18.1);
+    EXPECT_EQ(s.stat(1), 2);
+    EXPECT_FALSE(s.mgr->isDealOver());
+    EXPECT_EQ(s.logCount("PARTITA N° "), 2);
+}
+
+TEST(MgrGame, TapsAreIgnoredWhileAComputerSeatPlays) {
+    MatchScene s;
+    s.runDeal();
+    s.mgr->startNexPl(false);
+    ASSERT_EQ(s.mgr->idxCurrPl, 2);
+    const int stock = static_cast<int>(s.mgr->deckGame->cardDeck.size());
+    s.mgr->taps().getNextCard();
+    s.mgr->taps().startClickDiscardCard();
+    s.mgr->tableTaps().startClickTable();
+    s.app.runSeconds(3);
+    EXPECT_EQ(static_cast<int>(s.mgr->deckGame->cardDeck.size()), stock);
+    EXPECT_FALSE(s.mgr->players[2]->getPesca());
+    // The computer's own draw goes through.
+    s.mgr->getNextCard();
+    s.app.runSeconds(1);
+    EXPECT_TRUE(s.mgr->players[2]->getPesca());
+    EXPECT_EQ(s.mgr->players[2]->getDeckPl()->getNunCardDeck(), 14);
+}
+
+TEST(MgrGame, ScreenWidthOf1280MovesTheSeats) {
+    struct Case {
+        int width;
+        float xSud, xEast, xOvest;
+    } cases[] = {
+        {1280, -7.7f, 9.0f, -9.0f}, {1279, -8.5f, 9.6f, -9.7f}, {1281, -8.5f, 9.6f, -9.7f}};
+    for (const Case& c : cases) {
+        MatchScene s(4, c.width);
+        EXPECT_EQ(s.app.prefs().getInt("whCurr"), c.width);
+        EXPECT_FLOAT_EQ(s.mgr->players[0]->getDecX(), c.xSud) << c.width;
+        EXPECT_FLOAT_EQ(s.mgr->players[3]->getDecX(), c.xEast) << c.width;
+        EXPECT_FLOAT_EQ(s.mgr->players[1]->getDecX(), c.xOvest) << c.width;
+        EXPECT_FLOAT_EQ(s.mgr->players[2]->getDecY(), 5.3f);
+    }
+}
+
+}  // namespace
+}  // namespace trevolo

@@ -1,0 +1,87 @@
+#pragma once
+// Seeded random hands for comparing the two searches: biased toward what makes the search
+// work hard (same-suit clusters, jokers, aces, twins), and one-suit hands with twins.
+#include <algorithm>
+#include <random>
+#include <set>
+#include <vector>
+
+namespace trevolo::test {
+
+inline int cardCode(int rank, int suit, int deck) {
+    return suit * 13 + rank + 54 * deck;
+}
+
+class HandMaker {
+  public:
+    explicit HandMaker(unsigned seed) : rng_(seed) {}
+
+    int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+
+    // 3..15 codes, all different.
+    std::vector<int> mixed() {
+        const int size = pick(3, 15);
+        std::set<int> taken;
+        std::vector<int> codes;
+        const auto add = [&](int code) {
+            if (taken.insert(code).second)
+                codes.push_back(code);
+        };
+        const int mainSuit = pick(0, 3);
+        while (int(codes.size()) < size) {
+            const int r = pick(0, 99);
+            const int deck = pick(0, 1);
+            if (r < 8) {
+                add(pick(0, 1) ? 53 + 54 * deck : 54 + 54 * deck);  // a joker
+            } else if (r < 16) {
+                add(cardCode(1, pick(0, 3), deck));  // an ace
+            } else if (r < 30 && !codes.empty()) {
+                add(twinOf(codes[pick(0, int(codes.size()) - 1)]));
+            } else if (r < 70) {
+                add(cardCode(pick(1, 13), mainSuit, deck));  // the cluster
+            } else if (r < 85 && !codes.empty()) {
+                const int base = codes[pick(0, int(codes.size()) - 1)];
+                add(sameRank(base, pick(0, 3), deck));
+            } else {
+                add(cardCode(pick(1, 13), pick(0, 3), deck));
+            }
+        }
+        std::shuffle(codes.begin(), codes.end(), rng_);
+        return codes;
+    }
+
+    // size cards of one suit: a few ranks in both decks, maybe one joker.
+    std::vector<int> oneSuit(int size, bool joker) {
+        const int suit = pick(0, 3);
+        const int naturals = joker ? size - 1 : size;
+        const int low = pick(1, 14 - (naturals + 1) / 2);
+        std::vector<int> codes;
+        for (int rank = low; int(codes.size()) < naturals && rank <= 13; ++rank) {
+            codes.push_back(cardCode(rank, suit, 0));
+            if (int(codes.size()) < naturals)
+                codes.push_back(cardCode(rank, suit, 1));
+        }
+        for (int rank = 1; int(codes.size()) < naturals; ++rank) {
+            const int c = cardCode(rank, suit, 0);
+            if (std::find(codes.begin(), codes.end(), c) == codes.end())
+                codes.push_back(c);
+        }
+        if (joker)
+            codes.push_back(pick(0, 1) ? 53 : 108);
+        std::shuffle(codes.begin(), codes.end(), rng_);
+        return codes;
+    }
+
+  private:
+    static int twinOf(int code) { return code > 54 ? code - 54 : code + 54; }
+    static int sameRank(int code, int suit, int deck) {
+        const int c = code > 54 ? code - 54 : code;
+        if (c > 52)
+            return c + 54 * deck;
+        return cardCode((c - 1) % 13 + 1, suit, deck);
+    }
+
+    std::mt19937 rng_;
+};
+
+}  // namespace trevolo::test

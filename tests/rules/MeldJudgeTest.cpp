@@ -1,0 +1,167 @@
+// Judging melds, the play check, the joker take-back and the two card orders.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "rules/TestCards.h"
+#include "rules/Trevolo.h"
+
+namespace trevolo {
+namespace {
+
+using test::CardPool;
+
+struct Placed {
+    int idx;
+    int ordRank;
+    int ordSuit;
+    bool inSet;
+};
+
+struct JudgeCase {
+    const char* group;  // in rank order
+    int points;
+    std::vector<Placed> placed;
+    std::optional<int> frozenJoker = std::nullopt;  // the last card lies on the table, frozen at this rank
+};
+
+class JudgeTable : public testing::TestWithParam<JudgeCase> {};
+
+TEST_P(JudgeTable, PointsAndPlaces) {
+    const JudgeCase& c = GetParam();
+    CardPool pool;
+    auto cs = pool.group(c.group);
+    if (c.frozenJoker) {
+        Card* j = cs.back();
+        j->setValoreOrd(*c.frozenJoker, cs.front()->seme);
+        j->setValoreOrdFreez();
+    }
+    EXPECT_EQ(Trevolo::chkCombinaziona(cs), c.points);
+    for (const Placed& p : c.placed) {
+        SCOPED_TRACE(p.idx);
+        EXPECT_EQ(cs[p.idx]->valoreOrd, p.ordRank);
+        EXPECT_EQ(cs[p.idx]->mySemeOrder, p.ordSuit);
+        EXPECT_EQ(cs[p.idx]->isJollyTris, p.inSet);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Melds, JudgeTable,
+    testing::Values(
+        // Sets.
+        JudgeCase{"7c 7s 7h", 21, {}}, JudgeCase{"Ac As Ah", 33, {}},
+        JudgeCase{"Kc Ks X", 30, {{2, 13, 2, true}}},
+        JudgeCase{"7c 7h 7d X", 28, {{3, 7, 1, true}}},
+        JudgeCase{"7c 7c' 7s", 0, {}}, JudgeCase{"7c 7s 7h 7d X", 0, {}},
+        JudgeCase{"7c 7s X Y", 0, {}},
+        // Runs.
+        JudgeCase{"4c 5c 6c", 15, {}}, JudgeCase{"Jc Qc Kc", 30, {}},
+        JudgeCase{"Tc Jc Qc Kc", 40, {}}, JudgeCase{"Ac 2c 3c", 6, {{0, 1, 0, false}}},
+        JudgeCase{"Ac Qc Kc", 30, {{0, 14, 0, false}}}, JudgeCase{"Ac 2c 3c 4c 5c", 15, {}},
+        // A joker in a run.
+        JudgeCase{"Ac 3c X", 6, {{2, 2, 0, false}, {0, 1, 0, false}}},
+        JudgeCase{"Ac 3c 4c X", 0, {{2, 5, 0, false}}},  // refused, the joker's place stays
+        JudgeCase{"5h 7h X", 18, {{2, 6, 2, false}}},
+        JudgeCase{"5h 6h Y", 18, {{2, 7, 2, false}}},
+        JudgeCase{"Qd Kd X", 30, {{2, 14, 3, false}}},
+        JudgeCase{"Ac 2c X", 6, {{2, 3, 0, false}}},
+        JudgeCase{"Ac Qc X", 30, {{2, 13, 0, false}, {0, 14, 0, false}}},
+        JudgeCase{"Ac Qc Kc X", 40, {{3, 11, 0, false}, {0, 14, 0, false}}},
+        JudgeCase{"Ac Jc Kc X", 40, {{3, 12, 0, false}, {0, 14, 0, false}}},
+        // Not melds.
+        JudgeCase{"4c 6c 8c X", 0, {}}, JudgeCase{"4c 5s 6c", 0, {}},
+        JudgeCase{"As 2c 3c", 0, {}}, JudgeCase{"5c 6c 6c' 7c", 0, {}},
+        // Fewer than two cards, or jokers only.
+        JudgeCase{"", 0, {}}, JudgeCase{"7c", 0, {}}, JudgeCase{"X Y", 0, {}},
+        JudgeCase{"X Y X'", 0, {}},
+        // A joker frozen on the table: it fills its own gap again, or keeps its place.
+        JudgeCase{"5c 6c 8c X", 26, {{3, 7, 0, false}}, 7},
+        JudgeCase{"4c 5c 6c X", 15, {{3, 7, 0, false}}, 7},
+        JudgeCase{"5c 6c 8c X", 0, {}, 4}, JudgeCase{"5c 6c 7c X", 18, {{3, 4, 0, false}}, 4}));
+
+struct PlayCase {
+    const char* group;
+    bool okAper;
+    bool isAttacco;
+    int result;
+};
+
+class PlayTable : public testing::TestWithParam<PlayCase> {};
+
+TEST_P(PlayTable, OpeningRule) {
+    const PlayCase& c = GetParam();
+    CardPool pool;
+    EXPECT_EQ(Trevolo::chkGiocata(pool.group(c.group), c.okAper, c.isAttacco), c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plays, PlayTable,
+                         testing::Values(PlayCase{"4c 6c 8c", false, false, 2},
+                                         PlayCase{"4c 6c 8c", true, false, 2},
+                                         PlayCase{"4c 6c 8c", false, true, 2},
+                                         PlayCase{"4c 6c 8c", true, true, 2},
+                                         PlayCase{"Ac 2c 3c", false, true, 1},
+                                         PlayCase{"Ac 2c 3c", true, true, 0},
+                                         PlayCase{"Jc Qc Kc", false, false, 2},
+                                         PlayCase{"Tc Jc Qc Kc", false, false, 0},
+                                         PlayCase{"Ac 2c 3c", true, false, 0}));
+
+// A table meld as the table holds it: judged, then frozen.
+std::vector<Card*> laid(CardPool& pool, const char* words) {
+    auto cs = pool.group(words);
+    EXPECT_GT(Trevolo::chkCombinaziona(cs), 0);
+    for (Card* c : cs)
+        c->setValoreOrdFreez();
+    return cs;
+}
+
+struct JokerCase {
+    const char* meld;
+    const char* card;
+    int index;
+};
+
+class JokerTable : public testing::TestWithParam<JokerCase> {};
+
+TEST_P(JokerTable, WhichJokerACardTakesBack) {
+    const JokerCase& c = GetParam();
+    CardPool pool;
+    auto meld = laid(pool, c.meld);
+    EXPECT_EQ(Trevolo::chkGetJolly(meld, pool.make(c.card)), c.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jokers, JokerTable,
+    testing::Values(JokerCase{"5h 6h 8h X", "7h", 3}, JokerCase{"5h 6h 8h X", "7s", -1},
+                    JokerCase{"5h 6h 8h X", "9h", -1}, JokerCase{"Jd Qd Kd X", "Kd'", -1},
+                    JokerCase{"7c 7h 7d Y", "7s", 3}, JokerCase{"7c 7h 7d Y", "7c'", -1},
+                    JokerCase{"7c 7h 7d", "7s", -1}));
+
+TEST(JokerTakeBack, AnAceTakesTheJokerAboveTheKingAndCountsHigh) {
+    CardPool pool;
+    auto meld = laid(pool, "Jd Qd Kd X");
+    ASSERT_EQ(meld[3]->getValoreOrdFreez(), 14);
+    Card* ace = pool.make("Ad");
+    EXPECT_EQ(Trevolo::chkGetJolly(meld, ace), 3);
+    EXPECT_EQ(ace->valoreOrd, 14);
+    EXPECT_EQ(ace->mySemeOrder, 3);
+}
+
+std::string sortedBy(std::vector<Card*> cs, bool table) {
+    if (table)
+        Trevolo::sortCardsByAppoggio(cs);
+    else
+        Trevolo::sortCardsByValore(cs);
+    return test::kinds(cs);
+}
+
+TEST(CardOrders, TableOrderPutsTheHighestPlaceFirst) {
+    CardPool pool;
+    EXPECT_EQ(sortedBy(laid(pool, "Ac 2c 3c"), true), "3c 2c Ac");
+    EXPECT_EQ(sortedBy(laid(pool, "Ac Qc Kc"), true), "Ac Kc Qc");
+    EXPECT_EQ(sortedBy(pool.group("Kc Ac Qc"), false), "Ac Qc Kc");
+    EXPECT_EQ(sortedBy(pool.group("9s 9d 9c"), true), "9d 9s 9c");
+    EXPECT_EQ(sortedBy(pool.group("Y 9d X Ac 9c"), false), "Ac 9c 9d X Y");
+}
+
+}  // namespace
+}  // namespace trevolo

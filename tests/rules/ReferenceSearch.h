@@ -1,0 +1,23 @@
+#pragma once
+// The combination search written step by step as the rules state it, with linear
+// duplicate scans and judgements that write into the cards: slow, and the oracle that
+// the production search is checked against.
+#include "rules/Trevolo.h"
+
+namespace trevolo::reference {
+
+using CardGroup = Trevolo::CardGroup;
+using MeldList = Trevolo::MeldList;
+
+MeldList getComPoss(const CardGroup& setC, int numInit);
+bool chkEsisteGood(const MeldList& comSave, CardGroup& newComb);
+int chkGiocata(const CardGroup& comStart, const CardGroup& setCard, MeldList& retComb,
+               CardGroup& retCardKo);
+int chkGiocataAuto(const CardGroup& comStart, const CardGroup& setCard, MeldList& retComb,
+                   CardGroup& retCardKo);
+int getCombinazioni(const CardGroup& setCPl, MeldList& combCurr, CardGroup& retKoC, int numInit,
+                    int tipoGio);
+MeldList findCombinaziona(const CardGroup& cs, bool isApertura);
+MeldList findCombinazionaAuto(const CardGroup& cs, CardGroup& koCardS, bool isApertura);
+
+}  // namespace trevolo::reference

@@ -1,0 +1,134 @@
+// The combination search's cases, run on the production search and on the reference.
+#include <gtest/gtest.h>
+
+#include "rules/ReferenceSearch.h"
+#include "rules/TestCards.h"
+#include "rules/Trevolo.h"
+
+namespace trevolo {
+namespace {
+
+using test::CardPool;
+using test::kinds;
+using MeldList = Trevolo::MeldList;
+using CardGroup = Trevolo::CardGroup;
+
+struct Search {
+    const char* name;
+    MeldList (*find)(const CardGroup&, bool);
+    MeldList (*findAuto)(const CardGroup&, CardGroup&, bool);
+};
+
+const Search kSearches[] = {
+    {"production", &Trevolo::findCombinaziona, &Trevolo::findCombinazionaAuto},
+    {"reference", &reference::findCombinaziona, &reference::findCombinazionaAuto},
+};
+
+struct SplitCase {
+    const char* cards;
+    bool isApertura;
+    const char* melds;
+};
+
+const SplitCase kSplits[] = {
+    // Two runs of three beat the run of six (same points, smaller first meld).
+    {"9c 4c 7c 5c 8c 6c", false, "[4c 5c 6c][7c 8c 9c]"},
+    {"9c 4c 7c 5c 8c 6c", true, ""},
+    {"4c 5c 6c 7c 8c 9c Tc", true, "[4c 5c 6c][7c 8c 9c Tc]"},
+    {"7c 7s 7h 7d", false, "[7c 7s 7h 7d]"},
+    {"7c 7s 7h 7d", true, ""},
+    {"7c 7s 7h 7d 8c 9c", true, "[7c 8c 9c][7s 7h 7d]"},
+    {"7c 8c X 9c", true, ""},  // 34 points, under the opening
+    {"7c 8c X 9c", false, "[7c 8c 9c X]"},
+    {"Kc Ks Kh Jd Qd Kd 2s 5h 9c", false, ""},
+    {"Kc Ks Kh Jd Qd Kd 2s 5h 9c", true, ""},
+    {"Kc Ks Kh 2c 3c 4c", true, ""},
+    {"Kc Ks Kh 2c 3c 4c", false, "[2c 3c 4c][Kc Ks Kh]"},
+    {"7c 8c", false, ""},
+    // Six or more cards left: the next meld has three cards.
+    {"5h 6h 7h 8h 9h Th Jh Qh Kh", false, "[5h 6h 7h][8h 9h Th][Jh Qh Kh]"},
+    // Twins never share a meld.
+    {"5h 5h' 6h 6h' 7h 7h'", false, "[5h 6h 7h][5h 6h 7h]"},
+};
+
+TEST(FindCombinaziona, SplitsEverySelectedCard) {
+    for (const Search& s : kSearches) {
+        for (const SplitCase& c : kSplits) {
+            SCOPED_TRACE(std::string(s.name) + ": " + c.cards);
+            CardPool pool;
+            EXPECT_EQ(kinds(s.find(pool.group(c.cards), c.isApertura)), c.melds);
+        }
+    }
+}
+
+struct AutoCase {
+    const char* cards;
+    bool isApertura;
+    const char* melds;
+};
+
+const AutoCase kAutos[] = {
+    {"7c 8c 9c Tc 2s 2h 2d", false, "[8c 9c Tc][2s 2h 2d]"},
+    {"7c 8c 9c Tc 2s 2h 2d", true, ""},
+    {"7c 8c 9c Tc 2s 2h 2d Ks", true, "[7c 8c 9c Tc][2s 2h 2d]"},
+    {"Ks 7c 8c 9c", false, "[7c 8c 9c]"},
+    // Every card in melds: the seat could not discard.
+    {"7c 8c 9c", false, ""},
+    {"3c 9d Kh 5s", false, ""},
+};
+
+TEST(FindCombinazionaAuto, KeepsACardToDiscard) {
+    for (const Search& s : kSearches) {
+        for (const AutoCase& c : kAutos) {
+            SCOPED_TRACE(std::string(s.name) + ": " + c.cards);
+            CardPool pool;
+            CardGroup ko{pool.make("Ad")};
+            EXPECT_EQ(kinds(s.findAuto(pool.group(c.cards), ko, c.isApertura)), c.melds);
+            // Every size is tried with fresh leftovers; the last one leaves none.
+            EXPECT_TRUE(ko.empty());
+        }
+    }
+}
+
+TEST(FindCombinazionaAuto, FewerThanThreeCardsSearchNothing) {
+    for (const Search& s : kSearches) {
+        SCOPED_TRACE(s.name);
+        CardPool pool;
+        CardGroup ko{pool.make("Ad")};
+        EXPECT_TRUE(s.findAuto(pool.group("7c 7s"), ko, false).empty());
+        EXPECT_EQ(ko.size(), 1u);
+    }
+}
+
+TEST(Search, WritesNothingIntoTheCards) {
+    CardPool pool;
+    auto cs = pool.group("Ac 2c X Qc Kc 7s 7h");
+    Trevolo::findCombinaziona(cs, false);
+    CardGroup ko;
+    Trevolo::findCombinazionaAuto(cs, ko, false);
+    for (const Card* c : cs) {
+        SCOPED_TRACE(test::nameOf(*c));
+        EXPECT_EQ(c->valoreOrd, -1);
+        EXPECT_EQ(c->mySemeOrder, -1);
+        EXPECT_FALSE(c->isJollyTris);
+    }
+}
+
+TEST(GetCombinazioni, GreedyLeftoversKeepTheirOrder) {
+    // Left beside the first meld, the cards keep the hand's order; left deeper, rank order.
+    CardPool pool;
+    auto shallow = pool.group("Kh 4c 5c 2d 6c");
+    auto deep = pool.group("Kh 4c 5c 2d 6c 9s 9h 9d");
+    for (auto* getCombinazioni : {&Trevolo::getCombinazioni, &reference::getCombinazioni}) {
+        MeldList melds;
+        CardGroup left;
+        EXPECT_EQ(getCombinazioni(shallow, melds, left, 3, 2), 15);
+        EXPECT_EQ(kinds(left), "Kh 2d");
+        EXPECT_EQ(getCombinazioni(deep, melds, left, 3, 2), 42);
+        EXPECT_EQ(kinds(melds), "[4c 5c 6c][9s 9h 9d]");
+        EXPECT_EQ(kinds(left), "2d Kh");
+    }
+}
+
+}  // namespace
+}  // namespace trevolo

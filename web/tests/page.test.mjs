@@ -1,0 +1,53 @@
+// The page itself: a phone-sized canvas, a first frame, the portrait notice, the manifest.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+
+import { openGame, phone, screenshot, startBrowser } from "./harness.mjs";
+
+let session;
+before(async () => (session = await startBrowser()));
+after(() => session.close());
+
+test("the menu fills a canvas of the phone's device pixels", async () => {
+  const context = await session.browser.newContext(phone);
+  const page = await openGame(context, session.base, "?noads=1");
+  const state = await page.evaluate(() => {
+    const canvas = document.getElementById("canvas");
+    const pixels = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let lit = 0;
+    for (let i = 0; i < pixels.length; i += 4 * 97) lit += pixels[i] + pixels[i + 1] + pixels[i + 2] > 60;
+    return { width: canvas.width, height: canvas.height, lit, samples: pixels.length / (4 * 97),
+             dump: window.trevoloDump() };
+  });
+  assert.deepEqual([state.width, state.height], [844 * 3, 390 * 3]);
+  assert.equal(state.dump.scene, "MainMenu");
+  // Something is drawn over most of the screen, not a black canvas.
+  assert.ok(state.lit > state.samples / 2, `only ${state.lit} of ${state.samples} samples lit`);
+  assert.deepEqual(page.errors, []);
+  await screenshot(page, "menu");
+  await context.close();
+});
+
+test("a phone held upright is asked to turn, and the game keeps its landscape layout", async () => {
+  const context = await session.browser.newContext({ ...phone, viewport: { width: 390, height: 844 } });
+  const page = await openGame(context, session.base, "?noads=1");
+  assert.equal(await page.isVisible("#rotate"), true);
+  await screenshot(page, "portrait");
+  await page.setViewportSize({ width: 844, height: 390 });
+  await page.waitForFunction(() => document.getElementById("canvas").width === 844 * 3);
+  assert.equal(await page.isVisible("#rotate"), false);
+  await context.close();
+});
+
+test("the manifest names the page and its icons", async () => {
+  const context = await session.browser.newContext(phone);
+  const page = await context.newPage();
+  const manifest = await (await page.goto(session.base + "manifest.webmanifest")).json();
+  assert.equal(manifest.name, "Trevolo");
+  assert.equal(manifest.orientation, "landscape");
+  for (const icon of manifest.icons) {
+    const response = await page.goto(session.base + icon.src);
+    assert.equal(response.status(), 200, icon.src);
+  }
+  await context.close();
+});

@@ -28,12 +28,20 @@ emcmake cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DCLI11_DIR="$deps/share/cmake/CLI11" >/dev/null
 cmake --build "$out" --target trevolo_wasm -j "$(nproc)"
 
-# The art comes from the native asset generator (build/assets); whatever it has not made
-# yet gets a plain placeholder.
+# The art is rendered by the native asset generator: the native build's (build/assets)
+# when it has run, else our own native build of the generator. Anything missing gets a
+# plain placeholder.
 placeholders=$out/placeholder-assets
 python3 web/tools/placeholder_assets.py <(cat src/platform/ResourceCatalog.cpp \
     src/platform/ResourceCatalog.h) "$placeholders"
 generated=$root/build/assets
+if [[ ! -f $generated/.stamp && -f tools/assetgen/CMakeLists.txt ]]; then
+    host=$root/build-webhost
+    cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTREVOLO_DESKTOP=OFF \
+        -DTREVOLO_TESTS=OFF -DTREVOLO_BENCH=OFF >/dev/null
+    cmake --build "$host" --target trevolo_assets -j "$(nproc)"
+    generated=$host/assets
+fi
 
 rm -rf "$dist"
 mkdir -p "$dist/assets"
@@ -41,8 +49,26 @@ cp web/index.html web/trevolo-page.js web/manifest.webmanifest "$dist/"
 cp "$out/src/platform/web/trevolo.js" "$out/src/platform/web/trevolo.wasm" "$dist/"
 cp -r "$placeholders/Png" "$placeholders/Sounds" "$dist/assets/"
 if [[ -d $generated ]]; then
-    cp -r "$generated/." "$dist/assets/"
+    cp -r "$generated/Png" "$generated/Sounds" "$dist/assets/"
 fi
+# Large images (the felt, the backgrounds, the panels) download as WebP, several times
+# smaller; the page learns the new names from substitutes.json.
+(
+    cd "$dist/assets"
+    echo "{"
+    first=1
+    while IFS= read -r png; do
+        webp=${png%.png}.webp
+        convert "$png" -quality 85 -define webp:alpha-quality=100 "$webp"
+        rm "$png"
+        ((first)) || echo ","
+        first=0
+        printf '  "%s": "%s"' "$png" "$webp"
+    done < <(find Png -name '*.png' -size +100k | sort)
+    echo
+    echo "}"
+) >"$dist/assets/substitutes.json"
+
 mkdir -p "$dist/icons"
 # The icons are the SVG drawn by the browser the tests use anyway.
 for size in 192 512; do

@@ -9,6 +9,8 @@ const types = {
   ".js": "text/javascript",
   ".wasm": "application/wasm",
   ".png": "image/png",
+  ".webp": "image/webp",
+  ".json": "application/json",
   ".wav": "audio/wav",
   ".svg": "image/svg+xml",
   ".webmanifest": "application/manifest+json",

@@ -114,8 +114,10 @@
     },
     async onRuntimeInitialized() {
       const catalog = JSON.parse(Module.UTF8ToString(Module._trevolo_catalog()));
+      const substitutes = await (await fetch("assets/substitutes.json")).json();
+      const url = (file) => "assets/" + (substitutes[file] || file);
       const loads = catalog.sheets.map(async (sheet, id) => {
-        sheets[id] = await Promise.all(sheet.files.map((file) => loadImage("assets/" + file)));
+        sheets[id] = await Promise.all(sheet.files.map((file) => loadImage(url(file))));
       });
       // Sounds may arrive after the first frame; the art must not.
       for (const [name, file] of Object.entries(catalog.sounds)) loadSound(name, "assets/" + file);
@@ -127,9 +129,10 @@
   function ask(exported) {
     return JSON.parse(Module.UTF8ToString(Module[exported]()));
   }
-  // For automation: the game's state, the objects that take taps, and the timings.
+  // For automation: the game's state, the objects that take taps, sound and timings.
   window.trevoloDump = () => ask("_trevolo_dump");
   window.trevoloObjects = () => ask("_trevolo_objects");
+  window.trevoloAudio = () => ({ state: audio ? audio.state : "none", clips: Object.keys(sounds).sort() });
   window.trevoloTimings = () => ({
     firstFrame: firstFrameAt,
     frames: frameTimes.count,

@@ -55,6 +55,15 @@ void collectCards(const Node& node, std::vector<const Card*>& out) {
     }
 }
 
+std::string listCodes(const std::vector<Card*>& cards) {
+    std::string text;
+    for (const Card* c : cards) {
+        text += ' ';
+        text += std::to_string(cardCode(*c));
+    }
+    return text;
+}
+
 MgrGame* findManager(Engine& engine) {
     if (!engine.sceneRoot())
         return nullptr;
@@ -162,6 +171,7 @@ void DealInvariants::dealStarted() {
     lastHolder_.fill(kNoSeat);
     looseFrames_.fill(0);
     prevColumnCodes_.clear();
+    judgedCodes_.clear();
     checkStatistics(false);
 }
 
@@ -342,7 +352,9 @@ void DealInvariants::checkColumns(MgrGame& mgr) {
     if (!mgr.myTable)
         return;
     for (const auto& [k, column] : mgr.myTable->colAppo) {
-        if (k < int(prevColumnCodes_.size()) && prevColumnCodes_[k] == columnCodes_[k])
+        if (int(judgedCodes_.size()) <= k)
+            judgedCodes_.resize(k + 1);
+        if (judgedCodes_[k] == columnCodes_[k])
             continue;  // unchanged since it was last judged
         // A joker being exchanged has left its column, and its replacement has not yet
         // arrived: the column is whole again a moment later.
@@ -352,17 +364,16 @@ void DealInvariants::checkColumns(MgrGame& mgr) {
                 std::find(column.begin(), column.end(), c) == column.end())
                 exchanging = true;
         }
-        if (exchanging) {
-            columnCodes_[k].clear();  // judge it again next frame
+        if (exchanging)
             continue;
-        }
+        judgedCodes_[k] = columnCodes_[k];
         if (std::any_of(column.begin(), column.end(), [&](const Card* c) { return !isLive(c); }))
             continue;  // already reported by locateCards
         const std::string name = "column " + std::to_string(k);
         if (column.size() < 3)
             fail(name + " holds fewer than three cards");
         else if (judgeCopy(column) == 0)
-            fail(name + " is not a valid meld");
+            fail(name + " is not a valid meld:" + listCodes(column));
         for (std::size_t i = 1; i < column.size(); ++i) {
             if (Trevolo::sortByAppoggio(column[i - 1], column[i]) > 0) {
                 fail(name + " is not in table order");
@@ -416,10 +427,8 @@ void DealInvariants::checkFrame() {
     // Moves made in the frame that reports the end still belong to the deal.
     const Phase before = phase_;
     readLog();
-    bool complete = true;
-    for (int code = 1; code <= kCodes && complete; ++code)
-        complete = place_[code] != kNowhere;
-    if (phase_ == Phase::Dealing && complete) {
+    // From the first turn on, every card is somewhere.
+    if (phase_ == Phase::Dealing && !mgr->isDealing()) {
         phase_ = Phase::Playing;
         prevValid_ = false;
         lastTurnTime_ = engine_.time();

@@ -105,7 +105,7 @@ class DealInvariants {
     std::vector<const Card*> live_;
     std::vector<std::vector<int>> columnCodes_;
     std::vector<std::vector<int>> prevColumnCodes_;
-    std::vector<bool> columnReported_;
+    std::vector<std::vector<int>> judgedCodes_;
     int current_ = -1;
     int prevCurrent_ = -1;
     bool prevValid_ = false;

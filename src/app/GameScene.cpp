@@ -85,6 +85,7 @@ void buildGameScene(Engine& engine, Node& root) {
     mgrGame.txtCount = &txtCount;
     mgrGame.mgrMessage = &mgrMessage;
     mgrGame.TYPE_DECK_CARD = dressStock;
+    mgrGame.startComputerTurn = [](Giocatore& seat) { seat.execTurno(); };
     table.mgrGame = &mgrGame.tableTaps();
 
     mgrMessage.onNewMano = [&mgrGame] { mgrGame.newMano(); };

@@ -27,8 +27,7 @@ bool parseSize(const std::string& text, int& width, int& height) {
     char x = 0;
     char rest = 0;
     return std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) == 3 &&
-           (x == 'x' || x == 'X') && width > 0 && height > 0 && width <= 16384 &&
-           height <= 16384;
+           (x == 'x' || x == 'X') && width > 0 && height > 0 && width <= 16384 && height <= 16384;
 }
 
 // A screenshot without a stop time is taken once the first scene has settled.
@@ -36,6 +35,7 @@ constexpr double kDefaultScreenshotSeconds = 2.0;
 }  // namespace
 
 int runPlay(const PlayOptions& options) {
+    const Uint64 startedAt = SDL_GetPerformanceCounter();
     int width = 0, height = 0;
     if (!options.size.empty() && !parseSize(options.size, width, height)) {
         std::cerr << "trevolo: --size takes WxH, for example 1280x720\n";
@@ -43,12 +43,18 @@ int runPlay(const PlayOptions& options) {
     }
     try {
         sdl::SdlWindow window({width, height, false});
+        const bool timed = !options.screenshot.empty() || options.quitAfter > 0;
+        if (window.offscreen() && !timed) {
+            std::cerr << "trevolo: no display to open a window on (is DISPLAY set?)\n";
+            return 1;
+        }
         const std::string assets = sdl::assetFolder();
         const sdl::DesktopPaths paths = sdl::desktopPaths(options.dataDir);
         DiskFileStore files(paths.dataFolder);
         FilePreferences prefs(files, paths.prefsFile);
         sdl::SdlAudio audio(assets);
-        Random random = options.seed >= 0 ? Random(std::uint64_t(options.seed)) : Random::unseeded();
+        Random random =
+            options.seed >= 0 ? Random(std::uint64_t(options.seed)) : Random::unseeded();
         Log log;
         log.verbose = options.verbose;
         log.keep = false;  // nobody reads them back in a window; --verbose echoes them
@@ -83,6 +89,8 @@ int runPlay(const PlayOptions& options) {
         sdl::LoopOptions loop;
         loop.screenshotFile = options.screenshot;
         loop.quitAfter = options.quitAfter;
+        loop.reportTiming = options.verbose;
+        loop.startedAt = startedAt;
         if (!loop.screenshotFile.empty() && loop.quitAfter <= 0)
             loop.quitAfter = kDefaultScreenshotSeconds;
         return sdl::runFrameLoop(engine, window, renderer, loop);

@@ -3,8 +3,6 @@
 #include <string>
 
 #include "app/Commands.h"
-
-#ifndef TREVOLO_NO_SELFPLAY
 #include "app/SelfPlay.h"
 
 namespace trevolo {
@@ -70,8 +68,3 @@ void addSimCommand(CLI::App& app, int& status) {
 }
 
 }  // namespace trevolo
-#else
-namespace trevolo {
-void addSimCommand(CLI::App&, int&) {}
-}  // namespace trevolo
-#endif

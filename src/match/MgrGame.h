@@ -101,6 +101,8 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     bool chkJollyAuto(Card* c);
     bool chkGetJollyAuto(Card* c);
     int getNumeroComTavolo() const;
+    // The computer's lay-down: the table routine on exactly the melds its search found.
+    Sequence clickTableCore(std::vector<std::vector<Card*>> melds);
 
     // Unfiltered: they start the routines whatever the state.
     void startClickDiscardCard() override { clickDiscardCard(); }

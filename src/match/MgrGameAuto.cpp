@@ -22,13 +22,36 @@ std::vector<Card*> withCard(const std::vector<Card*>& column, Card* c) {
     return list;
 }
 
+// A joker frozen in a table run keeps its place when cards join the run, so the judgement
+// lets in a natural card of the very rank the joker stands for; exchanging the joker for
+// that rank's twin would then leave the rank twice in the run.
+bool doublesAJoker(const std::vector<Card*>& meld) {
+    if (meld.size() < 2 || meld[0]->valore == meld[1]->valore)
+        return false;  // a set: its joker takes a free suit anew
+    for (const Card* j : meld) {
+        if (j->valore != Card::VAL_JOLLY || !j->isJollyUse())
+            continue;
+        for (const Card* c : meld) {
+            const int place = c->valore == 1 ? c->getMyValoreOrd() : c->valore;
+            if (c->valore != Card::VAL_JOLLY && place == j->getMyValoreOrdFreez())
+                return true;
+        }
+    }
+    return false;
+}
+
+// The card fits column k: the candidate is a meld.
+bool fits(const std::vector<Card*>& candidate) {
+    return Trevolo::chkCombinaziona(candidate) != 0 && !doublesAJoker(candidate);
+}
+
 }  // namespace
 
 int MgrGame::verifyAppoggioAuto(Card* cs) {
     const int numCol = getNumeroComTavolo();
     for (int k = 0; k < numCol; ++k) {
         std::vector<Card*> list = withCard(myTable->getColApp(k), cs);
-        if (Trevolo::chkCombinaziona(list) != 0)
+        if (fits(list))
             return players[idxCurrPl]->getAperturaOk() ? 0 : 1;
     }
     return 2;
@@ -38,7 +61,7 @@ int MgrGame::clickAppoggioAuto(Card* cs) {
     const int numCol = getNumeroComTavolo();
     for (int k = 0; k < numCol; ++k) {
         std::vector<Card*> list = withCard(myTable->getColApp(k), cs);
-        if (Trevolo::chkCombinaziona(list) == 0)
+        if (!fits(list))
             continue;
         Giocatore* seat = players[idxCurrPl];
         if (!seat->getAperturaOk())
@@ -81,6 +104,38 @@ bool MgrGame::chkGetJollyAuto(Card* c) {
         return true;
     }
     return false;
+}
+
+Sequence MgrGame::clickTableCore(std::vector<std::vector<Card*>> melds) {
+    if (idxCurrPl == -1 || isDealOver())
+        co_return;
+    Giocatore& seat = currentPlayer();
+    if (!seat.getPesca())
+        co_return;
+    // Every card must still be in the hand, and one must stay there for the discard.
+    std::size_t count = 0;
+    for (const auto& meld : melds) {
+        for (const Card* c : meld) {
+            const auto& hand = seat.getDeckPl()->getAllCards();
+            if (std::find(hand.begin(), hand.end(), c) == hand.end())
+                co_return;
+        }
+        count += meld.size();
+    }
+    if (count < 3 || count >= std::size_t(seat.getDeckPl()->getNunCardDeck()))
+        co_return;
+    const bool vertical = idxCurrPl == 1 || idxCurrPl == 3;
+    for (auto& meld : melds) {
+        seat.setAperturaOk(true);
+        Trevolo::sortCardsByValore(meld);
+        if (Trevolo::chkCombinaziona(meld) < 1)
+            continue;
+        seat.removeCardGio(meld);
+        for (Card* c : meld)
+            c->setValoreOrdFreez();
+        Trevolo::sortCardsByAppoggio(meld);
+        myTable->execAppoggio(meld, -1, vertical);
+    }
 }
 
 int MgrGame::getNumeroComTavolo() const {

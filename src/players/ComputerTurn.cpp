@@ -129,12 +129,8 @@ Sequence Giocatore::execTurnoCore() {
         co_await waitSeconds(1.5);
         if (dealOver())
             co_return;
-        // Every card of the melds must still be in the hand to be laid.
-        bool intact = true;
-        for (const CardList& meld : comb)
-            intact = intact && std::all_of(meld.begin(), meld.end(), holds);
-        if (intact)
-            mgr.startClickTable();
+        // The table routine lays exactly these melds, so no selected card is left behind.
+        mgr.engine().start(mgr.node(), mgr.clickTableCore(comb));
         co_await waitSeconds(1.5);
         if (dealOver())
             co_return;

@@ -32,34 +32,27 @@ std::uint32_t littleEndian32(const std::vector<unsigned char>& b, std::size_t at
            std::uint32_t(b[at + 1]) << 8 | b[at];
 }
 
-// Generating everything takes a few seconds, so the whole suite shares one run.
-class GeneratedAssets : public ::testing::Test {
+// A fresh folder per test, removed afterwards.
+class AssetFolder : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        folder_ = new fs::path(fs::temp_directory_path() /
-                               ("trevolo-assets-" + std::to_string(::getpid())));
-        fs::remove_all(*folder_);
-        errors_ = new std::vector<std::string>(art::generateAssets(folder_->string()));
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = fs::temp_directory_path() /
+                  ("trevolo-assets-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(folder_);
     }
-    static void TearDownTestSuite() {
-        fs::remove_all(*folder_);
-        delete folder_;
-        delete errors_;
-    }
-    static fs::path* folder_;
-    static std::vector<std::string>* errors_;
+    void TearDown() override { fs::remove_all(folder_); }
+    fs::path folder_;
 };
-fs::path* GeneratedAssets::folder_ = nullptr;
-std::vector<std::string>* GeneratedAssets::errors_ = nullptr;
 
-TEST_F(GeneratedAssets, ReportsNoErrors) {
-    EXPECT_TRUE(errors_->empty()) << (errors_->empty() ? "" : errors_->front());
-}
-
-TEST_F(GeneratedAssets, EveryImageIsAPngOfNominalSizeTimesRenderScale) {
+// One run of the image generator (a couple of seconds) checked three ways.
+TEST_F(AssetFolder, EveryImageIsAPngOfNominalSizeTimesRenderScaleAndSheetsDoNotRepeat) {
+    const auto errors = art::generateImages(folder_.string());
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
     for (const SheetInfo& sheet : imageSheets()) {
+        std::set<std::vector<unsigned char>> distinct;
         for (int i = 0; i < sheet.count; ++i) {
-            const fs::path file = *folder_ / imageFile(sheet, i);
+            const fs::path file = folder_ / imageFile(sheet, i);
             const auto bytes = readFile(file);
             ASSERT_GE(bytes.size(), 24u) << file;
             EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG") << file;
@@ -67,25 +60,19 @@ TEST_F(GeneratedAssets, EveryImageIsAPngOfNominalSizeTimesRenderScale) {
                 << file;
             EXPECT_EQ(bigEndian32(bytes, 20), std::uint32_t(sheet.height * sheet.renderScale))
                 << file;
+            distinct.insert(bytes);
         }
-        // Nothing beyond the sheet's count.
-        EXPECT_FALSE(fs::exists(*folder_ / imageFile(sheet, sheet.count))) << sheet.path;
-    }
-}
-
-TEST_F(GeneratedAssets, ImagesOfOneSheetAllDiffer) {
-    // A painter that ignores the index would give every card the same face.
-    for (const SheetInfo& sheet : imageSheets()) {
-        std::set<std::vector<unsigned char>> distinct;
-        for (int i = 0; i < sheet.count; ++i)
-            distinct.insert(readFile(*folder_ / imageFile(sheet, i)));
+        // A painter that ignored the index would give every card the same face.
         EXPECT_EQ(distinct.size(), std::size_t(sheet.count)) << sheet.path;
+        EXPECT_FALSE(fs::exists(folder_ / imageFile(sheet, sheet.count))) << sheet.path;
     }
 }
 
-TEST_F(GeneratedAssets, EveryClipIsAnAudibleMonoWav) {
+TEST_F(AssetFolder, EveryClipIsAnAudibleMonoWav) {
+    const auto errors = art::generateSounds(folder_.string());
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
     for (const std::string& clip : soundClips()) {
-        const auto bytes = readFile(*folder_ / soundFile(clip));
+        const auto bytes = readFile(folder_ / soundFile(clip));
         ASSERT_GE(bytes.size(), 44u) << clip;
         EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF") << clip;
         EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 16), "WAVEfmt ") << clip;

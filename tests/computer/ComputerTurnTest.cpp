@@ -101,10 +101,11 @@ TEST_F(ComputerTurnTest, OpeningLaysExactlyTheMeldsOfItsOwnSearch) {
 
     t.runTo(9);
     ASSERT_EQ(t.mgr->getNumeroComTavolo(), 2);
-    EXPECT_EQ(sorted(t.column(0)),
-              sorted({code(7, kClubs), code(8, kClubs), code(9, kClubs), code(10, kClubs)}));
-    EXPECT_EQ(sorted(t.column(1)),
-              sorted({code(2, kSpades), code(2, kHearts), code(2, kDiamonds)}));
+    const std::vector<std::vector<int>> laid = {sorted(t.column(0)), sorted(t.column(1))};
+    EXPECT_THAT(laid,
+                ::testing::UnorderedElementsAre(
+                    sorted({code(7, kClubs), code(8, kClubs), code(9, kClubs), code(10, kClubs)}),
+                    sorted({code(2, kSpades), code(2, kHearts), code(2, kDiamonds)})));
     EXPECT_TRUE(t.seat->getAperturaOk());
     EXPECT_THAT(t.hand(), ElementsAre(code(13, kSpades)));
     EXPECT_EQ(t.pile().back(), code(5, kDiamonds));

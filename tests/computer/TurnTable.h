@@ -3,6 +3,7 @@
 // lays out hands, table, stock and discard pile card by card and then hands the turn to a
 // computer seat.
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -26,6 +27,11 @@ inline int code(int rank, int suit, int back = 0) {
     return suit * 13 + rank + (back ? 54 : 0);
 }
 inline constexpr int kJoker = 53;
+
+inline Sequence inNextFrame(std::function<void()> action) {
+    co_await nextFrame();
+    action();
+}
 
 class TurnTable {
   public:
@@ -77,13 +83,17 @@ class TurnTable {
         mgr->discardArea->discardCard(newCard(c), false);
     }
 
-    // Hands the turn to the computer seat, as the turn cycle does.
+    // Hands the turn to the computer seat, as the turn cycle does, from within a frame
+    // so that the turn's waits count from that frame's time.
     void startTurn(bool opened) {
         app.runSeconds(1);  // let every card settle
         seat->setAperturaOk(opened);
-        mgr->idxCurrPl = kSeat;
-        mgr->startNexPl(true);
-        t0 = app.engine().time();
+        app.engine().start(mgr->node(), inNextFrame([this] {
+                               mgr->idxCurrPl = kSeat;
+                               mgr->startNexPl(true);
+                               t0 = app.engine().time();
+                           }));
+        app.runFrames(1);
     }
 
     // Runs up to t0 + seconds of the turn.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "cards/UtilGame.h"
 #include "match/MatchScene.h"
+#include "messages/MgrMessage.h"
 
 namespace trevolo {
 namespace {
@@ -147,6 +149,56 @@ TEST(MgrGame, TapsAreIgnoredWhileAComputerSeatPlays) {
     s.app.runSeconds(1);
     EXPECT_TRUE(s.mgr->players[2]->getPesca());
     EXPECT_EQ(s.mgr->players[2]->getDeckPl()->getNunCardDeck(), 14);
+}
+
+// A stock in code order: the human is dealt 1, 3, 5, ..., 25 (ace to king of clubs every
+// other card, then spades), the first discard is 27 and the human draws 28.
+std::vector<int> codesInOrder() {
+    std::vector<int> codes;
+    for (int code = 1; code <= 108; ++code)
+        codes.push_back(code);
+    return codes;
+}
+
+Card& looseCard(MatchScene& s, int code) {
+    Card& c = s.mgr->node().createChild("card").add<Card>();
+    c.initCard(10, UtilGame::getRealValCard(code), UtilGame::getSemeCard(code),
+               UtilGame::getDorsoCard(code), 2.0f, 1, false, true, &s.mgr->taps());
+    return c;
+}
+
+TEST(MgrGame, AttachingNeedsTheOpening) {
+    struct Case {
+        bool opened;
+        const char* banner;
+        std::vector<int> column;  // ranks, top first
+        int handSize;
+    } cases[] = {{false, "Non hai aperto ancora !!", {4, 3, 2}, 14},
+                 {true, "", {5, 4, 3, 2}, 13}};
+    for (const Case& c : cases) {
+        MgrGame::stackNextShuffle(codesInOrder());
+        MatchScene s;
+        s.runDeal();
+        s.mgr->taps().getNextCard();
+        s.app.runSeconds(1);
+        // A run of clubs laid by another seat; the human holds the 5 of clubs.
+        std::vector<Card*> run = {&looseCard(s, 56 + 2), &looseCard(s, 56 + 1),
+                                  &looseCard(s, 56)};  // 4, 3, 2 of the second deck
+        s.mgr->myTable->execAppoggio(run, -1, false);
+        s.mgr->players[0]->setAperturaOk(c.opened);
+        Card* five = s.mgr->players[0]->getDeckPl()->getAllCards()[2];
+        ASSERT_EQ(five->getMyValore(), 5);
+        five->setSelect();
+        s.mgr->taps().startClickAppoggio(0);
+        s.app.runSeconds(1);
+        EXPECT_EQ(s.mgr->mgrMessage->txtMessage->label()->text, c.banner) << c.opened;
+        std::vector<int> ranks;
+        for (const Card* card : s.mgr->myTable->getColApp(0))
+            ranks.push_back(card->getMyValore());
+        EXPECT_EQ(ranks, c.column) << c.opened;
+        EXPECT_EQ(s.mgr->players[0]->getDeckPl()->getNunCardDeck(), c.handSize);
+        EXPECT_EQ(five->isSelect(), !c.opened);
+    }
 }
 
 TEST(MgrGame, ScreenWidthOf1280MovesTheSeats) {

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         JudgeCase{"Ac Qc Kc", 30, {{0, 14, 0, false}}}, JudgeCase{"Ac 2c 3c 4c 5c", 15, {}},
         // A joker in a run.
         JudgeCase{"Ac 3c X", 6, {{2, 2, 0, false}, {0, 1, 0, false}}},
-        JudgeCase{"Ac 3c 4c X", 0, {{2, 5, 0, false}}},  // refused, the joker's place stays
+        JudgeCase{"Ac 3c 4c X", 0, {{3, 5, 0, false}}},  // refused, the joker's place stays
         JudgeCase{"5h 7h X", 18, {{2, 6, 2, false}}},
         JudgeCase{"5h 6h Y", 18, {{2, 7, 2, false}}},
         JudgeCase{"Qd Kd X", 30, {{2, 14, 3, false}}},

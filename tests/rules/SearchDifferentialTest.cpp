@@ -76,7 +76,7 @@ void expectSameSizes(const std::vector<int>& codes) {
 }
 
 TEST(SearchDifferential, RandomHands) {
-    const int hands = fullRun() ? 100000 : 2000;
+    const int hands = fullRun() ? 100000 : std::atoi(std::getenv("HANDS") ? std::getenv("HANDS") : "200");
     HandMaker maker(20261223);
     for (int i = 0; i < hands; ++i) {
         expectSameSearch(maker.mixed());

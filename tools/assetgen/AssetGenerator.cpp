@@ -96,7 +96,7 @@ std::string renderImage(const std::string& outDir, const SheetInfo& sheet, int i
 }
 }  // namespace
 
-std::vector<std::string> generateAssets(const std::string& outDir) {
+std::vector<std::string> generateImages(const std::string& outDir) {
     namespace fs = std::filesystem;
     std::vector<std::pair<const SheetInfo*, int>> jobs;
     for (const SheetInfo& sheet : imageSheets()) {
@@ -126,6 +126,12 @@ std::vector<std::string> generateAssets(const std::string& outDir) {
         t.join();
     std::sort(errors.begin(), errors.end());
     errors.erase(std::unique(errors.begin(), errors.end()), errors.end());
+    return errors;
+}
+
+std::vector<std::string> generateSounds(const std::string& outDir) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> errors;
     std::error_code ec;
     fs::create_directories(fs::path(outDir) / "Sounds", ec);
     for (const std::string& clip : soundClips()) {
@@ -136,6 +142,13 @@ std::vector<std::string> generateAssets(const std::string& outDir) {
         else if (!audio::writeWav(file, samples, audio::kSampleRate))
             errors.push_back("cannot write " + file);
     }
+    return errors;
+}
+
+std::vector<std::string> generateAssets(const std::string& outDir) {
+    std::vector<std::string> errors = generateImages(outDir);
+    for (std::string& e : generateSounds(outDir))
+        errors.push_back(std::move(e));
     return errors;
 }
 

@@ -11,8 +11,10 @@ namespace trevolo::art {
 // Paints image `index` of a sheet in nominal pixels; false when the sheet has no art.
 bool paintSheetImage(cairo_t* cr, const SheetInfo& sheet, int index);
 
-// Writes every image of the catalog as Png/NAME/<i>.png at its render density and every
-// clip as Sounds/<name>.wav under outDir. Returns what went wrong; empty on success.
+// Under outDir: every image of the catalog as Png/NAME/<i>.png at its render density, and
+// every clip as Sounds/<name>.wav. Each returns what went wrong; empty on success.
+std::vector<std::string> generateImages(const std::string& outDir);
+std::vector<std::string> generateSounds(const std::string& outDir);
 std::vector<std::string> generateAssets(const std::string& outDir);
 
 }  // namespace trevolo::art

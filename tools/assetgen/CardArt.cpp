@@ -28,8 +28,7 @@ void paintBlankFace(cairo_t* cr) {
 }
 
 std::string rankText(int rank) {
-    static const char* names[] = {"A", "2", "3", "4", "5", "6", "7",
-                                  "8", "9", "10", "J", "Q", "K"};
+    static const char* names[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
     return names[rank - 1];
 }
 
@@ -48,7 +47,7 @@ void paintIndex(cairo_t* cr, int rank, int suit) {
             // "10" keeps the height of the other indices, a little narrower.
             cairo_save(cr);
             cairo_translate(cr, 11, 14);
-            cairo_scale(cr, 0.72, 1.0);
+            cairo_scale(cr, 0.64, 1.0);
             textCentered(cr, text, 0, 0, style);
             cairo_restore(cr);
         } else {
@@ -61,7 +60,8 @@ void paintIndex(cairo_t* cr, int rank, int suit) {
 
 // Pip centres of ranks 2..10 on the card's centre field.
 std::vector<std::pair<double, double>> pipLayout(int rank) {
-    constexpr double L = 28, C = 38, R = 48;
+    // The widest ranks keep their outer pips clear of the corner index.
+    const double L = rank >= 9 ? 29 : 28, C = 38, R = rank >= 9 ? 47 : 48;
     constexpr double top = 19, bottom = 85, mid = 52;
     const double q1 = top + (bottom - top) / 3, q3 = top + 2 * (bottom - top) / 3;
     std::vector<std::pair<double, double>> pips;
@@ -301,8 +301,8 @@ void paintStock(cairo_t* cr) {
     // A few card edges under a face-down card: the pile still to be drawn.
     for (int layer = 3; layer >= 1; --layer) {
         const double off = layer * 1.6;
-        roundedRect(cr, kInset + off, kInset + off, kCardW - 2 * kInset - 5, kCardH - 2 * kInset - 5,
-                    kRadius);
+        roundedRect(cr, kInset + off, kInset + off, kCardW - 2 * kInset - 5,
+                    kCardH - 2 * kInset - 5, kRadius);
         setColor(cr, hex(layer % 2 ? 0xE9E4D8 : 0xFFFFFF));
         cairo_fill_preserve(cr);
         setColor(cr, hex(0x7A7A7A));

@@ -7,8 +7,7 @@
 namespace trevolo::art {
 
 Rgba hex(unsigned rgb, double alpha) {
-    return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
-            alpha};
+    return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha};
 }
 
 void setColor(cairo_t* cr, Rgba c) {
@@ -61,8 +60,8 @@ void textCentered(cairo_t* cr, const std::string& text, double cx, double cy,
     cairo_show_text(cr, text.c_str());
 }
 
-void textAt(cairo_t* cr, const std::string& text, double x, double baseline,
-            const TextStyle& style, Anchor anchor) {
+void textAt(cairo_t* cr, const std::string& text, double x, double baseline, const TextStyle& style,
+            Anchor anchor) {
     const cairo_text_extents_t e = extents(cr, text, style);
     double left = x;
     if (anchor == Anchor::Center)

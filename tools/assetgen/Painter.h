@@ -34,8 +34,8 @@ void textCentered(cairo_t* cr, const std::string& text, double cx, double cy,
                   const TextStyle& style);
 // Text on a baseline, starting at x (Left), centred on x, or ending at x (Right).
 enum class Anchor { Left, Center, Right };
-void textAt(cairo_t* cr, const std::string& text, double x, double baseline,
-            const TextStyle& style, Anchor anchor);
+void textAt(cairo_t* cr, const std::string& text, double x, double baseline, const TextStyle& style,
+            Anchor anchor);
 // Text with a soft dark outline, for captions over busy backgrounds.
 void textOutlined(cairo_t* cr, const std::string& text, double cx, double cy,
                   const TextStyle& style, Rgba outline, double outlineWidth);

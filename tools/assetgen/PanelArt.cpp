@@ -134,25 +134,38 @@ void recordPanel(cairo_t* cr, int index) {
     const double y = panelY(kRecordValueY);
     const double left = panelX(kRecordValueX) - kDigitHalfWidth - 26;
     valueBox(cr, left, y - 48, 300, 96);
-    textAt(cr, streak ? "Serie:" : "Turni:", left - 24, y + 17,
-           TextStyle{50, Weight::Bold, kInk}, Anchor::Right);
+    textAt(cr, streak ? "Serie:" : "Turni:", left - 24, y + 17, TextStyle{50, Weight::Bold, kInk},
+           Anchor::Right);
 }
 
 void statisticsPanel(cairo_t* cr) {
     for (int suit = 0; suit < 4; ++suit)
-        drawSuit(cr, suit, kPanelW / 2 + (suit - 1.5) * 120, 400, 80, suitColor(suit));
+        drawSuit(cr, suit, kPanelW / 2 + (suit - 1.5) * 120, 430, 80, suitColor(suit));
     const double boxLeft = panelX(kStatValueX) - kDigitHalfWidth - 14;
-    // One size for every caption: the one the longest fits at.
-    TextStyle caption{36, Weight::Bold, kInk};
-    for (int row = 0; row < 4; ++row)
-        caption = fitted(cr, statisticsRowCaption(row), caption, boxLeft - 44);
+    const double captionWidth = boxLeft - 44;
+    const TextStyle caption{34, Weight::Bold, kInk};
     for (int row = 0; row < 4; ++row) {
         const double y = panelY(kStatRows[row]);
         // The last row sits against the panel's lower edge.
         const double h = row == 3 ? 50 : 80;
         valueBox(cr, boxLeft, y - h / 2, kPanelW - 30 - boxLeft, h);
-        textAt(cr, statisticsRowCaption(row), 28, y + caption.size * 0.36, caption,
-               Anchor::Left);
+        const std::string text = statisticsRowCaption(row);
+        const double lift = row == 3 ? 14 : 0;
+        if (textWidth(cr, text, caption) <= captionWidth) {
+            textAt(cr, text, 28, y + caption.size * 0.36 - lift, caption, Anchor::Left);
+            continue;
+        }
+        // Two lines, broken at the space nearest the middle.
+        std::size_t cut = text.rfind(' ', text.size() / 2);
+        const std::size_t after = text.find(' ', text.size() / 2);
+        if (cut == std::string::npos ||
+            (after != std::string::npos && after - text.size() / 2 < text.size() / 2 - cut))
+            cut = after;
+        const TextStyle fit =
+            fitted(cr, text.substr(0, cut), fitted(cr, text.substr(cut + 1), caption, captionWidth),
+                   captionWidth);
+        textAt(cr, text.substr(0, cut), 28, y - 4 - lift, fit, Anchor::Left);
+        textAt(cr, text.substr(cut + 1), 28, y + fit.size * 0.95 - 4 - lift, fit, Anchor::Left);
     }
 }
 }  // namespace

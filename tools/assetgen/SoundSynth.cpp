@@ -98,7 +98,7 @@ std::vector<float> card() {
 
 std::vector<float> turn() {
     auto out = silence(0.9);
-    addBell(out, 0.0, 659.25, 0.8, 0.6);  // E5
+    addBell(out, 0.0, 659.25, 0.8, 0.6);    // E5
     addBell(out, 0.12, 987.77, 0.75, 0.5);  // B5
     normalise(out, 0.6f);
     return out;

@@ -33,8 +33,7 @@ void paintTable(cairo_t* cr, double w, double h) {
     setColor(cr, hex(0x000000, 0.10));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    textCentered(cr, "TREVOLO", w / 2, h / 2,
-                 TextStyle{150, Weight::Bold, hex(0xFFFFFF, 0.045)});
+    textCentered(cr, "TREVOLO", w / 2, h / 2, TextStyle{150, Weight::Bold, hex(0xFFFFFF, 0.03)});
 }
 
 void paintBand(cairo_t* cr, double w, double h, Edge edge) {

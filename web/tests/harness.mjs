@@ -24,7 +24,7 @@ export async function startBrowser() {
   const server = await serve(dist, 0);
   const browser = await chromium.launch({
     executablePath: process.env.TREVOLO_CHROMIUM || "/usr/bin/chromium",
-    args: ["--no-sandbox", "--autoplay-policy=no-user-gesture-required"],
+    args: ["--no-sandbox"],
   });
   const base = `http://localhost:${server.address().port}/`;
   return {

@@ -17,7 +17,7 @@ const download = { files: 0, raw: 0, gzip: 0, brotli: 0, byKind: {} };
 for (const path of files(dist)) {
   const bytes = readFileSync(path);
   const kind = path.endsWith(".wasm") ? "wasm" : path.endsWith(".js") ? "script"
-    : path.endsWith(".png") ? "art" : path.endsWith(".wav") ? "sounds" : "page";
+    : /\.(png|webp)$/.test(path) ? "art" : path.endsWith(".wav") ? "sounds" : "page";
   const br = brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
   download.files += 1;
   download.raw += bytes.length;

@@ -2,7 +2,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { openGame, phone, screenshot, startBrowser } from "./harness.mjs";
+import { openGame, phone, screenshot, startBrowser, tapObject, waitForDump } from "./harness.mjs";
 
 let session;
 before(async () => (session = await startBrowser()));
@@ -49,5 +49,26 @@ test("the manifest names the page and its icons", async () => {
     const response = await page.goto(session.base + icon.src);
     assert.equal(response.status(), 200, icon.src);
   }
+  await context.close();
+});
+
+test("the first touch unlocks every sound", async () => {
+  const context = await session.browser.newContext(phone);
+  const page = await openGame(context, session.base, "?noads=1");
+  assert.notEqual((await page.evaluate(() => window.trevoloAudio())).state, "running");
+  await tapObject(page, "Btn2Pl");
+  await page.waitForFunction(() => window.trevoloAudio().state === "running");
+  await page.waitForFunction(() => window.trevoloAudio().clips.length === 6);
+  assert.deepEqual((await page.evaluate(() => window.trevoloAudio())).clips,
+    ["applause", "card", "lost", "turn", "warning", "win"]);
+  await context.close();
+});
+
+test("a mouse click is a tap too", async () => {
+  const context = await session.browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const page = await openGame(context, session.base, "?noads=1");
+  const button = (await page.evaluate(() => window.trevoloObjects())).find((o) => o.name === "Btn4Pl");
+  await page.mouse.click(button.x, button.y);
+  await waitForDump(page, (d) => d.prefs.numPlayer === 4);
   await context.close();
 });

@@ -1,6 +1,8 @@
 #include "platform/sdl/FrameLoop.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "platform/sdl/Screenshot.h"
 
@@ -14,8 +16,9 @@ double secondsSince(Uint64 start) {
     return double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
 }
 
-// Returns false when the window asks to close.
-bool pumpEvents(Engine& engine, SdlWindow& window) {
+}  // namespace
+
+bool handleEvents(Engine& engine, SdlWindow& window) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -32,7 +35,8 @@ bool pumpEvents(Engine& engine, SdlWindow& window) {
                 break;
             case SDL_FINGERDOWN: {
                 const Screen d = window.drawableSize();
-                engine.queueTap({event.tfinger.x * float(d.width), event.tfinger.y * float(d.height)});
+                engine.queueTap(
+                    {event.tfinger.x * float(d.width), event.tfinger.y * float(d.height)});
                 break;
             }
             default:
@@ -40,6 +44,19 @@ bool pumpEvents(Engine& engine, SdlWindow& window) {
         }
     }
     return true;
+}
+
+namespace {
+void reportTiming(std::vector<double> frameSeconds, double firstShown) {
+    if (frameSeconds.empty())
+        return;
+    std::sort(frameSeconds.begin(), frameSeconds.end());
+    const auto pick = [&](double q) {
+        return frameSeconds[std::min(frameSeconds.size() - 1,
+                                     std::size_t(q * double(frameSeconds.size())))];
+    };
+    std::fprintf(stderr, "frames %zu, frame time median %.3f ms, p99 %.3f ms, first frame %.3f s\n",
+                 frameSeconds.size(), pick(0.5) * 1e3, pick(0.99) * 1e3, firstShown);
 }
 }  // namespace
 
@@ -55,9 +72,11 @@ int runFrameLoop(Engine& engine, SdlWindow& window, SceneRenderer& renderer,
     const Uint64 start = SDL_GetPerformanceCounter();
     int status = 0;
     bool running = true;
+    std::vector<double> frameSeconds;
+    double firstShown = -1;
     while (running) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
-        running = pumpEvents(engine, window);
+        running = handleEvents(engine, window);
         const double now = secondsSince(start);
         const bool last = options.quitAfter > 0 && now >= options.quitAfter;
         engine.runFrame(now, [&] {
@@ -69,13 +88,21 @@ int runFrameLoop(Engine& engine, SdlWindow& window, SceneRenderer& renderer,
                 status = 1;
             }
         });
+        const double spent = secondsSince(frameStart);
         SDL_RenderPresent(window.renderer());
+        if (options.reportTiming) {
+            frameSeconds.push_back(spent);
+            if (firstShown < 0)
+                firstShown = secondsSince(options.startedAt ? options.startedAt : start);
+        }
         if (last)
             break;
-        const double spent = secondsSince(frameStart);
-        if (spent < kMinFrameSeconds)
-            SDL_Delay(Uint32((kMinFrameSeconds - spent) * 1000.0));
+        const double frameTotal = secondsSince(frameStart);
+        if (frameTotal < kMinFrameSeconds)
+            SDL_Delay(Uint32((kMinFrameSeconds - frameTotal) * 1000.0));
     }
+    if (options.reportTiming)
+        reportTiming(std::move(frameSeconds), firstShown);
     return status;
 }
 

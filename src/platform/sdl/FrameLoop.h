@@ -10,11 +10,19 @@ namespace trevolo::sdl {
 struct LoopOptions {
     std::string screenshotFile;  // saved on the last frame, when quitAfter ends the run
     double quitAfter = 0;        // seconds of running time; 0: until the window closes
+    // At the end, one line on stderr: frames, the median and 99th percentile of the time
+    // spent on each frame (events, game, drawing; not the wait for vsync), and how long
+    // after `startedAt` (SDL performance counter) the first frame was shown.
+    bool reportTiming = false;
+    Uint64 startedAt = 0;
 };
 
 // Fits the camera to a drawable size so the whole table stays in view; the layout chosen
 // when the scene started stays as it is.
 void fitCamera(Engine& engine, Screen drawable);
+
+// Turns pending window events into taps and camera fits; false when the window closes.
+bool handleEvents(Engine& engine, SdlWindow& window);
 
 // Runs frames on the real clock: events become taps, the window's size refits the camera,
 // each frame is drawn and presented with vsync. Returns the exit status.

@@ -15,13 +15,18 @@ struct Quad {
     float u0, v0, u1, v1;  // v0 at the top edge, as textures are stored
 };
 
+constexpr SDL_Color kOpaque{255, 255, 255, 255};
+// Labels get a soft shadow so they read on felt and on cards alike.
+constexpr SDL_Color kShadow{0, 0, 0, 150};
+constexpr float kShadowOffset = 0.07f;  // of the cap height
+
 void drawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Engine& engine, Vec3 origin,
-              float degrees, const Quad& q) {
+              float degrees, const Quad& q, SDL_Color tint = kOpaque) {
     const float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
     auto corner = [&](float x, float y, float u, float v) {
         const Vec2 world{origin.x + x * c - y * s, origin.y + x * s + y * c};
         const Vec2 p = engine.worldToScreen(world);
-        return SDL_Vertex{{p.x, p.y}, {255, 255, 255, 255}, {u, v}};
+        return SDL_Vertex{{p.x, p.y}, tint, {u, v}};
     };
     const SDL_Vertex vertices[4] = {
         corner(q.left, q.bottom, q.u0, q.v1),
@@ -38,7 +43,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextureCache& textures, Tex
     : renderer_(renderer), textures_(textures), texts_(texts) {}
 
 void SceneRenderer::draw(const Engine& engine) {
-    SDL_SetRenderDrawColor(renderer_, 12, 40, 24, 255);
+    // Beyond the table, the colour of the felt's edge.
+    SDL_SetRenderDrawColor(renderer_, 16, 57, 33, 255);
     SDL_RenderClear(renderer_);
     for (const Drawable& d : engine.drawables()) {
         if (d.isText)
@@ -72,8 +78,7 @@ void SceneRenderer::drawSprite(const Engine& engine, const Drawable& d) {
 
 void SceneRenderer::drawLabel(const Engine& engine, const Drawable& d) {
     const TextLabel& label = *d.node->label();
-    const float pixelsPerUnit =
-        engine.worldToScreen({0, 0}).y - engine.worldToScreen({0, 1}).y;
+    const float pixelsPerUnit = engine.worldToScreen({0, 0}).y - engine.worldToScreen({0, 1}).y;
     // The size is the cap height in scene units, whatever the object's scale.
     const TextCache::Text* text = texts_.get(label.text, label.size * pixelsPerUnit, label.color);
     if (!text || !text->texture)
@@ -87,6 +92,9 @@ void SceneRenderer::drawLabel(const Engine& engine, const Drawable& d) {
     q.top = (float(text->ascent) - text->capHeight / 2) / pixelsPerUnit;
     q.bottom = q.top - h;
     q.u0 = 0, q.v0 = 0, q.u1 = 1, q.v1 = 1;
+    const float offset = kShadowOffset * label.size;
+    const Vec3 shadowAt{d.position.x + offset, d.position.y - offset, d.position.z};
+    drawQuad(renderer_, text->texture, engine, shadowAt, d.rotation, q, kShadow);
     drawQuad(renderer_, text->texture, engine, d.position, d.rotation, q);
 }
 

@@ -68,6 +68,12 @@ Screen SdlWindow::drawableSize() const {
     return Screen{std::max(w, 1), std::max(h, 1)};
 }
 
+bool SdlWindow::offscreen() const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    return name == "offscreen" || name == "dummy";
+}
+
 Vec2 SdlWindow::toDrawable(int x, int y) const {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);

@@ -27,6 +27,8 @@ class SdlWindow {
     SDL_Renderer* renderer() const { return renderer_; }
     // The drawable size in pixels, which may exceed the window size on high-DPI screens.
     Screen drawableSize() const;
+    // SDL found no real display and draws into memory only.
+    bool offscreen() const;
     // A point in window coordinates (mouse events) in drawable pixels.
     Vec2 toDrawable(int x, int y) const;
 

@@ -15,7 +15,7 @@ class TextCache {
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
-        int ascent = 0;      // pixels from the top to the baseline
+        int ascent = 0;       // pixels from the top to the baseline
         float capHeight = 0;  // pixels
     };
 

@@ -19,6 +19,9 @@
       canvas.width = width;
       canvas.height = height;
     }
+    // In CSS pixels exactly the window's, whatever 100vh means on a phone with a URL bar.
+    canvas.style.width = window.innerWidth + "px";
+    canvas.style.height = window.innerHeight + "px";
   }
   fitCanvas();
   window.addEventListener("resize", fitCanvas);

@@ -1,7 +1,156 @@
+// `trevolo rules judge|split|auto|discard`: the rules engine on card codes, one JSON line out.
+#include <deque>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "app/Commands.h"
+#include "cards/Card.h"
+#include "cards/UtilGame.h"
+#include "rules/Trevolo.h"
 
 namespace trevolo {
 
-void addRulesCommand(CLI::App& /*app*/, int& /*status*/) {}
+namespace {
+
+using Json = nlohmann::ordered_json;
+using CardGroup = Trevolo::CardGroup;
+
+// The cards named by the codes, each remembering its code.
+class CodedCards {
+  public:
+    CardGroup make(const std::vector<int>& codes) {
+        std::set<int> seen;
+        CardGroup out;
+        for (int code : codes) {
+            if (code < 1 || code > UtilGame::NUM_CARDS)
+                throw UsageError("card code " + std::to_string(code) + " is outside 1..108");
+            if (!seen.insert(code).second)
+                throw UsageError("card code " + std::to_string(code) + " is repeated");
+            Card* c = &cards_.emplace_back(UtilGame::getRealValCard(code),
+                                           UtilGame::getSemeCard(code), UtilGame::getDorsoCard(code));
+            codes_[c] = code;
+            out.push_back(c);
+        }
+        return out;
+    }
+    int codeOf(const Card* c) const { return codes_.at(c); }
+    Json codesOf(const CardGroup& cs) const {
+        Json out = Json::array();
+        for (const Card* c : cs)
+            out.push_back(codeOf(c));
+        return out;
+    }
+
+  private:
+    std::deque<Card> cards_;
+    std::map<const Card*, int> codes_;
+};
+
+CardGroup searchable(CodedCards& coded, const std::vector<int>& codes) {
+    CardGroup cs = coded.make(codes);
+    if (cs.size() > std::size_t(Trevolo::MAX_SEARCH_CARDS))
+        throw UsageError("the search takes at most " +
+                         std::to_string(Trevolo::MAX_SEARCH_CARDS) + " cards");
+    return cs;
+}
+
+// The melds as the search holds them, and their points judged once more.
+Json meldsJson(const CodedCards& coded, const Trevolo::MeldList& melds, int& points) {
+    Json out = Json::array();
+    points = 0;
+    for (const CardGroup& m : melds) {
+        out.push_back(coded.codesOf(m));
+        points += Trevolo::chkCombinaziona(m);
+    }
+    return out;
+}
+
+void print(const Json& j) {
+    std::cout << j.dump() << "\n";
+}
+
+struct RulesArgs {
+    std::vector<int> cards;
+    std::vector<int> keep;
+    bool opened = false;
+};
+
+}  // namespace
+
+void addRulesCommand(CLI::App& app, int& status) {
+    auto args = std::make_shared<RulesArgs>();
+    CLI::App* rules = app.add_subcommand("rules", "The rules engine on card codes 1..108");
+    rules->require_subcommand(1);
+
+    CLI::App* judge = rules->add_subcommand("judge", "Judge the cards as one meld, in this order");
+    judge->add_option("cards", args->cards, "Card codes")->required();
+    judge->callback([args, &status] {
+        CodedCards coded;
+        const CardGroup cs = coded.make(args->cards);
+        Json j;
+        j["points"] = Trevolo::chkCombinaziona(cs);
+        j["cards"] = Json::array();
+        for (const Card* c : cs) {
+            j["cards"].push_back({{"code", coded.codeOf(c)},
+                                  {"valoreOrd", c->valoreOrd},
+                                  {"mySemeOrder", c->mySemeOrder},
+                                  {"isJollyTris", c->isJollyTris}});
+        }
+        print(j);
+        status = 0;
+    });
+
+    CLI::App* split = rules->add_subcommand("split", "Split every card into melds");
+    split->add_flag("--opened", args->opened, "The player has opened");
+    split->add_option("cards", args->cards, "Card codes")->required();
+    split->callback([args, &status] {
+        CodedCards coded;
+        const CardGroup cs = searchable(coded, args->cards);
+        int points = 0;
+        Json j;
+        j["melds"] = meldsJson(coded, Trevolo::findCombinaziona(cs, !args->opened), points);
+        j["points"] = points;
+        print(j);
+        status = 0;
+    });
+
+    CLI::App* automatic = rules->add_subcommand("auto", "The computer's best melds");
+    automatic->add_flag("--opened", args->opened, "The seat has opened");
+    automatic->add_option("cards", args->cards, "Card codes")->required();
+    automatic->callback([args, &status] {
+        CodedCards coded;
+        const CardGroup cs = searchable(coded, args->cards);
+        CardGroup koCardS;
+        const Trevolo::MeldList melds = Trevolo::findCombinazionaAuto(cs, koCardS, !args->opened);
+        int points = 0;
+        Json j;
+        j["melds"] = meldsJson(coded, melds, points);
+        j["points"] = points;
+        j["left"] = coded.codesOf(koCardS);
+        print(j);
+        status = 0;
+    });
+
+    CLI::App* discard = rules->add_subcommand("discard", "The computer's discard choice");
+    discard->add_option("cards", args->cards, "Card codes of the hand")->required();
+    discard->add_option("--keep", args->keep, "Card codes to keep");
+    discard->callback([args, &status] {
+        CodedCards hand;
+        CodedCards kept;
+        const CardGroup cs = hand.make(args->cards);
+        const CardGroup keep = kept.make(args->keep);
+        const int idx = Trevolo::findDiscardCard(cs, keep);
+        Json j;
+        j["index"] = idx;
+        j["code"] = hand.codeOf(cs[idx]);
+        print(j);
+        status = 0;
+    });
+}
 
 }  // namespace trevolo

@@ -5,6 +5,7 @@
 
 #include "app/Scenes.h"
 #include "match/MgrGame.h"
+#include "menus/BtnHome.h"
 #include "platform/Node.h"
 #include "platform/headless/HeadlessApp.h"
 #include "players/Giocatore.h"
@@ -37,27 +38,26 @@ class Monkey {
     void tap(HeadlessApp& app) {
         Engine& engine = app.engine();
         const Screen& screen = engine.screen();
+        Vec2 pixel{float(random_.range(screen.width)), float(random_.range(screen.height))};
         if (random_.range(3) > 0) {
             std::vector<const Node*> targets;
             for (const Drawable& d : engine.drawables()) {
-                if (!d.isText && d.node->tappable() && !isHome(*d.node))
+                if (!d.isText && d.node->tappable())
                     targets.push_back(d.node);
             }
             if (!targets.empty()) {
-                const Node* target = targets[random_.range(int(targets.size()))];
-                const Vec3 p = target->worldPosition();
-                app.tapAt(engine.worldToScreen({p.x, p.y}));
-                return;
+                const Vec3 p = targets[random_.range(int(targets.size()))]->worldPosition();
+                pixel = engine.worldToScreen({p.x, p.y});
             }
         }
-        const Vec2 pixel{float(random_.range(screen.width)), float(random_.range(screen.height))};
+        // The tap reaches whatever lies on top at that point.
         const Node* hit = engine.hitTest(engine.screenToWorld(pixel));
         if (!hit || !isHome(*hit))
             app.tapAt(pixel);
     }
 
   private:
-    static bool isHome(const Node& node) { return node.name().find("Home") != std::string::npos; }
+    static bool isHome(const Node& node) { return node.get<BtnHome>() != nullptr; }
 
     Random random_;
 };

@@ -26,6 +26,17 @@ std::vector<Card*> liveCards(const std::vector<Handle<Card>>& handles) {
     return out;
 }
 
+// Those of the cards that the hand still holds: others may have left it during a wait.
+std::vector<Card*> stillIn(DeckPl& hand, const std::vector<Card*>& cards) {
+    std::vector<Card*> out;
+    const std::vector<Card*>& held = hand.getAllCards();
+    for (Card* c : cards) {
+        if (std::find(held.begin(), held.end(), c) != held.end())
+            out.push_back(c);
+    }
+    return out;
+}
+
 }  // namespace
 
 void MgrGame::clickTable() {
@@ -112,7 +123,7 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
         // The rest belongs to the seat that made the exchange, in the same deal.
         if (idxCurrPl != seatIdx || dealOver_ || turnEnding_)
             co_return;
-        sel = liveCards(kept);
+        sel = stillIn(*currentPlayer().getDeckPl(), liveCards(kept));
         column = &myTable->getColApp(idxCol);
         // Landing, the joker laid the hand out again, which may already have dropped them.
         for (Card* other : sel) {

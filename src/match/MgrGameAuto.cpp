@@ -22,27 +22,9 @@ std::vector<Card*> withCard(const std::vector<Card*>& column, Card* c) {
     return list;
 }
 
-// A joker frozen in a table run keeps its place when cards join the run, so the judgement
-// lets in a natural card of the very rank the joker stands for; exchanging the joker for
-// that rank's twin would then leave the rank twice in the run.
-bool doublesAJoker(const std::vector<Card*>& meld) {
-    if (meld.size() < 2 || meld[0]->valore == meld[1]->valore)
-        return false;  // a set: its joker takes a free suit anew
-    for (const Card* j : meld) {
-        if (j->valore != Card::VAL_JOLLY || !j->isJollyUse())
-            continue;
-        for (const Card* c : meld) {
-            const int place = c->valore == 1 ? c->getMyValoreOrd() : c->valore;
-            if (c->valore != Card::VAL_JOLLY && place == j->getMyValoreOrdFreez())
-                return true;
-        }
-    }
-    return false;
-}
-
-// The card fits column k: the candidate is a meld.
+// The card fits a column when the column's cards and the card make a meld.
 bool fits(const std::vector<Card*>& candidate) {
-    return Trevolo::chkCombinaziona(candidate) != 0 && !doublesAJoker(candidate);
+    return Trevolo::chkCombinaziona(candidate) != 0;
 }
 
 }  // namespace

@@ -126,6 +126,18 @@ int judgeMeld(View& g) {
                 points = 0;
             }
         }
+
+        // A frozen joker keeps its place only while no natural card of the run takes it:
+        // else the rank would stand twice, and once the joker is exchanged, truly twice.
+        for (int x = 0; x < n && points > 0; ++x) {
+            if (g.valore(x) != kJolly || !g.frozen(x))
+                continue;
+            for (int y = 0; y < n; ++y) {
+                const int rank = g.valore(y) == kAce ? g.ordRank(y) : g.valore(y);
+                if (g.valore(y) != kJolly && rank == g.frozenRank(x))
+                    points = 0;
+            }
+        }
     }
 
     if (isSet && jokers == 1 && n <= 4) {

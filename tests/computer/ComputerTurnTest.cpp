@@ -111,6 +111,21 @@ TEST_F(ComputerTurnTest, OpeningLaysExactlyTheMeldsOfItsOwnSearch) {
     EXPECT_EQ(t.pile().back(), code(5, kDiamonds));
 }
 
+TEST_F(ComputerTurnTest, CardOfTheRankAFrozenJokerHoldsIsNotAttachedBesideIt) {
+    // Ace, king and the joker as the queen of clubs; the seat opens this turn, so it has
+    // not tried the queen against the joker first.
+    t.addColumn({code(1, kClubs), code(13, kClubs), kJoker});
+    t.setHand({code(13, kSpades), code(13, kHearts), code(13, kDiamonds), code(9, kDiamonds),
+               code(10, kDiamonds), code(11, kDiamonds), code(12, kClubs), code(2, kHearts)});
+    t.setDiscard(code(7, kHearts));
+    t.setStock({code(4, kSpades)});
+    t.startTurn(false);
+
+    t.runTo(12);
+    EXPECT_TRUE(t.seat->getAperturaOk());
+    EXPECT_EQ(sorted(t.column(0)), sorted({code(1, kClubs), code(13, kClubs), kJoker}));
+}
+
 TEST_F(ComputerTurnTest, EmptyStockEndsTheDealAndTheSeatMakesNoDiscard) {
     t.setHand({code(2, kClubs), code(9, kSpades), code(12, kDiamonds)});
     t.setDiscard(code(13, kClubs));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "app/DealInvariants.h"
@@ -44,6 +45,11 @@ struct Fault {
     std::function<void(WatchedGame&)> make;
     const char* reported;
 };
+
+// Test names in CTest show the case's name, not its bytes.
+void PrintTo(const Fault& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DealInvariantsTest : public ::testing::TestWithParam<Fault> {};
 

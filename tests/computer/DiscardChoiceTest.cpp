@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "cards/Card.h"
@@ -15,6 +16,11 @@ struct Discard {
     std::vector<int> keep;
     int expected;  // index in the hand of the card that is selected
 };
+
+// Test names in CTest show the case's name, not its bytes.
+void PrintTo(const Discard& c, std::ostream* os) {
+    *os << c.name;
+}
 
 Card fromCode(int code) {
     return Card::fromCode(code);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "app/SelfPlay.h"
@@ -41,6 +42,11 @@ struct SimRun {
     int deals;
     std::uint64_t seed;
 };
+
+// Test names in CTest show the case's name, not its bytes.
+void PrintTo(const SimRun& c, std::ostream* os) {
+    *os << c.name;
+}
 
 SelfPlayOptions optionsOf(const SimRun& run) {
     SelfPlayOptions options;

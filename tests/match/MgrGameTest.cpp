@@ -173,8 +173,7 @@ TEST(MgrGame, AttachingNeedsTheOpening) {
         const char* banner;
         std::vector<int> column;  // ranks, top first
         int handSize;
-    } cases[] = {{false, "Non hai aperto ancora !!", {4, 3, 2}, 14},
-                 {true, "", {5, 4, 3, 2}, 13}};
+    } cases[] = {{false, "Non hai aperto ancora !!", {4, 3, 2}, 14}, {true, "", {5, 4, 3, 2}, 13}};
     for (const Case& c : cases) {
         MgrGame::stackNextShuffle(codesInOrder());
         MatchScene s;

@@ -14,7 +14,9 @@ inline int cardCode(int rank, int suit, int deck) {
 
 class HandMaker {
   public:
-    explicit HandMaker(unsigned seed) : rng_(seed) {}
+    // clusterShare: the percentage of cards drawn from one suit.
+    explicit HandMaker(unsigned seed, int clusterShare = 30)
+        : clusterShare_(clusterShare), rng_(seed) {}
 
     int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
 
@@ -31,15 +33,15 @@ class HandMaker {
         while (int(codes.size()) < size) {
             const int r = pick(0, 99);
             const int deck = pick(0, 1);
-            if (r < 8) {
+            if (r < 6) {
                 add(pick(0, 1) ? 53 + 54 * deck : 54 + 54 * deck);  // a joker
-            } else if (r < 16) {
+            } else if (r < 14) {
                 add(cardCode(1, pick(0, 3), deck));  // an ace
-            } else if (r < 30 && !codes.empty()) {
+            } else if (r < 24 && !codes.empty()) {
                 add(twinOf(codes[pick(0, int(codes.size()) - 1)]));
-            } else if (r < 70) {
+            } else if (r < 24 + clusterShare_) {
                 add(cardCode(pick(1, 13), mainSuit, deck));  // the cluster
-            } else if (r < 85 && !codes.empty()) {
+            } else if (r < 39 + clusterShare_ && !codes.empty()) {
                 const int base = codes[pick(0, int(codes.size()) - 1)];
                 add(sameRank(base, pick(0, 3), deck));
             } else {
@@ -81,6 +83,7 @@ class HandMaker {
         return cardCode((c - 1) % 13 + 1, suit, deck);
     }
 
+    int clusterShare_;
     std::mt19937 rng_;
 };
 

@@ -1,9 +1,15 @@
-// The production search against the reference on seeded random hands. The long run is
-// for TREVOLO_FULL=1; a short one always runs.
+// The production search against the reference on seeded random hands. The reference is
+// slow (it rebuilds every coherent group with linear duplicate scans), so hands are spread
+// over the machine's threads; the long run is for TREVOLO_FULL=1, a short one always runs.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "rules/HandMaker.h"
 #include "rules/ReferenceSearch.h"
@@ -30,85 +36,112 @@ std::string codesText(const std::vector<int>& codes) {
     return s;
 }
 
-// Both searches, both entry points, opened and not; the first difference fails the hand.
-void expectSameSearch(const std::vector<int>& codes) {
+// The first difference between the two searches on a hand, if any: both entry points,
+// opened and not, melds and leftovers.
+std::optional<std::string> searchDifference(const std::vector<int>& codes) {
     CardPool pool;
     CardGroup cs;
     for (int code : codes)
         cs.push_back(pool.fromCode(code));
     for (bool isApertura : {false, true}) {
-        SCOPED_TRACE("cards " + codesText(codes) + (isApertura ? "before" : "after") +
-                     " the opening");
-        ASSERT_EQ(kinds(Trevolo::findCombinaziona(cs, isApertura)),
-                  kinds(reference::findCombinaziona(cs, isApertura)));
+        const std::string where = "cards " + codesText(codes) +
+                                  (isApertura ? "before" : "after") + " the opening: ";
+        const std::string fast = kinds(Trevolo::findCombinaziona(cs, isApertura));
+        const std::string ref = kinds(reference::findCombinaziona(cs, isApertura));
+        if (fast != ref)
+            return where + "split " + fast + " vs " + ref;
         CardGroup koFast;
         CardGroup koRef;
-        ASSERT_EQ(kinds(Trevolo::findCombinazionaAuto(cs, koFast, isApertura)),
-                  kinds(reference::findCombinazionaAuto(cs, koRef, isApertura)));
-        ASSERT_EQ(kinds(koFast), kinds(koRef));
+        const std::string fastAuto = kinds(Trevolo::findCombinazionaAuto(cs, koFast, isApertura));
+        const std::string refAuto = kinds(reference::findCombinazionaAuto(cs, koRef, isApertura));
+        if (fastAuto != refAuto || kinds(koFast) != kinds(koRef))
+            return where + "auto " + fastAuto + " left " + kinds(koFast) + " vs " + refAuto +
+                   " left " + kinds(koRef);
+    }
+    return std::nullopt;
+}
+
+// Hands 0..count-1 made by handAt, spread over the threads; the first difference found.
+std::optional<std::string> firstDifference(int count,
+                                           const std::function<std::vector<int>(int)>& handAt) {
+    const int threads = int(std::max(1u, std::min(16u, std::thread::hardware_concurrency())));
+    std::atomic<int> next{0};
+    std::atomic<bool> found{false};
+    std::mutex mutex;
+    std::optional<std::string> first;
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back([&] {
+            for (int i = next++; i < count && !found; i = next++) {
+                if (auto diff = searchDifference(handAt(i))) {
+                    std::lock_guard lock(mutex);
+                    if (!first)
+                        first = "hand " + std::to_string(i) + ", " + *diff;
+                    found = true;
+                }
+            }
+        });
+    }
+    for (std::thread& w : workers)
+        w.join();
+    return first;
+}
+
+TEST(SearchDifferential, RandomHands) {
+    const int hands = fullRun() ? 100000 : 400;
+    const auto diff = firstDifference(hands, [](int i) {
+        // Each hand from its own seed: the same hands whatever the number of threads.
+        return HandMaker(20261223u + unsigned(i), 12).mixed();
+    });
+    EXPECT_FALSE(diff) << *diff;
+}
+
+TEST(SearchDifferential, OneSuitHandsWithTwins) {
+    // The reference's time grows about fourfold per card on these, so larger hands run
+    // fewer times: 10 to 12 cards often, 13 to 15 only in the long run, a handful of times.
+    struct Round {
+        int size;
+        int hands;
+    };
+    const std::vector<Round> rounds =
+        fullRun() ? std::vector<Round>{{10, 400}, {11, 160}, {12, 48}, {13, 16}, {14, 4}, {15, 2}}
+                  : std::vector<Round>{{10, 4}};
+    for (const Round& r : rounds) {
+        SCOPED_TRACE(r.size);
+        const auto diff = firstDifference(r.hands, [&r](int i) {
+            return HandMaker(unsigned(r.size * 1000 + i)).oneSuit(r.size, i % 2 == 1);
+        });
+        EXPECT_FALSE(diff) << *diff;
     }
 }
 
 // Every first-meld size on its own, with the leftovers it leaves, and the generator.
-void expectSameSizes(const std::vector<int>& codes) {
-    CardPool pool;
-    CardGroup cs;
-    for (int code : codes)
-        cs.push_back(pool.fromCode(code));
-    SCOPED_TRACE("cards " + codesText(codes));
-    for (int n = 3; n <= int(cs.size()); ++n) {
-        for (int tipoGio : {1, 2}) {
-            Trevolo::MeldList fast;
-            Trevolo::MeldList ref;
-            CardGroup koFast;
-            CardGroup koRef;
-            ASSERT_EQ(Trevolo::getCombinazioni(cs, fast, koFast, n, tipoGio),
-                      reference::getCombinazioni(cs, ref, koRef, n, tipoGio));
-            ASSERT_EQ(kinds(fast), kinds(ref));
-            ASSERT_EQ(kinds(koFast), kinds(koRef));
-        }
-    }
-    CardGroup sorted = cs;
-    Trevolo::sortCardsByValore(sorted);
-    for (int numInit : {-1, 1, 2, 3, 4})
-        ASSERT_EQ(kinds(Trevolo::getComPoss(sorted, numInit)),
-                  kinds(reference::getComPoss(sorted, numInit)));
-}
-
-TEST(SearchDifferential, RandomHands) {
-    const int hands = fullRun() ? 100000 : std::atoi(std::getenv("HANDS") ? std::getenv("HANDS") : "200");
-    HandMaker maker(20261223);
-    for (int i = 0; i < hands; ++i) {
-        expectSameSearch(maker.mixed());
-        if (HasFatalFailure())
-            return;
-    }
-}
-
 TEST(SearchDifferential, EachSizeOnSmallHands) {
-    HandMaker maker(7);
-    for (int i = 0; i < 300; ++i) {
-        std::vector<int> codes = maker.mixed();
+    for (unsigned seed = 0; seed < 300; ++seed) {
+        std::vector<int> codes = HandMaker(seed).mixed();
         codes.resize(std::min<std::size_t>(codes.size(), 8));
-        expectSameSizes(codes);
-        if (HasFatalFailure())
-            return;
-    }
-}
-
-TEST(SearchDifferential, OneSuitHandsWithTwins) {
-    // The reference needs seconds for the largest of these, so the long run takes fewer.
-    HandMaker maker(99);
-    const int largest = fullRun() ? 15 : 11;
-    for (int size = 10; size <= largest; ++size) {
-        const int rounds = !fullRun() ? 2 : size <= 12 ? 200 : size <= 13 ? 20 : 3;
-        for (int round = 0; round < rounds; ++round) {
-            for (bool joker : {false, true}) {
-                expectSameSearch(maker.oneSuit(size, joker));
-                if (HasFatalFailure())
-                    return;
+        SCOPED_TRACE("cards " + codesText(codes));
+        CardPool pool;
+        CardGroup cs;
+        for (int code : codes)
+            cs.push_back(pool.fromCode(code));
+        for (int n = 3; n <= int(cs.size()); ++n) {
+            for (int tipoGio : {1, 2}) {
+                Trevolo::MeldList fast;
+                Trevolo::MeldList ref;
+                CardGroup koFast;
+                CardGroup koRef;
+                ASSERT_EQ(Trevolo::getCombinazioni(cs, fast, koFast, n, tipoGio),
+                          reference::getCombinazioni(cs, ref, koRef, n, tipoGio));
+                ASSERT_EQ(kinds(fast), kinds(ref));
+                ASSERT_EQ(kinds(koFast), kinds(koRef));
             }
         }
+        CardGroup sorted = cs;
+        Trevolo::sortCardsByValore(sorted);
+        for (int numInit : {-1, 1, 2, 3, 4})
+            ASSERT_EQ(kinds(Trevolo::getComPoss(sorted, numInit)),
+                      kinds(reference::getComPoss(sorted, numInit)));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/sdl/SceneRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Node.h"
@@ -57,11 +58,16 @@ void SceneRenderer::draw(const Engine& engine) {
 void SceneRenderer::drawSprite(const Engine& engine, const Drawable& d) {
     const Sprite& sprite = *d.node->sprite();
     const Image& image = sprite.image;
-    const TextureCache::Entry& tex = textures_.get(image.texture, image.index);
-    if (!tex.texture || tex.width == 0 || tex.height == 0)
-        return;
     const float w = image.rect.w / kPixelsPerUnit * d.scale.x;
     const float h = image.rect.h / kPixelsPerUnit * d.scale.y;
+    // Screen pixels per nominal pixel of the image, along its larger stretch.
+    const float pixelsPerUnit = engine.worldToScreen({0, 0}).y - engine.worldToScreen({0, 1}).y;
+    const float screenDensity =
+        pixelsPerUnit / kPixelsPerUnit * std::max(std::abs(d.scale.x), std::abs(d.scale.y));
+    const TextureCache::Level* level = textures_.get(image.texture, image.index, screenDensity);
+    if (!level || level->width == 0 || level->height == 0)
+        return;
+    const TextureCache::Level& tex = *level;
     Quad q{};
     if (sprite.pivot == Pivot::LowerLeft) {
         q.left = 0, q.bottom = 0, q.right = w, q.top = h;

@@ -4,16 +4,19 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace trevolo::sdl {
 
 // The generated PNGs as textures, loaded on first use and kept for the run. Pixels are
-// premultiplied, so linear filtering leaves no dark fringe round transparent edges.
+// premultiplied, so linear filtering leaves no dark fringe round transparent edges. Images
+// made at high density also get halved copies, so a small window never samples a texture
+// at less than half its size (which linear filtering alone would turn jagged).
 class TextureCache {
   public:
-    struct Entry {
-        SDL_Texture* texture = nullptr;  // null: the file could not be loaded
-        int width = 0;                   // texture pixels
+    struct Level {
+        SDL_Texture* texture = nullptr;
+        int width = 0;  // texture pixels
         int height = 0;
         float density = 1;  // texture pixels per nominal pixel
     };
@@ -23,16 +26,22 @@ class TextureCache {
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    const Entry& get(const std::string& sheetPath, int index);
+    // The copy to draw with when one nominal pixel covers `screenDensity` screen pixels:
+    // the smallest one still at least that dense. Null when the file could not be loaded.
+    const Level* get(const std::string& sheetPath, int index, float screenDensity);
 
   private:
-    Entry load(const std::string& sheetPath, int index);
+    std::vector<Level> load(const std::string& sheetPath, int index);
+    Level upload(SDL_Surface* surface, float density);
 
     SDL_Renderer* renderer_;
     std::string folder_;
     SDL_BlendMode premultiplied_;
     bool canPremultiply_ = false;
-    std::map<std::pair<std::string, int>, Entry> entries_;
+    std::map<std::pair<std::string, int>, std::vector<Level>> entries_;
 };
+
+// Halves a 32-bit surface by averaging each 2 x 2 block; odd edges repeat their last pixel.
+SDL_Surface* halveSurface(SDL_Surface* source);
 
 }  // namespace trevolo::sdl

@@ -74,7 +74,7 @@ WebApp::WebApp(const WebOptions& options)
       random_(options.seed >= 0 ? Random(std::uint64_t(options.seed)) : Random::unseeded()) {
     prefs_ = std::make_unique<FilePreferences>(files_, kPrefsFile);
     canvasSize(canvasWidth_, canvasHeight_);
-    // The layout is chosen once, for landscape; a page opened upright waits turned.
+    // The layout is chosen once, for landscape, even on a page opened upright.
     Screen screen{std::max(canvasWidth_, canvasHeight_), std::min(canvasWidth_, canvasHeight_)};
     Services services;
     services.prefs = prefs_.get();

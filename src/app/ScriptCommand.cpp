@@ -41,7 +41,8 @@ int toInt(const ScriptLine& line, const std::string& word) {
     fail(line.number, "not a whole number: " + word);
 }
 
-double toSeconds(const ScriptLine& line, const std::string& word) {
+// A finite number of zero or more: seconds, or a pixel coordinate.
+double toAmount(const ScriptLine& line, const std::string& word, const char* what) {
     try {
         std::size_t used = 0;
         const double value = std::stod(word, &used);
@@ -49,7 +50,7 @@ double toSeconds(const ScriptLine& line, const std::string& word) {
             return value;
     } catch (const std::exception&) {
     }
-    fail(line.number, "not a number of seconds: " + word);
+    fail(line.number, std::string("not a number of ") + what + ": " + word);
 }
 
 const std::map<std::string, std::string>& buttonObjects() {
@@ -81,7 +82,7 @@ void checkLine(const ScriptLine& line) {
         }
     } else if (cmd == "wait") {
         expectCount(2, 2);
-        toSeconds(line, w[1]);
+        toAmount(line, w[1], "seconds");
     } else if (cmd == "dump") {
         expectCount(1, 1);
     } else if (cmd == "tap") {
@@ -103,8 +104,8 @@ void checkLine(const ScriptLine& line) {
                 fail(line.number, "unknown button: " + w[2]);
         } else if (what == "at") {
             expectCount(4, 4);
-            toSeconds(line, w[2]);
-            toSeconds(line, w[3]);
+            toAmount(line, w[2], "pixels");
+            toAmount(line, w[3], "pixels");
         } else {
             fail(line.number, "unknown tap target: " + what);
         }

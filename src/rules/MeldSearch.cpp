@@ -129,6 +129,20 @@ void walk(const std::vector<F>& facts, int from, int left, Mask chosen, const Pr
     }
 }
 
+// Every group of any size that can still become a meld, each once, in lexicographic order
+// of positions: within one size that is again the generator's order.
+template <class F, class Emit>
+void walkMelds(const std::vector<F>& facts, int from, Mask chosen, const MeldPrefix& p,
+               Emit& emit) {
+    for (int k = from; k < int(facts.size()); ++k) {
+        MeldPrefix next;
+        if (p.accepts(facts[k], next)) {
+            emit(chosen | bit(k), next.count);
+            walkMelds(facts, k + 1, chosen | bit(k), next, emit);
+        }
+    }
+}
+
 }  // namespace
 
 MeldSearch::MeldSearch(const std::vector<Card*>& cards) {
@@ -147,8 +161,6 @@ MeldSearch::MeldSearch(const std::vector<Card*>& cards) {
         facts_.push_back({c.valore, c.seme, c.dorso, c.valoreOrdFreez, c.getMyValoreOrd()});
     }
     all_ = cards_.size() >= 64 ? ~Mask{0} : bit(int(cards_.size())) - 1;
-    bySize_.resize(cards_.size() + 1);
-    built_.resize(cards_.size() + 1, false);
 }
 
 Mask MeldSearch::maskOf(const std::vector<Card*>& group) const {
@@ -204,18 +216,82 @@ int MeldSearch::judgeGroup(const std::vector<Card*>& group) {
     return judge::judgeMeld(view);
 }
 
-const std::vector<MeldSearch::Meld>& MeldSearch::melds(int size) {
-    std::vector<Meld>& list = bySize_[size];
-    if (!built_[size]) {
-        built_[size] = true;
-        auto keep = [this, &list](Mask m) {
-            const int points = judge(m);
-            if (points > 0)
-                list.push_back({m, points});
-        };
-        walk(facts_, 0, size, 0, MeldPrefix{}, keep);
+const MeldSearch::Step* MeldSearch::Memo::find(Mask key) const {
+    if (keys_.empty())
+        return nullptr;
+    for (std::size_t i = slot(key);; i = (i + 1) & (keys_.size() - 1)) {
+        if (keys_[i] == key)
+            return &values_[i];
+        if (keys_[i] == 0)
+            return nullptr;
     }
-    return list;
+}
+
+void MeldSearch::Memo::put(Mask key, Step value) {
+    if (2 * (used_ + 1) > keys_.size()) {
+        std::vector<Mask> oldKeys = std::move(keys_);
+        std::vector<Step> oldValues = std::move(values_);
+        keys_.assign(std::max<std::size_t>(256, 2 * oldKeys.size()), 0);
+        values_.assign(keys_.size(), Step{});
+        used_ = 0;
+        for (std::size_t i = 0; i < oldKeys.size(); ++i) {
+            if (oldKeys[i] != 0)
+                put(oldKeys[i], oldValues[i]);
+        }
+    }
+    std::size_t i = slot(key);
+    while (keys_[i] != 0 && keys_[i] != key)
+        i = (i + 1) & (keys_.size() - 1);
+    if (keys_[i] == 0)
+        ++used_;
+    keys_[i] = key;
+    values_[i] = value;
+}
+
+std::size_t MeldSearch::Memo::slot(Mask key) const {
+    return std::size_t((key * 0x9E3779B97F4A7C15ull) >> 32) & (keys_.size() - 1);
+}
+
+void MeldSearch::findMelds() {
+    if (meldsFound_)
+        return;
+    meldsFound_ = true;
+    auto keep = [this](Mask m, int count) {
+        if (count < 3)
+            return;
+        const int points = judge(m);
+        if (points > 0)
+            melds_.push_back({m, points});
+    };
+    walkMelds(facts_, 0, 0, MeldPrefix{}, keep);
+    // Found in lexicographic order; a stable sort by size and lowest card keeps that order
+    // within each run.
+    const auto key = [](const Meld& m) {
+        return std::pair{countOf(m.cards), std::countr_zero(m.cards)};
+    };
+    std::stable_sort(melds_.begin(), melds_.end(),
+                     [&key](const Meld& a, const Meld& b) { return key(a) < key(b); });
+    const int n = size();
+    runStart_.assign((n + 1) * (n + 1) + 1, 0);
+    for (const Meld& m : melds_)
+        ++runStart_[countOf(m.cards) * (n + 1) + std::countr_zero(m.cards) + 1];
+    for (std::size_t i = 1; i < runStart_.size(); ++i)
+        runStart_[i] += runStart_[i - 1];
+}
+
+template <class Visit>
+bool MeldSearch::forEachMeld(int size, Mask within, Visit&& visit) {
+    findMelds();
+    // By lowest card, then in order: the generator's order restricted to `within`.
+    for (Mask left = within; left != 0; left &= left - 1) {
+        const int run = size * (this->size() + 1) + std::countr_zero(left);
+        for (int i = runStart_[run]; i < runStart_[run + 1]; ++i) {
+            const Meld& m = melds_[i];
+            if ((m.cards & ~within) == 0 && visit(m))
+                return true;
+        }
+    }
+    return false;
 }
 
 std::vector<Mask> MeldSearch::coherentGroups(int size) const {
@@ -228,29 +304,29 @@ std::vector<Mask> MeldSearch::coherentGroups(int size) const {
 }
 
 int MeldSearch::exactRest(Mask rest) {
-    // Four or five cards: only the whole of them can complete the split; three: the same.
-    if (countOf(rest) <= 5)
-        return judge(rest);
-    if (auto it = exactMemo_.find(rest); it != exactMemo_.end())
-        return it->second.points;
+    if (const Step* known = exactMemo_.find(rest))
+        return known->points;
     Step step;
-    for (const Meld& m : melds(3)) {
-        if ((m.cards & ~rest) != 0)
-            continue;
-        const int b = exactRest(rest & ~m.cards);
-        if (b > 0) {
-            step = {m.points + b, m.cards};
-            break;
-        }
+    // Three to five cards: only the whole of them can complete the split.
+    if (countOf(rest) <= 5) {
+        step = {judge(rest), rest};
+        exactMemo_.put(rest, step);
+        return step.points;
     }
-    exactMemo_[rest] = step;
+    forEachMeld(3, rest, [this, rest, &step](const Meld& m) {
+        const int b = exactRest(rest & ~m.cards);
+        if (b > 0)
+            step = {m.points + b, m.cards};
+        return b > 0;
+    });
+    exactMemo_.put(rest, step);
     return step.points;
 }
 
 std::vector<Mask> MeldSearch::exactMelds(Mask rest) const {
     std::vector<Mask> out;
     while (countOf(rest) > 5) {
-        const Mask first = exactMemo_.at(rest).first;
+        const Mask first = exactMemo_.find(rest)->first;
         out.push_back(first);
         rest &= ~first;
     }
@@ -262,19 +338,17 @@ int MeldSearch::greedyPoints(Mask rest) {
     const int n = countOf(rest);
     if (n <= 2)
         return 0;
-    if (auto it = greedyMemo_.find(rest); it != greedyMemo_.end())
-        return it->second.points;
+    if (const Step* known = greedyMemo_.find(rest))
+        return known->points;
     Step step;
     const int largest = (n == 4 || n == 5) ? n : 3;
     for (int s = 3; s <= largest && step.first == 0; ++s) {
-        for (const Meld& m : melds(s)) {
-            if ((m.cards & ~rest) == 0) {
-                step = {m.points + greedyPoints(rest & ~m.cards), m.cards};
-                break;
-            }
-        }
+        forEachMeld(s, rest, [this, rest, &step](const Meld& m) {
+            step = {m.points + greedyPoints(rest & ~m.cards), m.cards};
+            return true;
+        });
     }
-    greedyMemo_[rest] = step;
+    greedyMemo_.put(rest, step);
     return step.points;
 }
 
@@ -285,7 +359,7 @@ MeldSearch::Split MeldSearch::greedyRest(Mask rest) {
     if (countOf(rest) <= 2)
         return split;
     while (countOf(rest) > 2) {
-        const Mask first = greedyMemo_.at(rest).first;
+        const Mask first = greedyMemo_.find(rest)->first;
         if (first == 0)
             break;
         split.melds.push_back(first);
@@ -301,25 +375,25 @@ MeldSearch::Split MeldSearch::exactFirst(int size) {
     Split split;
     if (size < 3 || size > this->size())
         return split;
-    for (const Meld& m : melds(size)) {
+    forEachMeld(size, all_, [this, &split](const Meld& m) {
         const Mask rest = all_ & ~m.cards;
         const int n = countOf(rest);
         if (n == 0) {
             split.points = m.points;
             split.melds = {m.cards};
-            return split;
+            return true;
         }
         if (n <= 2)
-            continue;
+            return false;
         const int b = exactRest(rest);
         if (b > 0) {
             split.points = m.points + b;
             split.melds = {m.cards};
             for (Mask r : exactMelds(rest))
                 split.melds.push_back(r);
-            return split;
         }
-    }
+        return b > 0;
+    });
     return split;
 }
 
@@ -328,13 +402,14 @@ MeldSearch::Split MeldSearch::greedyFirst(int size) {
     if (size < 3 || size > this->size())
         return best;
     Mask bestFirst = 0;
-    for (const Meld& m : melds(size)) {
+    forEachMeld(size, all_, [this, &best, &bestFirst](const Meld& m) {
         const int b = m.points + greedyPoints(all_ & ~m.cards);
         if (b > best.points) {
             best.points = b;
             bestFirst = m.cards;
         }
-    }
+        return false;
+    });
     if (bestFirst == 0)
         return best;
     Split rest = greedyRest(all_ & ~bestFirst);

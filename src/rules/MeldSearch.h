@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "cards/Card.h"
@@ -63,19 +62,37 @@ class MeldSearch {
         int points = 0;
         Mask first = 0;
     };
+    // Results remembered by card set: open addressing, grown at half load; never the empty set.
+    class Memo {
+      public:
+        const Step* find(Mask key) const;
+        void put(Mask key, Step value);
+
+      private:
+        std::size_t slot(Mask key) const;
+        std::vector<Mask> keys_;
+        std::vector<Step> values_;
+        std::size_t used_ = 0;
+    };
 
     int judge(Mask group) const;
-    const std::vector<Meld>& melds(int size);
+    // Lists every meld once, by size and lowest card.
+    void findMelds();
+    // The melds of size cards within a set, in generator order, until visit says stop.
+    template <class Visit>
+    bool forEachMeld(int size, Mask within, Visit&& visit);
     int greedyPoints(Mask rest);
 
     std::vector<Card*> cards_;      // rank order
     std::vector<int> inputPos_;     // position of each in the input
     std::vector<Facts> facts_;
     Mask all_ = 0;
-    std::vector<std::vector<Meld>> bySize_;
-    std::vector<bool> built_;
-    std::unordered_map<Mask, Step> exactMemo_;
-    std::unordered_map<Mask, Step> greedyMemo_;
+    // Every meld, by size, then lowest card, then generator order; where each run begins.
+    std::vector<Meld> melds_;
+    std::vector<int> runStart_;  // [size * (cards + 1) + lowest card]
+    bool meldsFound_ = false;
+    Memo exactMemo_;
+    Memo greedyMemo_;
 };
 
 }  // namespace trevolo

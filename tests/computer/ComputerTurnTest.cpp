@@ -126,6 +126,20 @@ TEST_F(ComputerTurnTest, CardOfTheRankAFrozenJokerHoldsIsNotAttachedBesideIt) {
     EXPECT_EQ(sorted(t.column(0)), sorted({code(1, kClubs), code(13, kClubs), kJoker}));
 }
 
+TEST_F(ComputerTurnTest, SeatNotOpenedKeepsACardThatFitsATableMeld) {
+    t.addColumn({code(5, kSpades), code(6, kSpades), code(7, kSpades)});
+    t.setHand({code(4, kSpades), code(9, kHearts), code(12, kDiamonds)});
+    t.setDiscard(code(2, kClubs));
+    t.setStock({code(13, kClubs)});
+    t.startTurn(false);
+
+    t.runTo(8);
+    // The 4 scores lowest but fits the run: the 9 goes instead, and nothing is attached.
+    EXPECT_EQ(t.pile().back(), code(9, kHearts));
+    EXPECT_EQ(t.column(0).size(), 3u);
+    EXPECT_EQ(sorted(t.hand()), sorted({code(4, kSpades), code(12, kDiamonds), code(13, kClubs)}));
+}
+
 TEST_F(ComputerTurnTest, EmptyStockEndsTheDealAndTheSeatMakesNoDiscard) {
     t.setHand({code(2, kClubs), code(9, kSpades), code(12, kDiamonds)});
     t.setDiscard(code(13, kClubs));

@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Few, SelfPlayShort,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The long runs, split so that CTest can run the parts side by side. Under the sanitizers
-// a tenth as many.
+// 20 deals a part, 200 in all.
+constexpr int kSanitizedDealsPerPart = 20;
 class SelfPlayFull : public ::testing::TestWithParam<SimRun> {};
 
 TEST_P(SelfPlayFull, DealsKeepEveryRule) {
@@ -91,7 +92,7 @@ TEST_P(SelfPlayFull, DealsKeepEveryRule) {
         GTEST_SKIP() << "set TREVOLO_FULL=1";
     SimRun run = GetParam();
     if (kSanitized)
-        run.deals /= 10;
+        run.deals = kSanitizedDealsPerPart;
     expectClean(optionsOf(run));
 }
 

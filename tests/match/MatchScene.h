@@ -10,12 +10,20 @@ namespace trevolo {
 struct MatchScene {
     explicit MatchScene(int players = 2, int width = 1920)
         : app(HeadlessOptions{1, Screen{width, 1080}, "", nullptr}) {
+        defaultPositions();
         registerScenes(app.engine());
         app.prefs().setInt("numPlayer", players);
         app.engine().loadScene(kGameScene);
         mgr = app.engine().find("MgrGame")->get<MgrGame>();
         // Computer seats stay idle unless a test plays them.
         mgr->startComputerTurn = [this](Giocatore& seat) { computerTurns.push_back(&seat); };
+    }
+
+    ~MatchScene() { defaultPositions(); }
+    // Class-wide positions outlive a scene: a 1280-pixel scene must not move later ones.
+    static void defaultPositions() {
+        DeckCard::xDeckGame = 7.7f;
+        DiscardArea::xDiscard = 6.0f;
     }
 
     // Runs to the first turn of the deal that starts now.

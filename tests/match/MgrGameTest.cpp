@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cards/UtilGame.h"
 #include "match/MatchScene.h"
 #include "messages/MgrMessage.h"
+#include "rules/Trevolo.h"
 
 namespace trevolo {
 namespace {
@@ -198,6 +201,58 @@ TEST(MgrGame, AttachingNeedsTheOpening) {
         EXPECT_EQ(s.mgr->players[0]->getDeckPl()->getNunCardDeck(), c.handSize);
         EXPECT_EQ(five->isSelect(), !c.opened);
     }
+}
+
+// The human is dealt these codes first; every other code follows in order.
+std::vector<int> deckDealingHuman(const std::vector<int>& human) {
+    std::vector<int> rest;
+    for (int code = 1; code <= 108; ++code) {
+        if (std::find(human.begin(), human.end(), code) == human.end())
+            rest.push_back(code);
+    }
+    std::vector<int> deck;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < human.size(); ++i) {
+        deck.push_back(human[i]);
+        deck.push_back(rest[next++]);
+    }
+    deck.insert(deck.end(), rest.begin() + next, rest.end());
+    return deck;
+}
+
+TEST(MgrGame, CardsThatMissTheMeldAfterAJokerExchangeStayInTheHand) {
+    MgrGame::stackNextShuffle(deckDealingHuman({45, 26}));  // 6 of diamonds, king of spades
+    MatchScene s;
+    s.runDeal();
+    s.mgr->taps().getNextCard();
+    s.app.runSeconds(1);
+    // 5 and 7 of diamonds of the second deck with a joker for the 6, laid by another seat.
+    std::vector<Card*> meld = {&looseCard(s, 98), &looseCard(s, 100), &looseCard(s, 53)};
+    ASSERT_GT(Trevolo::chkCombinaziona(meld), 0);
+    for (Card* c : meld)
+        c->setValoreOrdFreez();
+    Trevolo::sortCardsByAppoggio(meld);
+    s.mgr->myTable->execAppoggio(meld, -1, false);
+    Giocatore& human = *s.mgr->players[0];
+    human.setAperturaOk(true);
+    Card* six = human.getDeckPl()->getAllCards()[0];
+    Card* king = human.getDeckPl()->getAllCards()[1];
+    six->setSelect();
+    king->setSelect();
+    s.mgr->taps().startClickAppoggio(0);
+    s.app.runSeconds(2.6);
+
+    std::vector<int> column;
+    for (const Card* c : s.mgr->myTable->getColApp(0))
+        column.push_back(UtilGame::getCodeCard(c->valore, c->seme, c->dorso));
+    EXPECT_EQ(column, (std::vector<int>{100, 45, 98}));
+    EXPECT_EQ(s.mgr->mgrMessage->txtMessage->label()->text, "Appoggio non valido !!");
+    const auto& hand = human.getDeckPl()->getAllCards();
+    EXPECT_EQ(hand.size(), 14u);
+    EXPECT_NE(std::find(hand.begin(), hand.end(), king), hand.end());
+    EXPECT_FALSE(king->isSelect());
+    EXPECT_EQ(hand.back()->getMyValore(), Card::VAL_JOLLY);
+    EXPECT_EQ(hand.back()->getMyCol(), -1);
 }
 
 TEST(MgrGame, ScreenWidthOf1280MovesTheSeats) {

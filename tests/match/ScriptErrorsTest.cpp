@@ -33,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"tap nowhere\n", "line 1: unknown tap target"},
                       BadScript{"tap hand x\n", "line 1: not a whole number"},
                       BadScript{"tap button quit\n", "line 1: unknown button"},
+                      BadScript{"tap at 10 y\n", "line 1: not a number of pixels"},
                       BadScript{"deck 1 2 3\n", "line 1: deck needs exactly 108"},
                       BadScript{"wait 19\ntap hand 40\n", "line 2: the hand has no card 40"},
                       BadScript{"wait 1\ntap column 0\n", "line 2: no table column 0"},

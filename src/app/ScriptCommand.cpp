@@ -9,6 +9,7 @@
 
 #include "app/Commands.h"
 #include "app/Scenes.h"
+#include "app/StateDump.h"
 #include "cards/UtilGame.h"
 #include "match/MgrGame.h"
 #include "messages/MgrDbFile.h"
@@ -194,21 +195,6 @@ Vec2 tapPoint(const Engine& engine, Node& target) {
     return centre;
 }
 
-int codeOf(const Card& c) {
-    return UtilGame::getCodeCard(c.getMyValore(), c.getMySeme(), c.getMyDorso());
-}
-
-json codesOf(const std::vector<Card*>& cards) {
-    json out = json::array();
-    for (const Card* c : cards)
-        out.push_back(codeOf(*c));
-    return out;
-}
-
-std::string labelText(const Node* object) {
-    return object && object->label() ? object->label()->text : std::string();
-}
-
 class ScriptSession {
   public:
     explicit ScriptSession(const ScriptOptions& options)
@@ -317,61 +303,8 @@ class ScriptSession {
     }
 
     json dump() {
-        Engine& e = engine();
-        json out;
-        out["scene"] = e.sceneName();
-        out["time"] = HeadlessApp::timeOfFrame(e.frame());
-        out["frame"] = e.frame();
-        MgrGame* mgr = mgrGame();
-        json seats = json::array();
-        json table = json::array();
-        json discard = json::array();
-        if (mgr) {
-            out["current"] = mgr->idxCurrPl;
-            out["first"] = mgr->idxInitPl;
-            out["turns"] = MgrGame::numeroTurni;
-            out["streak"] = mgr->numVinCons;
-            out["dealOver"] = mgr->isDealOver();
-            for (const Giocatore* seat : mgr->players) {
-                DeckPl* hand = seat->getDeckPl();
-                seats.push_back({{"hand", codesOf(hand->getAllCards())},
-                                 {"selected", codesOf(hand->getCardSel())},
-                                 {"opened", seat->getAperturaOk()},
-                                 {"drawn", seat->getPesca()},
-                                 {"automatic", seat->isAutomatic()}});
-            }
-            for (const auto& [idx, column] : mgr->myTable->getAllCol())
-                table.push_back(codesOf(column));
-            discard = codesOf(mgr->discardArea->disCards);
-            out["stock"] = mgr->deckGame->cardDeck.size();
-            out["stockLabel"] = labelText(mgr->txtCount);
-            out["banner"] = mgr->mgrMessage ? labelText(mgr->mgrMessage->txtMessage) : "";
-        } else {
-            for (const char* key : {"current", "first", "turns", "streak", "dealOver", "stock"})
-                out[key] = nullptr;
-            out["stockLabel"] = "";
-            out["banner"] = "";
-        }
-        out["seats"] = seats;
-        out["table"] = table;
-        out["discard"] = discard;
-        json prefs = json::object();
-        for (const auto& [key, value] : app_.prefs().ints())
-            prefs[key] = value;
-        for (const auto& [key, value] : app_.prefs().strings())
-            prefs[key] = value;
-        out["prefs"] = prefs;
-        json stats = json::object();
-        for (int typeStat : {2, 4}) {
-            json lines = json::array();
-            for (int key = 1; key <= MgrDbFile::NUM_MAX_FILE; ++key)
-                lines.push_back(MgrDbFile::getStatistiche(app_.files(), typeStat, key));
-            stats[std::to_string(typeStat)] = lines;
-        }
-        out["stats"] = stats;
-        out["sounds"] = app_.audio().take();
-        out["log"] = app_.log().take();
-        return out;
+        return dumpState(engine(), HeadlessApp::timeOfFrame(engine().frame()), app_.prefs(),
+                         app_.audio().take(), app_.log().take());
     }
 
     HeadlessApp app_;

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "TurnTable.h"
 
 namespace trevolo::test {
@@ -73,6 +77,74 @@ TEST_F(ComputerTurnTest, JokerExchangeIsFollowedByAnEightSecondPause) {
     EXPECT_EQ(t.pile().size(), 2u);
     EXPECT_NE(t.pile().back(), kJoker) << "a joker is discarded only when nothing else is left";
 }
+
+TEST_F(ComputerTurnTest, OpenedSeatTakesADiscardThatWinsBackAJoker) {
+    t.addColumn({code(5, kHearts), kJoker, code(7, kHearts)});
+    t.setHand({code(2, kClubs), code(9, kSpades), code(12, kDiamonds)});
+    t.setDiscard(code(6, kHearts));
+    t.setStock({code(4, kDiamonds)});
+    t.startTurn(true);
+
+    t.runTo(2.95);
+    EXPECT_THAT(t.pile(), IsEmpty());
+    t.runTo(4.65);
+    EXPECT_FALSE(t.logged("GET JOLLY"));
+    t.runTo(4.75);  // 1.8 s after taking it
+    EXPECT_TRUE(t.logged("GET JOLLY"));
+    EXPECT_EQ(t.stockSize(), 1u);
+    t.runTo(13.15);  // 8 s pause, then 0.5 s to choose the discard
+    EXPECT_THAT(t.pile(), IsEmpty());
+    t.runTo(13.25);
+    EXPECT_THAT(t.pile(), ElementsAre(code(2, kClubs)));
+    EXPECT_THAT(t.column(0), ElementsAre(code(7, kHearts), code(6, kHearts), code(5, kHearts)));
+}
+
+TEST_F(ComputerTurnTest, LaysAllButOneCardAndGoesOut) {
+    t.setHand({code(7, kDiamonds), code(8, kDiamonds), code(9, kDiamonds)});
+    t.setDiscard(code(13, kClubs));
+    t.setStock({code(2, kClubs)});
+    t.startTurn(true);
+
+    t.runTo(12);
+    EXPECT_THAT(t.column(0),
+                ElementsAre(code(9, kDiamonds), code(8, kDiamonds), code(7, kDiamonds)));
+    EXPECT_EQ(t.pile().back(), code(2, kClubs));
+    EXPECT_TRUE(t.logged("VINCE GIOCATORE 2"));
+}
+
+struct JokerAttach {
+    const char* name;
+    std::vector<int> hand;
+    int drawn;
+    std::size_t columnAfter;
+};
+
+void PrintTo(const JokerAttach& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class JokerAttachTest : public ::testing::TestWithParam<JokerAttach> {};
+
+// A joker is tried against the table only when two cards are left.
+TEST_P(JokerAttachTest, JokerFitsARunOnTheTable) {
+    TurnTable t;
+    t.addColumn({code(5, kSpades), code(6, kSpades), code(7, kSpades)});
+    t.seat->getDeckPl()->resetDeck();
+    for (int c : GetParam().hand)
+        t.seat->getDeckPl()->addCard(t.mgr->getCardPl(c, 1));
+    t.setDiscard(code(2, kHearts));
+    t.setStock({GetParam().drawn});
+    t.startTurn(true);
+
+    t.runTo(12);
+    EXPECT_EQ(t.column(0).size(), GetParam().columnAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CardsLeft, JokerAttachTest,
+    ::testing::Values(JokerAttach{"two_cards", {kJoker}, code(9, kHearts), 4},
+                      JokerAttach{"three_cards", {kJoker, code(3, kClubs)}, code(13, kClubs), 3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ComputerTurnTest, AttachesDownToOneCardAndWinsWithTheDiscard) {
     t.addColumn({code(5, kSpades), code(6, kSpades), code(7, kSpades)});

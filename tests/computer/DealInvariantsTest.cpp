@@ -7,6 +7,7 @@
 #include "app/DealInvariants.h"
 #include "app/Scenes.h"
 #include "match/MgrGame.h"
+#include "platform/FileStore.h"
 #include "platform/Node.h"
 #include "platform/headless/HeadlessApp.h"
 #include "players/Giocatore.h"
@@ -99,6 +100,24 @@ INSTANTIATE_TEST_SUITE_P(
                   g.mgr->discardArea->getDiscardCard(0, -4.3f, 1, true, true, seat.getDeckPl());
               },
               "took the discard before opening"},
+        Fault{"moved_after_the_end",
+              [](WatchedGame& g) {
+                  g.app.log().write(" PL ---> 2 0");
+                  g.app.runFrames(1);
+                  Card* c = g.hand(0)[0];
+                  g.hand(0).erase(g.hand(0).begin());
+                  g.mgr->discardArea->discardCard(c, false);
+              },
+              "after the end of the deal"},
+        Fault{"statistics_out_of_step",
+              [](WatchedGame& g) {
+                  FileStore& files = g.app.files();
+                  const std::string path = FileStore::join(
+                      FileStore::parentFolder(files.persistentDataPath()), "stati2");
+                  files.writeLines(path, {"7", "0", "0", "0", "0"});
+                  g.app.log().write(" PL ---> 2 0");
+              },
+              "statistics line 1"},
         Fault{"reported_twice",
               [](WatchedGame& g) {
                   g.app.log().write(" PL ---> 2 0");

@@ -1,6 +1,7 @@
 #include "rules/ReferenceSearch.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace trevolo::reference {
 
@@ -38,32 +39,78 @@ int nextSize(const CardGroup& rest) {
 
 }  // namespace
 
-MeldList getComPoss(const CardGroup& setC, int numInit) {
+namespace {
+
+bool incoherent(const CardGroup& newComb) {
+    const Card* ref = nullptr;
+    for (const Card* c : newComb) {
+        if (c->valore == Trevolo::VAL_JOLLY)
+            continue;
+        if (ref == nullptr)
+            ref = c;
+        else if (c->seme != ref->seme && c->valore != ref->valore)
+            return true;
+    }
+    return false;
+}
+
+// The generator; `byScan` drops a group with chkEsisteGood itself, else with an index of
+// the level's groups by the positions of their cards in setC (cards of setC differ by
+// identity), which answers the same and keeps the reference usable on big hands.
+MeldList generate(const CardGroup& setC, int numInit, bool byScan) {
+    using Positions = unsigned long long;
     MeldList result;
     MeldList level;
-    for (Card* c : setC)
-        level.push_back({c});
+    std::vector<Positions> levelPositions;
+    for (std::size_t j = 0; j < setC.size(); ++j) {
+        level.push_back({setC[j]});
+        levelPositions.push_back(Positions{1} << j);
+    }
+    const auto rankLess = [](const Card* a, const Card* b) {
+        return Trevolo::sortByValore(a, b) < 0;
+    };
     while (true) {
         MeldList next;
-        for (const CardGroup& g : level) {
-            for (Card* x : setC) {
-                if (contains(g, x))
-                    continue;
-                CardGroup h = g;
-                h.push_back(x);
-                sortRank(h);
-                if (chkEsisteGood(next, h))
+        std::vector<Positions> nextPositions;
+        std::unordered_set<Positions> inNext;
+        for (std::size_t i = 0; i < level.size(); ++i) {
+            const CardGroup& g = level[i];
+            for (std::size_t j = 0; j < setC.size(); ++j) {
+                Card* x = setC[j];
+                const Positions positions = levelPositions[i] | (Positions{1} << j);
+                if (positions == levelPositions[i])
+                    continue;  // x is in G
+                if (!byScan && !inNext.insert(positions).second)
+                    continue;  // an equal group is in the next level
+                // G is in rank order: putting x in its place puts H in rank order.
+                CardGroup h;
+                h.reserve(g.size() + 1);
+                h = g;
+                h.insert(std::upper_bound(h.begin(), h.end(), x, rankLess), x);
+                if (byScan ? chkEsisteGood(next, h) : incoherent(h))
                     continue;
                 next.push_back(h);
+                nextPositions.push_back(positions);
                 if (h.size() >= 3)
                     result.push_back(h);
             }
         }
         level = std::move(next);
+        levelPositions = std::move(nextPositions);
         if (level.empty() || int(level.front().size()) == numInit)
             break;
     }
     return result;
+}
+
+}  // namespace
+
+MeldList getComPoss(const CardGroup& setC, int numInit) {
+    return generate(setC, numInit, false);
+}
+
+MeldList getComPossByScan(const CardGroup& setC, int numInit) {
+    return generate(setC, numInit, true);
 }
 
 bool chkEsisteGood(const MeldList& comSave, CardGroup& newComb) {
@@ -77,16 +124,7 @@ bool chkEsisteGood(const MeldList& comSave, CardGroup& newComb) {
         if (same)
             return true;
     }
-    const Card* ref = nullptr;
-    for (const Card* c : newComb) {
-        if (c->valore == Trevolo::VAL_JOLLY)
-            continue;
-        if (ref == nullptr)
-            ref = c;
-        else if (c->seme != ref->seme && c->valore != ref->valore)
-            return true;
-    }
-    return false;
+    return incoherent(newComb);
 }
 
 int chkGiocata(const CardGroup& comStart, const CardGroup& setCard, MeldList& retComb,

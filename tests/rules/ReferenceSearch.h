@@ -1,7 +1,7 @@
 #pragma once
-// The combination search written step by step as the rules state it, with linear
-// duplicate scans and judgements that write into the cards: slow, and the oracle that
-// the production search is checked against.
+// The combination search written step by step as the rules state it, rebuilding every
+// coherent group for each size and judging with writes into the cards: slow, and the
+// oracle that the production search is checked against.
 #include "rules/Trevolo.h"
 
 namespace trevolo::reference {
@@ -10,6 +10,8 @@ using CardGroup = Trevolo::CardGroup;
 using MeldList = Trevolo::MeldList;
 
 MeldList getComPoss(const CardGroup& setC, int numInit);
+// The same groups, each dropped by the linear scan of chkEsisteGood: for small sets only.
+MeldList getComPossByScan(const CardGroup& setC, int numInit);
 bool chkEsisteGood(const MeldList& comSave, CardGroup& newComb);
 int chkGiocata(const CardGroup& comStart, const CardGroup& setCard, MeldList& retComb,
                CardGroup& retCardKo);

@@ -139,9 +139,11 @@ TEST(SearchDifferential, EachSizeOnSmallHands) {
         }
         CardGroup sorted = cs;
         Trevolo::sortCardsByValore(sorted);
-        for (int numInit : {-1, 1, 2, 3, 4})
-            ASSERT_EQ(kinds(Trevolo::getComPoss(sorted, numInit)),
-                      kinds(reference::getComPoss(sorted, numInit)));
+        for (int numInit : {-1, 1, 2, 3, 4}) {
+            const std::string ref = kinds(reference::getComPossByScan(sorted, numInit));
+            ASSERT_EQ(kinds(reference::getComPoss(sorted, numInit)), ref);
+            ASSERT_EQ(kinds(Trevolo::getComPoss(sorted, numInit)), ref);
+        }
     }
 }
 

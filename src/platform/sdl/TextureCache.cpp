@@ -56,21 +56,69 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetFolder)
     canPremultiply_ = probe && SDL_SetTextureBlendMode(probe, premultiplied_) == 0;
     if (probe)
         SDL_DestroyTexture(probe);
+    std::vector<Key> keys;
+    for (const SheetInfo& sheet : imageSheets()) {
+        for (int i = 0; i < sheet.count; ++i)
+            keys.emplace_back(sheet.path, i);
+    }
+    decoder_ =
+        std::thread([this, keys = std::move(keys)]() mutable { decodeAhead(std::move(keys)); });
 }
 
 TextureCache::~TextureCache() {
+    stopping_ = true;
+    decoder_.join();
+    for (auto& [key, chain] : decoded_) {
+        for (SDL_Surface* surface : chain)
+            SDL_FreeSurface(surface);
+    }
     for (auto& [key, levels] : entries_) {
         for (Level& level : levels)
             SDL_DestroyTexture(level.texture);
     }
 }
 
+void TextureCache::decodeAhead(std::vector<Key> keys) {
+    for (const Key& key : keys) {
+        if (stopping_)
+            return;
+        {
+            std::lock_guard<std::mutex> guard(lock_);
+            if (!claimed_.insert(key).second)
+                continue;  // the main thread got there first
+        }
+        std::vector<SDL_Surface*> chain = decode(key);
+        std::lock_guard<std::mutex> guard(lock_);
+        decoded_[key] = std::move(chain);
+    }
+}
+
 const TextureCache::Level* TextureCache::get(const std::string& sheetPath, int index,
                                              float screenDensity) {
-    const auto key = std::make_pair(sheetPath, index);
+    const Key key{sheetPath, index};
     auto it = entries_.find(key);
-    if (it == entries_.end())
-        it = entries_.emplace(key, load(sheetPath, index)).first;
+    if (it == entries_.end()) {
+        std::vector<SDL_Surface*> chain;
+        bool mine = false;
+        for (;;) {
+            std::unique_lock<std::mutex> guard(lock_);
+            if (auto done = decoded_.find(key); done != decoded_.end()) {
+                chain = std::move(done->second);
+                decoded_.erase(done);
+                break;
+            }
+            if (claimed_.insert(key).second) {
+                mine = true;
+                break;
+            }
+            // The worker is decoding this very image: it will be done soon.
+            guard.unlock();
+            SDL_Delay(1);
+        }
+        if (mine)
+            chain = decode(key);
+        it = entries_.emplace(key, upload(key, std::move(chain))).first;
+    }
     const std::vector<Level>& levels = it->second;
     if (levels.empty())
         return nullptr;
@@ -82,34 +130,21 @@ const TextureCache::Level* TextureCache::get(const std::string& sheetPath, int i
     return best;
 }
 
-TextureCache::Level TextureCache::upload(SDL_Surface* surface, float density) {
-    Level level;
-    level.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    if (!level.texture)
-        return level;
-    level.width = surface->w;
-    level.height = surface->h;
-    level.density = density;
-    SDL_SetTextureScaleMode(level.texture, SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(level.texture, canPremultiply_ ? premultiplied_ : SDL_BLENDMODE_BLEND);
-    return level;
-}
-
-std::vector<TextureCache::Level> TextureCache::load(const std::string& sheetPath, int index) {
-    std::vector<Level> levels;
-    const SheetInfo* sheet = findSheet(sheetPath);
+std::vector<SDL_Surface*> TextureCache::decode(const Key& key) const {
+    std::vector<SDL_Surface*> chain;
+    const SheetInfo* sheet = findSheet(key.first);
     const std::string file =
-        FileStore::join(folder_, sheet ? imageFile(*sheet, index)
-                                       : sheetPath + "/" + std::to_string(index) + ".png");
+        FileStore::join(folder_, sheet ? imageFile(*sheet, key.second)
+                                       : key.first + "/" + std::to_string(key.second) + ".png");
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
         std::fprintf(stderr, "trevolo: cannot load %s: %s\n", file.c_str(), IMG_GetError());
-        return levels;
+        return chain;
     }
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     if (!surface)
-        return levels;
+        return chain;
     if (canPremultiply_) {
         SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
                              surface->pitch, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
@@ -117,18 +152,35 @@ std::vector<TextureCache::Level> TextureCache::load(const std::string& sheetPath
     }
     const int nominalWidth = sheet && sheet->width > 0 ? sheet->width : surface->w;
     while (surface) {
+        chain.push_back(surface);
         const float density = float(surface->w) / float(nominalWidth);
-        Level level = upload(surface, density);
-        if (!level.texture)
-            break;
-        levels.push_back(level);
         if (density / 2 < kMinDensity || surface->w < 16 || surface->h < 16)
             break;
-        SDL_Surface* half = halveSurface(surface);
-        SDL_FreeSurface(surface);
-        surface = half;
+        surface = halveSurface(surface);
     }
-    SDL_FreeSurface(surface);
+    return chain;
+}
+
+std::vector<TextureCache::Level> TextureCache::upload(const Key& key,
+                                                      std::vector<SDL_Surface*> chain) {
+    std::vector<Level> levels;
+    const SheetInfo* sheet = findSheet(key.first);
+    for (SDL_Surface* surface : chain) {
+        const int nominalWidth = sheet && sheet->width > 0 ? sheet->width : chain.front()->w;
+        Level level;
+        level.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        if (level.texture) {
+            level.width = surface->w;
+            level.height = surface->h;
+            level.density = float(surface->w) / float(nominalWidth);
+            SDL_SetTextureScaleMode(level.texture, SDL_ScaleModeLinear);
+            SDL_SetTextureBlendMode(level.texture,
+                                    canPremultiply_ ? premultiplied_ : SDL_BLENDMODE_BLEND);
+            levels.push_back(level);
+        }
+    }
+    for (SDL_Surface* surface : chain)
+        SDL_FreeSurface(surface);
     return levels;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 #include <SDL.h>
 
+#include <atomic>
 #include <map>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -11,7 +15,9 @@ namespace trevolo::sdl {
 // The generated PNGs as textures, loaded on first use and kept for the run. Pixels are
 // premultiplied, so linear filtering leaves no dark fringe round transparent edges. Images
 // made at high density also get halved copies, so a small window never samples a texture
-// at less than half its size (which linear filtering alone would turn jagged).
+// at less than half its size (which linear filtering alone would turn jagged). Every image
+// of the catalog is decoded ahead on a worker thread, so a card seen for the first time
+// costs the frame only its upload.
 class TextureCache {
   public:
     struct Level {
@@ -31,14 +37,23 @@ class TextureCache {
     const Level* get(const std::string& sheetPath, int index, float screenDensity);
 
   private:
-    std::vector<Level> load(const std::string& sheetPath, int index);
-    Level upload(SDL_Surface* surface, float density);
+    using Key = std::pair<std::string, int>;
+    // The image and its halved copies, premultiplied; empty when the file cannot be read.
+    std::vector<SDL_Surface*> decode(const Key& key) const;
+    std::vector<Level> upload(const Key& key, std::vector<SDL_Surface*> chain);
+    void decodeAhead(std::vector<Key> keys);
 
     SDL_Renderer* renderer_;
     std::string folder_;
     SDL_BlendMode premultiplied_;
     bool canPremultiply_ = false;
-    std::map<std::pair<std::string, int>, std::vector<Level>> entries_;
+    std::map<Key, std::vector<Level>> entries_;  // main thread only
+
+    std::mutex lock_;  // guards claimed_ and decoded_
+    std::set<Key> claimed_;
+    std::map<Key, std::vector<SDL_Surface*>> decoded_;
+    std::atomic<bool> stopping_{false};
+    std::thread decoder_;
 };
 
 // Halves a 32-bit surface by averaging each 2 x 2 block; odd edges repeat their last pixel.

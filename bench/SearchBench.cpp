@@ -1,5 +1,6 @@
-// The combination search on fixed hands: typical 14-card hands and one-suit hands with
-// twins, production against the reference. Rerun to compare two builds.
+// The combination search on fixed hands: typical 14-card hands (32 seeded mixed hands,
+// taken in turn) and one-suit hands with twins, production against the reference.
+// Rerun to compare two builds.
 #include <benchmark/benchmark.h>
 
 #include <deque>
@@ -49,54 +50,63 @@ Hand& oneSuitHand(int size, bool joker) {
     return hands.emplace_back(maker.oneSuit(size, joker));
 }
 
-template <class Find, class FindAuto>
-void searchBoth(const CardGroup& cs, Find find, FindAuto findAuto) {
+// state.range(0): 0 the human's split (findCombinaziona), 1 the computer's search
+// (findCombinazionaAuto); both after the opening, the harder case: no 40-point cut.
+using Split = Trevolo::MeldList (*)(const CardGroup&, bool);
+using Auto = Trevolo::MeldList (*)(const CardGroup&, CardGroup&, bool);
+
+void search(benchmark::State& state, const CardGroup& cs, Split split, Auto automatic) {
     CardGroup ko;
-    benchmark::DoNotOptimize(find(cs, false));
-    benchmark::DoNotOptimize(findAuto(cs, ko, false));
+    if (state.range(0) == 0)
+        benchmark::DoNotOptimize(split(cs, false));
+    else
+        benchmark::DoNotOptimize(automatic(cs, ko, false));
 }
 
-// One iteration: findCombinaziona and findCombinazionaAuto on one hand (after the opening).
-void BM_TypicalHand(benchmark::State& state) {
+void typical(benchmark::State& state, Split split, Auto automatic) {
     auto& hands = typicalHands();
     std::size_t i = 0;
-    for (auto _ : state) {
-        searchBoth(hands[i++ % hands.size()].group, &Trevolo::findCombinaziona,
-                   &Trevolo::findCombinazionaAuto);
-    }
-}
-BENCHMARK(BM_TypicalHand)->Unit(benchmark::kMicrosecond);
-
-void BM_OneSuitHand(benchmark::State& state) {
-    Hand& hand = oneSuitHand(int(state.range(0)), state.range(1) != 0);
     for (auto _ : state)
-        searchBoth(hand.group, &Trevolo::findCombinaziona, &Trevolo::findCombinazionaAuto);
+        search(state, hands[i++ % hands.size()].group, split, automatic);
 }
-BENCHMARK(BM_OneSuitHand)
-    ->ArgsProduct({{10, 12, 13, 14, 15}, {0, 1}})
-    ->ArgNames({"cards", "joker"})
+
+void oneSuit(benchmark::State& state, Split split, Auto automatic) {
+    Hand& hand = oneSuitHand(int(state.range(1)), state.range(2) != 0);
+    for (auto _ : state)
+        search(state, hand.group, split, automatic);
+}
+
+void BM_Typical14(benchmark::State& state) {
+    typical(state, &Trevolo::findCombinaziona, &Trevolo::findCombinazionaAuto);
+}
+BENCHMARK(BM_Typical14)->ArgNames({"auto"})->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+
+void BM_OneSuit(benchmark::State& state) {
+    oneSuit(state, &Trevolo::findCombinaziona, &Trevolo::findCombinazionaAuto);
+}
+BENCHMARK(BM_OneSuit)
+    ->ArgNames({"auto", "cards", "joker"})
+    ->ArgsProduct({{0, 1}, {10, 12, 13, 14, 15}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 #ifdef TREVOLO_BENCH_REFERENCE
 namespace ref = trevolo::reference;
 
-void BM_TypicalHandReference(benchmark::State& state) {
-    auto& hands = typicalHands();
-    std::size_t i = 0;
-    for (auto _ : state)
-        searchBoth(hands[i++ % hands.size()].group, &ref::findCombinaziona,
-                   &ref::findCombinazionaAuto);
+void BM_Typical14Reference(benchmark::State& state) {
+    typical(state, &ref::findCombinaziona, &ref::findCombinazionaAuto);
 }
-BENCHMARK(BM_TypicalHandReference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Typical14Reference)
+    ->ArgNames({"auto"})
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond);
 
-void BM_OneSuitHandReference(benchmark::State& state) {
-    Hand& hand = oneSuitHand(int(state.range(0)), state.range(1) != 0);
-    for (auto _ : state)
-        searchBoth(hand.group, &ref::findCombinaziona, &ref::findCombinazionaAuto);
+// Seconds per hand from 13 cards on: one iteration each.
+void BM_OneSuitReference(benchmark::State& state) {
+    oneSuit(state, &ref::findCombinaziona, &ref::findCombinazionaAuto);
 }
-BENCHMARK(BM_OneSuitHandReference)
-    ->ArgsProduct({{10, 12, 13}, {0, 1}})
-    ->ArgNames({"cards", "joker"})
+BENCHMARK(BM_OneSuitReference)
+    ->ArgNames({"auto", "cards", "joker"})
+    ->ArgsProduct({{0, 1}, {10, 12, 13, 14, 15}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 #endif

@@ -6,6 +6,7 @@
 #include "cards/DeckCard.h"
 #include "cards/DeckPl.h"
 #include "cards/DiscardArea.h"
+#include "cards/UtilGame.h"
 #include "match/MgrGame.h"
 #include "platform/Engine.h"
 #include "platform/FileStore.h"
@@ -20,11 +21,9 @@ namespace {
 
 constexpr int kCodes = 108;
 
+// 0 for a card whose identity names no card code.
 int cardCode(const Card& c) {
-    int code = c.valore == Card::VAL_JOLLY ? (c.seme == 5 ? 53 : 54) : c.seme * 13 + c.valore;
-    if (code < 1 || code > 54)
-        return 0;
-    return c.dorso == 1 ? code + 54 : code;
+    return std::max(0, UtilGame::getCodeCard(c.valore, c.seme, c.dorso));
 }
 
 std::string describe(int place) {
@@ -108,6 +107,7 @@ DealInvariants::DealInvariants(Engine& engine, std::uint64_t seed) : engine_(eng
         statsBefore_[players / 4] = readStatistics(players);
     place_.fill(kNowhere);
     prevPlace_.fill(kNowhere);
+    looseSince_.fill(-1);
     taker_.fill(kAnySeat);
     lastHolder_.fill(kNoSeat);
 }
@@ -115,12 +115,12 @@ DealInvariants::DealInvariants(Engine& engine, std::uint64_t seed) : engine_(eng
 void DealInvariants::fail(const std::string& what) {
     if (!checking_)
         return;
-    ++failureCount_;
     // One report of each kind per deal is enough to find it again from its seed.
     if (std::find(reportedThisDeal_.begin(), reportedThisDeal_.end(), what) !=
         reportedThisDeal_.end())
         return;
     reportedThisDeal_.push_back(what);
+    ++failureCount_;
     if (failures_.size() < 100)
         failures_.push_back({seed_, dealsStarted_, engine_.frame(), what});
 }
@@ -169,7 +169,7 @@ void DealInvariants::dealStarted() {
     pendingWinner_ = -1;
     taker_.fill(kAnySeat);
     lastHolder_.fill(kNoSeat);
-    looseFrames_.fill(0);
+    looseSince_.fill(-1);
     prevColumnCodes_.clear();
     judgedCodes_.clear();
     checkStatistics(false);
@@ -252,7 +252,9 @@ void DealInvariants::locateCards(MgrGame& mgr) {
     }
     if (mgr.discardArea)
         putCards(mgr.discardArea->disCards, kDiscard);
-    columnCodes_.clear();
+    // Reused from frame to frame: clearing keeps each list's storage.
+    for (auto& codes : columnCodes_)
+        codes.clear();
     if (mgr.myTable) {
         for (const auto& [k, column] : mgr.myTable->colAppo) {
             putCards(column, kColumn + k);
@@ -281,10 +283,13 @@ void DealInvariants::checkPlaces() {
         if (place_[code] == kNowhere) {
             fail("card " + std::to_string(code) + " is nowhere");
         } else if (place_[code] == kLoose) {
-            if (++looseFrames_[code] > kMaxLooseFrames)
-                fail("card " + std::to_string(code) + " has been off every list for 10 s");
+            if (looseSince_[code] < 0)
+                looseSince_[code] = engine_.time();
+            else if (engine_.time() - looseSince_[code] > kMaxLooseSeconds)
+                fail("card " + std::to_string(code) + " has been off every list for " +
+                     std::to_string(int(kMaxLooseSeconds)) + " s");
         } else {
-            looseFrames_[code] = 0;
+            looseSince_[code] = -1;
         }
     }
 }
@@ -404,7 +409,9 @@ void DealInvariants::countTurn(MgrGame& mgr) {
 
 void DealInvariants::countDeals() {
     checking_ = false;
-    MgrGame* mgr = findManager(engine_);
+    if (!manager_)
+        manager_ = Handle<MgrGame>(findManager(engine_));
+    MgrGame* mgr = manager_.get();
     if (!mgr)
         return;
     if (players_ == 0) {
@@ -415,7 +422,9 @@ void DealInvariants::countDeals() {
 }
 
 void DealInvariants::checkFrame() {
-    MgrGame* mgr = findManager(engine_);
+    if (!manager_)
+        manager_ = Handle<MgrGame>(findManager(engine_));
+    MgrGame* mgr = manager_.get();
     if (!mgr)
         return;
     if (players_ == 0) {
@@ -442,7 +451,7 @@ void DealInvariants::checkFrame() {
     checkColumns(*mgr);
     countTurn(*mgr);
     prevPlace_ = place_;
-    prevColumnCodes_ = columnCodes_;
+    prevColumnCodes_.swap(columnCodes_);
     prevCurrent_ = current_;
     prevValid_ = phase_ == Phase::Playing || phase_ == Phase::Ended;
 }

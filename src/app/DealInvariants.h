@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Node.h"
+
 namespace trevolo {
 
 class Card;
@@ -24,7 +26,7 @@ class DealInvariants {
   public:
     static constexpr int kMaxTurns = 2000;
     // A card off every list for this long is lost, not flying.
-    static constexpr int kMaxLooseFrames = 600;
+    static constexpr double kMaxLooseSeconds = 10;
     // With no turn passing for this long the deal is stuck.
     static constexpr double kMaxSecondsPerTurn = 1800;
 
@@ -36,6 +38,7 @@ class DealInvariants {
     void countDeals();
 
     const std::vector<InvariantFailure>& failures() const { return failures_; }
+    // Each kind of failure counts once per deal.
     int failureCount() const { return failureCount_; }
     int dealsStarted() const { return dealsStarted_; }
     int dealsEnded() const { return dealsEnded_; }
@@ -74,6 +77,7 @@ class DealInvariants {
     bool isLive(const Card* c) const;
 
     Engine& engine_;
+    Handle<MgrGame> manager_;
     std::uint64_t seed_;
     int players_ = 0;
     Phase phase_ = Phase::Idle;
@@ -98,7 +102,7 @@ class DealInvariants {
     std::array<int, 109> place_{};
     std::array<int, 109> prevPlace_{};
     std::array<int, 109> count_{};
-    std::array<int, 109> looseFrames_{};
+    std::array<double, 109> looseSince_{};
     std::array<int, 109> taker_{};
     std::array<int, 109> lastHolder_{};
     std::array<const Card*, 109> object_{};

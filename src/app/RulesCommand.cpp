@@ -31,8 +31,9 @@ class CodedCards {
                 throw UsageError("card code " + std::to_string(code) + " is outside 1..108");
             if (!seen.insert(code).second)
                 throw UsageError("card code " + std::to_string(code) + " is repeated");
-            Card* c = &cards_.emplace_back(UtilGame::getRealValCard(code),
-                                           UtilGame::getSemeCard(code), UtilGame::getDorsoCard(code));
+            Card* c =
+                &cards_.emplace_back(UtilGame::getRealValCard(code), UtilGame::getSemeCard(code),
+                                     UtilGame::getDorsoCard(code));
             codes_[c] = code;
             out.push_back(c);
         }
@@ -54,8 +55,8 @@ class CodedCards {
 CardGroup searchable(CodedCards& coded, const std::vector<int>& codes) {
     CardGroup cs = coded.make(codes);
     if (cs.size() > std::size_t(Trevolo::MAX_SEARCH_CARDS))
-        throw UsageError("the search takes at most " +
-                         std::to_string(Trevolo::MAX_SEARCH_CARDS) + " cards");
+        throw UsageError("the search takes at most " + std::to_string(Trevolo::MAX_SEARCH_CARDS) +
+                         " cards");
     return cs;
 }
 

@@ -93,6 +93,10 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
         mgr->players[0]->setAutomatic(true);
 
     Monkey monkey(options.seed);
+    // A game with nothing left to run skips every frame, so the checks never see it stop.
+    double lastProgress = 0;
+    long lastTurns = -1;
+    bool stopped = false;
     while (invariants.dealsEnded() < options.deals && !invariants.stuck() &&
            app.engine().sceneName() == kGameScene) {
         if (options.monkey) {
@@ -101,6 +105,14 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
             app.runFrames(1);
         } else {
             app.runSeconds(5);
+        }
+        const double now = HeadlessApp::timeOfFrame(app.engine().frame());
+        if (invariants.turns() != lastTurns) {
+            lastTurns = invariants.turns();
+            lastProgress = now;
+        } else if (now - lastProgress > DealInvariants::kMaxSecondsPerTurn) {
+            stopped = true;
+            break;
         }
     }
 
@@ -111,9 +123,16 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
     result.turns = invariants.turns();
     result.violations = invariants.failureCount();
     result.failures = invariants.failures();
-    if (app.engine().sceneName() != kGameScene)
+    if (app.engine().sceneName() != kGameScene) {
         result.failures.push_back({options.seed, invariants.dealsStarted(), app.engine().frame(),
                                    "the game scene was left"});
+        ++result.violations;
+    }
+    if (stopped) {
+        result.failures.push_back({options.seed, invariants.dealsStarted(), app.engine().frame(),
+                                   "the game stopped: no turn for a long time"});
+        ++result.violations;
+    }
     result.frames = frames;
     result.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

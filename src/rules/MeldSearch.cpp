@@ -200,9 +200,9 @@ std::vector<Card*> MeldSearch::inInputOrder(Mask group) const {
 
 int MeldSearch::judge(Mask group) const {
     ScratchView<Facts> view;
-    for (int k = 0; k < size(); ++k) {
-        if (group & bit(k))
-            view.add(&facts_[k], facts_[k].ordRank);
+    for (Mask m = group; m != 0; m &= m - 1) {
+        const int k = std::countr_zero(m);
+        view.add(&facts_[k], facts_[k].ordRank);
     }
     return judge::judgeMeld(view);
 }

@@ -83,8 +83,8 @@ class MeldSearch {
     bool forEachMeld(int size, Mask within, Visit&& visit);
     int greedyPoints(Mask rest);
 
-    std::vector<Card*> cards_;      // rank order
-    std::vector<int> inputPos_;     // position of each in the input
+    std::vector<Card*> cards_;   // rank order
+    std::vector<int> inputPos_;  // position of each in the input
     std::vector<Facts> facts_;
     Mask all_ = 0;
     // Every meld, by size, then lowest card, then generator order; where each run begins.

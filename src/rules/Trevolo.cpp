@@ -128,8 +128,8 @@ MeldList Trevolo::getComPoss(const CardGroup& setC, int numInit) {
 bool Trevolo::chkEsisteGood(const MeldList& comSave, CardGroup& newComb) {
     sortCardsByValore(newComb);
     for (const CardGroup& g : comSave) {
-        if (g.size() == newComb.size() &&
-            std::all_of(newComb.begin(), newComb.end(), [&g](const Card* c) { return holds(g, c); }))
+        if (g.size() == newComb.size() && std::all_of(newComb.begin(), newComb.end(),
+                                                      [&g](const Card* c) { return holds(g, c); }))
             return true;
     }
     const Card* ref = nullptr;
@@ -167,8 +167,8 @@ int Trevolo::chkGiocata(const CardGroup& comStart, const CardGroup& setCard, Mel
     return a + b;
 }
 
-int Trevolo::chkGiocataAuto(const CardGroup& comStart, const CardGroup& setCard,
-                            MeldList& retComb, CardGroup& retCardKo) {
+int Trevolo::chkGiocataAuto(const CardGroup& comStart, const CardGroup& setCard, MeldList& retComb,
+                            CardGroup& retCardKo) {
     const int a = MeldSearch::judgeGroup(comStart);
     if (a == 0 || !fitsSearch(setCard))
         return 0;

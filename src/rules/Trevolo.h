@@ -45,8 +45,7 @@ class Trevolo {
     // Every selected card in a meld; before the opening at least 40 points.
     static MeldList findCombinaziona(const CardGroup& cs, bool isApertura);
     // The best melds that leave a card to discard; koCardS gets the last leftovers.
-    static MeldList findCombinazionaAuto(const CardGroup& cs, CardGroup& koCardS,
-                                         bool isApertura);
+    static MeldList findCombinazionaAuto(const CardGroup& cs, CardGroup& koCardS, bool isApertura);
 
     // The computer's discard: index in cs of the card with the lowest score, -1 when empty.
     static int findDiscardCard(const CardGroup& cs, const CardGroup& ctGood);

@@ -91,8 +91,8 @@ void buildTable(Engine&, Node& root) {
     image(root, "Png/retro", 0, {kFaceOverBack.x + 0.3f, kFaceOverBack.y, -1}, 10, kCardScale);
 
     // The stock with its count, the discard pile, the buttons.
-    image(root, "Png/stock", 0, {7.7f, 0.3f, -1}, 5, kCardScale);
-    label(root, "47", {7.7f, -1.0f, -1}, 0.32f, TextAlign::Center);
+    image(root, "Png/stock", 0, {kStock.x, kStock.y, -1}, 5, kCardScale);
+    label(root, "47", {kStock.x, kStock.y - 1.3f, -1}, 0.32f, TextAlign::Center);
     card(root, 1, 13, {6.0f, -2.1f, -1}, 5);
     image(root, "Png/home", 0, {8.9f, 4.8f, 0}, 200);
     image(root, "Png/ordinamento", 0, {8.9f, 3.8f, 0}, 200);

@@ -15,7 +15,8 @@ inline constexpr Vec2 kBlueBack{-1.55f, 4.85f};        // off the medallion
 inline constexpr Vec2 kRedBack{1.55f, 4.85f};
 inline constexpr Vec2 kTurnedBack{-2.2f, 0.2f};   // a blue back a quarter turn round
 inline constexpr Vec2 kFaceOverBack{3.2f, 1.0f};  // a face drawn over a back
-inline constexpr Vec2 kLeftLabel{-3.5f, -1.3f};   // "88888", left-aligned
+inline constexpr Vec2 kStock{6.1f, 0.9f};
+inline constexpr Vec2 kLeftLabel{-3.5f, -1.3f};  // "88888", left-aligned
 inline constexpr float kLabelSize = 0.3f;
 
 void registerDemoScenes(Engine& engine);

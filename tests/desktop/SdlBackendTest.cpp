@@ -188,7 +188,7 @@ TEST_F(SdlBackend, MouseAndFingerTapsReachTheObjectUnderThem) {
     ASSERT_NE(stock, nullptr);
     int taps = 0;
     stock->setTapHandler([&] { ++taps; });
-    const Vec2 p = engine_->worldToScreen({7.7f, 0.3f});
+    const Vec2 p = engine_->worldToScreen(demo::kStock);
     const Vec2 felt = engine_->worldToScreen(demo::kFelt);
 
     auto press = [&](Vec2 at, Uint32 which) {

@@ -52,22 +52,20 @@ class HandMaker {
         return codes;
     }
 
-    // size cards of one suit: a few ranks in both decks, maybe one joker.
+    // size cards of one suit (10..15): naturals drawn from both decks' cards of a window of
+    // consecutive ranks, so most ranks come twice; maybe one joker.
     std::vector<int> oneSuit(int size, bool joker) {
         const int suit = pick(0, 3);
         const int naturals = joker ? size - 1 : size;
-        const int low = pick(1, 14 - (naturals + 1) / 2);
-        std::vector<int> codes;
-        for (int rank = low; int(codes.size()) < naturals && rank <= 13; ++rank) {
-            codes.push_back(cardCode(rank, suit, 0));
-            if (int(codes.size()) < naturals)
-                codes.push_back(cardCode(rank, suit, 1));
+        const int width = pick((naturals + 1) / 2, std::min(13, naturals));
+        const int low = pick(1, 14 - width);
+        std::vector<int> window;
+        for (int rank = low; rank < low + width; ++rank) {
+            window.push_back(cardCode(rank, suit, 0));
+            window.push_back(cardCode(rank, suit, 1));
         }
-        for (int rank = 1; int(codes.size()) < naturals; ++rank) {
-            const int c = cardCode(rank, suit, 0);
-            if (std::find(codes.begin(), codes.end(), c) == codes.end())
-                codes.push_back(c);
-        }
+        std::shuffle(window.begin(), window.end(), rng_);
+        std::vector<int> codes(window.begin(), window.begin() + naturals);
         if (joker)
             codes.push_back(pick(0, 1) ? 53 : 108);
         std::shuffle(codes.begin(), codes.end(), rng_);

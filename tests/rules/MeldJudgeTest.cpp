@@ -22,7 +22,8 @@ struct JudgeCase {
     const char* group;  // in rank order
     int points;
     std::vector<Placed> placed;
-    std::optional<int> frozenJoker = std::nullopt;  // the last card lies on the table, frozen at this rank
+    std::optional<int> frozenJoker =
+        std::nullopt;  // the last card lies on the table, frozen at this rank
 };
 
 class JudgeTable : public testing::TestWithParam<JudgeCase> {};
@@ -51,9 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Sets.
         JudgeCase{"7c 7s 7h", 21, {}}, JudgeCase{"Ac As Ah", 33, {}},
         JudgeCase{"Kc Ks X", 30, {{2, 13, 2, true}}},
-        JudgeCase{"7c 7h 7d X", 28, {{3, 7, 1, true}}},
-        JudgeCase{"7c 7c' 7s", 0, {}}, JudgeCase{"7c 7s 7h 7d X", 0, {}},
-        JudgeCase{"7c 7s X Y", 0, {}},
+        JudgeCase{"7c 7h 7d X", 28, {{3, 7, 1, true}}}, JudgeCase{"7c 7c' 7s", 0, {}},
+        JudgeCase{"7c 7s 7h 7d X", 0, {}}, JudgeCase{"7c 7s X Y", 0, {}},
         // Runs.
         JudgeCase{"4c 5c 6c", 15, {}}, JudgeCase{"Jc Qc Kc", 30, {}},
         JudgeCase{"Tc Jc Qc Kc", 40, {}}, JudgeCase{"Ac 2c 3c", 6, {{0, 1, 0, false}}},
@@ -61,23 +61,23 @@ INSTANTIATE_TEST_SUITE_P(
         // A joker in a run.
         JudgeCase{"Ac 3c X", 6, {{2, 2, 0, false}, {0, 1, 0, false}}},
         JudgeCase{"Ac 3c 4c X", 0, {{3, 5, 0, false}}},  // refused, the joker's place stays
-        JudgeCase{"5h 7h X", 18, {{2, 6, 2, false}}},
-        JudgeCase{"5h 6h Y", 18, {{2, 7, 2, false}}},
-        JudgeCase{"Qd Kd X", 30, {{2, 14, 3, false}}},
-        JudgeCase{"Ac 2c X", 6, {{2, 3, 0, false}}},
+        JudgeCase{"5h 7h X", 18, {{2, 6, 2, false}}}, JudgeCase{"5h 6h Y", 18, {{2, 7, 2, false}}},
+        JudgeCase{"Qd Kd X", 30, {{2, 14, 3, false}}}, JudgeCase{"Ac 2c X", 6, {{2, 3, 0, false}}},
         JudgeCase{"Ac Qc X", 30, {{2, 13, 0, false}, {0, 14, 0, false}}},
         JudgeCase{"Ac Qc Kc X", 40, {{3, 11, 0, false}, {0, 14, 0, false}}},
         JudgeCase{"Ac Jc Kc X", 40, {{3, 12, 0, false}, {0, 14, 0, false}}},
         // Not melds.
-        JudgeCase{"4c 6c 8c X", 0, {}}, JudgeCase{"4c 5s 6c", 0, {}},
-        JudgeCase{"As 2c 3c", 0, {}}, JudgeCase{"5c 6c 6c' 7c", 0, {}},
+        JudgeCase{"4c 6c 8c X", 0, {}}, JudgeCase{"4c 5s 6c", 0, {}}, JudgeCase{"As 2c 3c", 0, {}},
+        JudgeCase{"5c 6c 6c' 7c", 0, {}},
         // Fewer than two cards, or jokers only.
         JudgeCase{"", 0, {}}, JudgeCase{"7c", 0, {}}, JudgeCase{"X Y", 0, {}},
         JudgeCase{"X Y X'", 0, {}},
         // A joker frozen on the table: it fills its own gap again, or keeps its place.
         JudgeCase{"5c 6c 8c X", 26, {{3, 7, 0, false}}, 7},
-        JudgeCase{"4c 5c 6c X", 15, {{3, 7, 0, false}}, 7},
-        JudgeCase{"5c 6c 8c X", 0, {}, 4}, JudgeCase{"5c 6c 7c X", 18, {{3, 4, 0, false}}, 4}));
+        JudgeCase{"4c 5c 6c X", 15, {{3, 7, 0, false}}, 7}, JudgeCase{"5c 6c 8c X", 0, {}, 4},
+        JudgeCase{"5c 6c 7c X", 18, {{3, 4, 0, false}}, 4},
+        // A natural card of the rank a frozen joker stands for: that rank would stand twice.
+        JudgeCase{"5c 6c 7c X", 0, {}, 7}, JudgeCase{"4c 5c 6c X", 0, {}, 4}));
 
 struct PlayCase {
     const char* group;
@@ -94,16 +94,13 @@ TEST_P(PlayTable, OpeningRule) {
     EXPECT_EQ(Trevolo::chkGiocata(pool.group(c.group), c.okAper, c.isAttacco), c.result);
 }
 
-INSTANTIATE_TEST_SUITE_P(Plays, PlayTable,
-                         testing::Values(PlayCase{"4c 6c 8c", false, false, 2},
-                                         PlayCase{"4c 6c 8c", true, false, 2},
-                                         PlayCase{"4c 6c 8c", false, true, 2},
-                                         PlayCase{"4c 6c 8c", true, true, 2},
-                                         PlayCase{"Ac 2c 3c", false, true, 1},
-                                         PlayCase{"Ac 2c 3c", true, true, 0},
-                                         PlayCase{"Jc Qc Kc", false, false, 2},
-                                         PlayCase{"Tc Jc Qc Kc", false, false, 0},
-                                         PlayCase{"Ac 2c 3c", true, false, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Plays, PlayTable,
+    testing::Values(PlayCase{"4c 6c 8c", false, false, 2}, PlayCase{"4c 6c 8c", true, false, 2},
+                    PlayCase{"4c 6c 8c", false, true, 2}, PlayCase{"4c 6c 8c", true, true, 2},
+                    PlayCase{"Ac 2c 3c", false, true, 1}, PlayCase{"Ac 2c 3c", true, true, 0},
+                    PlayCase{"Jc Qc Kc", false, false, 2}, PlayCase{"Tc Jc Qc Kc", false, false, 0},
+                    PlayCase{"Ac 2c 3c", true, false, 0}));
 
 // A table meld as the table holds it: judged, then frozen.
 std::vector<Card*> laid(CardPool& pool, const char* words) {

@@ -44,8 +44,8 @@ std::optional<std::string> searchDifference(const std::vector<int>& codes) {
     for (int code : codes)
         cs.push_back(pool.fromCode(code));
     for (bool isApertura : {false, true}) {
-        const std::string where = "cards " + codesText(codes) +
-                                  (isApertura ? "before" : "after") + " the opening: ";
+        const std::string where =
+            "cards " + codesText(codes) + (isApertura ? "before" : "after") + " the opening: ";
         const std::string fast = kinds(Trevolo::findCombinaziona(cs, isApertura));
         const std::string ref = kinds(reference::findCombinaziona(cs, isApertura));
         if (fast != ref)
@@ -88,7 +88,7 @@ std::optional<std::string> firstDifference(int count,
 }
 
 TEST(SearchDifferential, RandomHands) {
-    const int hands = fullRun() ? 100000 : 400;
+    const int hands = fullRun() ? 100000 : 2000;
     const auto diff = firstDifference(hands, [](int i) {
         // Each hand from its own seed: the same hands whatever the number of threads.
         return HandMaker(20261223u + unsigned(i), 12).mixed();
@@ -97,15 +97,16 @@ TEST(SearchDifferential, RandomHands) {
 }
 
 TEST(SearchDifferential, OneSuitHandsWithTwins) {
-    // The reference's time grows about fourfold per card on these, so larger hands run
-    // fewer times: 10 to 12 cards often, 13 to 15 only in the long run, a handful of times.
+    // The reference's time grows about threefold per card on these (from some 8 ms a hand
+    // at 10 cards to over a second at 15), so larger hands run fewer times.
     struct Round {
         int size;
         int hands;
     };
     const std::vector<Round> rounds =
-        fullRun() ? std::vector<Round>{{10, 400}, {11, 160}, {12, 48}, {13, 16}, {14, 4}, {15, 2}}
-                  : std::vector<Round>{{10, 4}};
+        fullRun()
+            ? std::vector<Round>{{10, 4000}, {11, 2000}, {12, 1000}, {13, 300}, {14, 100}, {15, 30}}
+            : std::vector<Round>{{10, 8}, {11, 2}};
     for (const Round& r : rounds) {
         SCOPED_TRACE(r.size);
         const auto diff = firstDifference(r.hands, [&r](int i) {

@@ -44,7 +44,9 @@ inline std::string nameOf(const Card& c) {
 // Owns the cards it makes; groups point into it.
 class CardPool {
   public:
-    Card* make(const std::string& word) { return &cards_.emplace_back(Card::fromCode(codeOf(word))); }
+    Card* make(const std::string& word) {
+        return &cards_.emplace_back(Card::fromCode(codeOf(word)));
+    }
     Card* fromCode(int code) { return &cards_.emplace_back(Card::fromCode(code)); }
     std::vector<Card*> group(const std::string& words) {
         std::vector<Card*> out;

@@ -13,6 +13,7 @@ namespace trevolo::sdl {
 namespace {
 // Halved copies stop once they would be less dense than the nominal size.
 constexpr float kMinDensity = 1.0f;
+constexpr long kMaxBytesDecodedAhead = 2L << 20;
 }  // namespace
 
 SDL_Surface* halveSurface(SDL_Surface* source) {
@@ -56,9 +57,12 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetFolder)
     canPremultiply_ = probe && SDL_SetTextureBlendMode(probe, premultiplied_) == 0;
     if (probe)
         SDL_DestroyTexture(probe);
+    // Screen-sized images (felt, panels, menu art) load when their scene or panel first
+    // needs them; held decoded ahead, they would cost more memory than they save time.
     std::vector<Key> keys;
     for (const SheetInfo& sheet : imageSheets()) {
-        for (int i = 0; i < sheet.count; ++i)
+        const long bytes = 4L * sheet.width * sheet.height * sheet.renderScale * sheet.renderScale;
+        for (int i = 0; i < sheet.count && bytes <= kMaxBytesDecodedAhead; ++i)
             keys.emplace_back(sheet.path, i);
     }
     decoder_ =

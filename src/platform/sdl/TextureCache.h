@@ -15,9 +15,9 @@ namespace trevolo::sdl {
 // The generated PNGs as textures, loaded on first use and kept for the run. Pixels are
 // premultiplied, so linear filtering leaves no dark fringe round transparent edges. Images
 // made at high density also get halved copies, so a small window never samples a texture
-// at less than half its size (which linear filtering alone would turn jagged). Every image
-// of the catalog is decoded ahead on a worker thread, so a card seen for the first time
-// costs the frame only its upload.
+// at less than half its size (which linear filtering alone would turn jagged). The small
+// images of the catalog are decoded ahead on a worker thread, so a card seen for the first
+// time costs the frame only its upload.
 class TextureCache {
   public:
     struct Level {

@@ -12,6 +12,8 @@ constexpr int kDealsPerRun = 20;
 void selfPlay(benchmark::State& state, int players, bool checked) {
     std::uint64_t seed = 1;
     long deals = 0;
+    long turns = 0;
+    double frames = 0;
     for (auto _ : state) {
         SelfPlayOptions options;
         options.players = players;
@@ -20,9 +22,13 @@ void selfPlay(benchmark::State& state, int players, bool checked) {
         options.checkInvariants = checked;
         const SelfPlayResult result = runSelfPlay(options);
         deals += result.deals;
-        benchmark::DoNotOptimize(result.turns);
+        turns += result.turns;
+        frames += double(result.frames);
     }
     state.counters["deals/s"] = benchmark::Counter(double(deals), benchmark::Counter::kIsRate);
+    state.counters["frames/deal"] = deals ? frames / double(deals) : 0.0;
+    if (checked)
+        state.counters["turns/deal"] = deals ? double(turns) / double(deals) : 0.0;
 }
 
 void BM_FourPlayerDeals(benchmark::State& state) {

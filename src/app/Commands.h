@@ -3,6 +3,8 @@
 // returns the exit status through the callback it installs.
 #include <CLI/CLI.hpp>
 
+#include "app/FrameRunner.h"
+
 namespace trevolo {
 
 // Bad input: one line on stderr, exit status 2.
@@ -11,7 +13,8 @@ struct UsageError : std::runtime_error {
 };
 
 void addRulesCommand(CLI::App& app, int& status);
-void addScriptCommand(CLI::App& app, int& status);
+// `--window` opens its window through openWindow; without one it is refused.
+void addScriptCommand(CLI::App& app, int& status, ScriptWindowFactory openWindow = {});
 void addSimCommand(CLI::App& app, int& status);
 // Playing in a window: the options of the bare `trevolo`.
 struct PlayOptions {
@@ -21,9 +24,11 @@ struct PlayOptions {
     long long seed = -1;
     bool noAds = false;
     bool verbose = false;
-    std::string screenshot;  // hidden: save the window as PNG, then exit
-    double quitAfter = 0;    // hidden: seconds to run before exiting; 0 runs until closed
+    std::string screenshot;  // hidden: save the window as PNG when `after` ends the run
+    double after = 0;        // hidden: seconds to run before exiting; 0 runs until closed
 };
 int runPlay(const PlayOptions& options);
+// The window that `trevolo script --window` plays in; empty without the desktop front end.
+ScriptWindowFactory scriptWindowFactory();
 
 }  // namespace trevolo

@@ -195,13 +195,30 @@ Vec2 tapPoint(const Engine& engine, Node& target) {
     return centre;
 }
 
+// Frames on virtual time with idle runs skipped; taps go straight to the engine.
+class HeadlessFrames : public FrameRunner {
+  public:
+    explicit HeadlessFrames(HeadlessApp& app) : app_(app) {}
+    void runFrames(std::uint64_t count) override { app_.runFrames(count); }
+    void tapAt(Vec2 pixel) override { app_.tapAt(pixel); }
+
+  private:
+    HeadlessApp& app_;
+};
+
 class ScriptSession {
   public:
     explicit ScriptSession(const ScriptOptions& options)
         : app_(HeadlessOptions{options.seed, options.screen, options.dataDir, nullptr}),
           players_(options.players) {
         registerScenes(app_.engine());
+        if (options.window)
+            frames_ = options.window(app_.engine(), options.windowOptions);
+        else
+            frames_ = std::make_unique<HeadlessFrames>(app_);
     }
+
+    void finish() { frames_->finish(); }
 
     json run(const ScriptLine& line) {
         const auto& w = line.words;
@@ -214,7 +231,8 @@ class ScriptSession {
         }
         openGame();
         if (w[0] == "wait") {
-            app_.runSeconds(std::stod(w[1]));
+            frames_->runFrames(static_cast<std::uint64_t>(
+                std::llround(std::stod(w[1]) * HeadlessApp::kFramesPerSecond)));
         } else if (w[0] == "tap") {
             tap(line);
         } else if (w[0] == "dump") {
@@ -298,8 +316,8 @@ class ScriptSession {
             Node& target = targetOf(line);
             pixel = engine().worldToScreen(tapPoint(engine(), target));
         }
-        app_.tapAt(pixel);
-        app_.runFrames(1);
+        frames_->tapAt(pixel);
+        frames_->runFrames(1);
     }
 
     json dump() {
@@ -308,6 +326,7 @@ class ScriptSession {
     }
 
     HeadlessApp app_;
+    std::unique_ptr<FrameRunner> frames_;
     int players_;
     bool opened_ = false;
 };
@@ -337,25 +356,33 @@ std::vector<json> runScript(std::istream& script, const ScriptOptions& options,
             onDump(result);
         dumps.push_back(std::move(result));
     }
+    session.finish();
     return dumps;
 }
 
-void addScriptCommand(CLI::App& app, int& status) {
+void addScriptCommand(CLI::App& app, int& status, ScriptWindowFactory openWindow) {
     struct Args {
         std::string file;
         std::uint64_t seed = 1;
         int players = 2;
         std::string size = "1920x1080";
         std::string dataDir;
+        bool window = false;
+        double speed = 1;
+        std::string screenshot;
     };
     auto args = std::make_shared<Args>();
-    CLI::App* cmd = app.add_subcommand("script", "Play a scripted headless session");
+    CLI::App* cmd = app.add_subcommand("script", "Play a scripted session, headless unless --window");
     cmd->add_option("file", args->file, "Script of taps, waits and dumps")->required();
     cmd->add_option("--seed", args->seed, "Seed of the random source");
     cmd->add_option("--players", args->players, "2 or 4 players")->check(CLI::IsMember({2, 4}));
     cmd->add_option("--size", args->size, "Screen size, WxH");
     cmd->add_option("--data-dir", args->dataDir, "Folder for preferences and statistics");
-    cmd->callback([args, &status] {
+    cmd->add_flag("--window", args->window, "Play it in a window, taps as mouse clicks");
+    cmd->add_option("--speed", args->speed, "With --window: times real time, 0 as fast as it can")
+        ->check(CLI::NonNegativeNumber);
+    cmd->add_option("--screenshot", args->screenshot, "With --window: save it as PNG at the end");
+    cmd->callback([args, &status, openWindow] {
         std::ifstream in(args->file);
         if (!in)
             throw UsageError("cannot read " + args->file);
@@ -364,6 +391,14 @@ void addScriptCommand(CLI::App& app, int& status) {
         options.players = args->players;
         options.screen = parseSize(args->size);
         options.dataDir = args->dataDir;
+        if (args->window) {
+            if (!openWindow)
+                throw UsageError("this build has no window; run the script without --window");
+            options.window = openWindow;
+            options.windowOptions = {options.screen, args->speed, args->screenshot};
+        } else if (!args->screenshot.empty()) {
+            throw UsageError("--screenshot needs --window");
+        }
         runScript(in, options, [](const json& dump) { std::cout << dump.dump() << std::endl; });
         status = 0;
     });

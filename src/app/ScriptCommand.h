@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FrameRunner.h"
 #include "platform/Screen.h"
 
 namespace trevolo {
@@ -28,10 +29,14 @@ struct ScriptOptions {
     int players = 2;
     Screen screen{1920, 1080};
     std::string dataDir;  // empty: everything in memory
+    // Set: the frames are drawn in the window it opens, taps arrive as mouse events.
+    ScriptWindowFactory window;
+    ScriptWindowOptions windowOptions;
 };
 
 // Runs the script and returns one object per dump, each handed to onDump as it is made.
-// A bad line throws UsageError naming the line.
+// A bad line throws UsageError naming the line; a window that cannot open or is closed
+// throws std::runtime_error.
 std::vector<nlohmann::json> runScript(
     std::istream& script, const ScriptOptions& options,
     const std::function<void(const nlohmann::json&)>& onDump = {});

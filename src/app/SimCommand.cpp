@@ -47,7 +47,7 @@ void addSimCommand(CLI::App& app, int& status) {
     auto options = std::make_shared<SimOptions>();
     CLI::App* sim = app.add_subcommand("sim", "Self-play on virtual time, checking every frame");
     sim->add_option("--players", options->players, "2 or 4")->check(CLI::IsMember({2, 4}));
-    sim->add_option("--deals", options->deals, "Deals to play")->check(CLI::PositiveNumber);
+    sim->add_option("--deals", options->deals, "Deals to play")->check(CLI::Range(1, 10000000));
     sim->add_option("--seed", options->seed, "Seed of the random source")
         ->check(CLI::NonNegativeNumber);
     sim->add_flag("--monkey", options->monkey, "Leave the human seat to random taps");

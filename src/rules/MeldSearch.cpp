@@ -272,6 +272,13 @@ void MeldSearch::findMelds() {
     std::stable_sort(melds_.begin(), melds_.end(),
                      [&key](const Meld& a, const Meld& b) { return key(a) < key(b); });
     const int n = size();
+    covering_.assign(n, {});
+    for (const Meld& m : melds_) {
+        if (countOf(m.cards) > 5)
+            continue;
+        for (Mask left = m.cards; left != 0; left &= left - 1)
+            covering_[std::countr_zero(left)].push_back(m.cards);
+    }
     runStart_.assign((n + 1) * (n + 1) + 1, 0);
     for (const Meld& m : melds_)
         ++runStart_[countOf(m.cards) * (n + 1) + std::countr_zero(m.cards) + 1];
@@ -313,6 +320,10 @@ int MeldSearch::exactRest(Mask rest) {
         exactMemo_.put(rest, step);
         return step.points;
     }
+    if (!everyCardCoverable(rest)) {
+        exactMemo_.put(rest, step);
+        return 0;
+    }
     forEachMeld(3, rest, [this, rest, &step](const Meld& m) {
         const int b = exactRest(rest & ~m.cards);
         if (b > 0)
@@ -321,6 +332,16 @@ int MeldSearch::exactRest(Mask rest) {
     });
     exactMemo_.put(rest, step);
     return step.points;
+}
+
+bool MeldSearch::everyCardCoverable(Mask rest) const {
+    for (Mask left = rest; left != 0; left &= left - 1) {
+        const std::vector<Mask>& around = covering_[std::countr_zero(left)];
+        if (std::none_of(around.begin(), around.end(),
+                         [rest](Mask m) { return (m & ~rest) == 0; }))
+            return false;
+    }
+    return true;
 }
 
 std::vector<Mask> MeldSearch::exactMelds(Mask rest) const {

@@ -82,6 +82,9 @@ class MeldSearch {
     template <class Visit>
     bool forEachMeld(int size, Mask within, Visit&& visit);
     int greedyPoints(Mask rest);
+    // A complete split puts every card in a meld of three to five cards: without one for
+    // some card of rest, there is none.
+    bool everyCardCoverable(Mask rest) const;
 
     std::vector<Card*> cards_;   // rank order
     std::vector<int> inputPos_;  // position of each in the input
@@ -90,6 +93,7 @@ class MeldSearch {
     // Every meld, by size, then lowest card, then generator order; where each run begins.
     std::vector<Meld> melds_;
     std::vector<int> runStart_;  // [size * (cards + 1) + lowest card]
+    std::vector<std::vector<Mask>> covering_;  // [card]: the melds of 3..5 cards holding it
     bool meldsFound_ = false;
     Memo exactMemo_;
     Memo greedyMemo_;

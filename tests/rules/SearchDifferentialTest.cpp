@@ -116,7 +116,8 @@ TEST(SearchDifferential, OneSuitHandsWithTwins) {
     }
 }
 
-// Every first-meld size on its own, with the leftovers it leaves, and the generator.
+// Every first-meld size on its own, the splits from a given first group, with the
+// leftovers they leave, and the generator.
 TEST(SearchDifferential, EachSizeOnSmallHands) {
     for (unsigned seed = 0; seed < 300; ++seed) {
         std::vector<int> codes = HandMaker(seed).mixed();
@@ -140,6 +141,20 @@ TEST(SearchDifferential, EachSizeOnSmallHands) {
         }
         CardGroup sorted = cs;
         Trevolo::sortCardsByValore(sorted);
+        // The two splits from a given first group, meld or not.
+        for (const CardGroup& first : reference::getComPoss(sorted, 4)) {
+            Trevolo::MeldList fast;
+            Trevolo::MeldList ref;
+            CardGroup koFast;
+            CardGroup koRef;
+            ASSERT_EQ(Trevolo::chkGiocata(first, cs, fast, koFast),
+                      reference::chkGiocata(first, cs, ref, koRef));
+            ASSERT_EQ(kinds(fast), kinds(ref));
+            ASSERT_EQ(Trevolo::chkGiocataAuto(first, cs, fast, koFast),
+                      reference::chkGiocataAuto(first, cs, ref, koRef));
+            ASSERT_EQ(kinds(fast), kinds(ref));
+            ASSERT_EQ(kinds(koFast), kinds(koRef));
+        }
         for (int numInit : {-1, 1, 2, 3, 4}) {
             const std::string ref = kinds(reference::getComPossByScan(sorted, numInit));
             ASSERT_EQ(kinds(reference::getComPoss(sorted, numInit)), ref);

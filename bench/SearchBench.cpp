@@ -109,6 +109,30 @@ BENCHMARK(BM_OneSuitReference)
     ->ArgsProduct({{0, 1}, {10, 12, 13, 14, 15}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// The search exactly as written, duplicate scans included: 10 and 12 cards only, since
+// 13 cards already take seconds.
+void BM_OneSuitReferenceByScan(benchmark::State& state) {
+    ref::useDuplicateScan(true);
+    oneSuit(state, &ref::findCombinaziona, &ref::findCombinazionaAuto);
+    ref::useDuplicateScan(false);
+}
+BENCHMARK(BM_OneSuitReferenceByScan)
+    ->ArgNames({"auto", "cards", "joker"})
+    ->ArgsProduct({{0, 1}, {10, 12}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+void BM_Typical14ReferenceByScan(benchmark::State& state) {
+    ref::useDuplicateScan(true);
+    typical(state, &ref::findCombinaziona, &ref::findCombinazionaAuto);
+    ref::useDuplicateScan(false);
+}
+BENCHMARK(BM_Typical14ReferenceByScan)
+    ->ArgNames({"auto"})
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(32);
 #endif
 
 }  // namespace

@@ -25,7 +25,7 @@ struct PlayOptions {
     bool noAds = false;
     bool verbose = false;
     std::string screenshot;  // hidden: save the window as PNG when `after` ends the run
-    double after = 0;        // hidden: seconds to run before exiting; 0 runs until closed
+    double after = -1;       // hidden: seconds to run before exiting; below 0 until closed
 };
 int runPlay(const PlayOptions& options);
 // The window that `trevolo script --window` plays in; empty without the desktop front end.

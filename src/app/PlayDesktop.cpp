@@ -1,4 +1,6 @@
 // Playing in a window: the SDL2 desktop front end behind the bare `trevolo`.
+#include <malloc.h>
+
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -30,12 +32,20 @@ bool parseSize(const std::string& text, int& width, int& height) {
            (x == 'x' || x == 'X') && width > 0 && height > 0 && width <= 16384 && height <= 16384;
 }
 
-// A screenshot without a stop time is taken once the first scene has settled.
+// Decoded images and textures come and go in blocks of a few hundred kilobytes. glibc would
+// raise its mmap threshold past them after the first is freed and then keep their pages
+// in the heap for good; a fixed threshold hands each one back to the system when freed.
+void keepBigBlocksMapped() {
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+}
+
+// A screenshot without --after is taken once the first scene has settled.
 constexpr double kDefaultScreenshotSeconds = 2.0;
 }  // namespace
 
 int runPlay(const PlayOptions& options) {
     const Uint64 startedAt = SDL_GetPerformanceCounter();
+    keepBigBlocksMapped();
     int width = 0, height = 0;
     if (!options.size.empty() && !parseSize(options.size, width, height)) {
         std::cerr << "trevolo: --size takes WxH, for example 1280x720\n";
@@ -43,7 +53,7 @@ int runPlay(const PlayOptions& options) {
     }
     try {
         sdl::SdlWindow window({width, height, false});
-        const bool timed = !options.screenshot.empty() || options.quitAfter > 0;
+        const bool timed = !options.screenshot.empty() || options.after >= 0;
         if (window.offscreen() && !timed) {
             std::cerr << "trevolo: no display to open a window on (is DISPLAY set?)\n";
             return 1;
@@ -88,10 +98,10 @@ int runPlay(const PlayOptions& options) {
         }
         sdl::LoopOptions loop;
         loop.screenshotFile = options.screenshot;
-        loop.quitAfter = options.quitAfter;
+        loop.quitAfter = options.after;
         loop.reportTiming = options.verbose;
         loop.startedAt = startedAt;
-        if (!loop.screenshotFile.empty() && loop.quitAfter <= 0)
+        if (!loop.screenshotFile.empty() && loop.quitAfter < 0)
             loop.quitAfter = kDefaultScreenshotSeconds;
         return sdl::runFrameLoop(engine, window, renderer, loop);
     } catch (const std::exception& e) {

@@ -10,4 +10,8 @@ int runPlay(const PlayOptions&) {
     return 2;
 }
 
+ScriptWindowFactory scriptWindowFactory() {
+    return {};
+}
+
 }  // namespace trevolo

@@ -17,11 +17,11 @@ int main(int argc, char** argv) {
     app.add_flag("--verbose", play.verbose, "Echo diagnostic lines on stderr");
     // For automation; not shown in the help.
     app.add_option("--screenshot", play.screenshot)->group("");
-    app.add_option("--quit-after", play.quitAfter)->group("");
+    app.add_option("--after", play.after)->group("")->check(CLI::NonNegativeNumber);
 
     int status = 0;
     addRulesCommand(app, status);
-    addScriptCommand(app, status);
+    addScriptCommand(app, status, scriptWindowFactory());
     addSimCommand(app, status);
 
     try {

@@ -68,8 +68,12 @@ class Engine {
 
     std::uint64_t frame() const { return frame_; }
     double time() const { return time_; }
-    // Frames in which nothing was due: the count moves on, nothing runs.
-    void skipIdleFrames(std::uint64_t count) { frame_ += count; }
+    // Frames in which nothing was due: the clock moves on to the last of them, nothing runs.
+    void skipIdleFrames(std::uint64_t count, double timeOfLast) {
+        frame_ += count;
+        time_ = timeOfLast;
+        scheduler_.setClock(frame_, time_);
+    }
     bool hasPendingScene() const { return !pendingScene_.empty(); }
 
     // Scenes are built in code, by name.

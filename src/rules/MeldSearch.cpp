@@ -231,7 +231,7 @@ void MeldSearch::Memo::put(Mask key, Step value) {
     if (2 * (used_ + 1) > keys_.size()) {
         std::vector<Mask> oldKeys = std::move(keys_);
         std::vector<Step> oldValues = std::move(values_);
-        keys_.assign(std::max<std::size_t>(256, 2 * oldKeys.size()), 0);
+        keys_.assign(std::max<std::size_t>(1024, 2 * oldKeys.size()), 0);
         values_.assign(keys_.size(), Step{});
         used_ = 0;
         for (std::size_t i = 0; i < oldKeys.size(); ++i) {
@@ -261,27 +261,18 @@ void MeldSearch::findMelds() {
             return;
         const int points = judge(m);
         if (points > 0)
-            melds_.push_back({m, points});
+            melds_.push_back({m, points, count});
     };
     walkMelds(facts_, 0, 0, MeldPrefix{}, keep);
     // Found in lexicographic order; a stable sort by size and lowest card keeps that order
     // within each run.
-    const auto key = [](const Meld& m) {
-        return std::pair{countOf(m.cards), std::countr_zero(m.cards)};
-    };
+    const auto key = [](const Meld& m) { return std::pair{m.size, std::countr_zero(m.cards)}; };
     std::stable_sort(melds_.begin(), melds_.end(),
                      [&key](const Meld& a, const Meld& b) { return key(a) < key(b); });
     const int n = size();
-    covering_.assign(n, {});
-    for (const Meld& m : melds_) {
-        if (countOf(m.cards) > 5)
-            continue;
-        for (Mask left = m.cards; left != 0; left &= left - 1)
-            covering_[std::countr_zero(left)].push_back(m.cards);
-    }
     runStart_.assign((n + 1) * (n + 1) + 1, 0);
     for (const Meld& m : melds_)
-        ++runStart_[countOf(m.cards) * (n + 1) + std::countr_zero(m.cards) + 1];
+        ++runStart_[m.size * (n + 1) + std::countr_zero(m.cards) + 1];
     for (std::size_t i = 1; i < runStart_.size(); ++i)
         runStart_[i] += runStart_[i - 1];
 }
@@ -334,11 +325,18 @@ int MeldSearch::exactRest(Mask rest) {
     return step.points;
 }
 
-bool MeldSearch::everyCardCoverable(Mask rest) const {
+bool MeldSearch::everyCardCoverable(Mask rest) {
+    if (covering_.empty()) {
+        findMelds();
+        covering_.assign(size(), {});
+        for (const Meld& m : melds_) {
+            for (Mask left = m.cards; m.size <= 5 && left != 0; left &= left - 1)
+                covering_[std::countr_zero(left)].push_back(m.cards);
+        }
+    }
     for (Mask left = rest; left != 0; left &= left - 1) {
         const std::vector<Mask>& around = covering_[std::countr_zero(left)];
-        if (std::none_of(around.begin(), around.end(),
-                         [rest](Mask m) { return (m & ~rest) == 0; }))
+        if (std::none_of(around.begin(), around.end(), [rest](Mask m) { return (m & ~rest) == 0; }))
             return false;
     }
     return true;
@@ -356,11 +354,11 @@ std::vector<Mask> MeldSearch::exactMelds(Mask rest) const {
 }
 
 int MeldSearch::greedyPoints(Mask rest) {
+    if (const Step* known = greedyMemo_.find(rest))
+        return known->points;
     const int n = countOf(rest);
     if (n <= 2)
         return 0;
-    if (const Step* known = greedyMemo_.find(rest))
-        return known->points;
     Step step;
     const int largest = (n == 4 || n == 5) ? n : 3;
     for (int s = 3; s <= largest && step.first == 0; ++s) {

@@ -18,6 +18,7 @@ class MeldSearch {
     struct Meld {
         Mask cards = 0;
         int points = 0;
+        int size = 0;
     };
     struct Split {
         int points = 0;  // 0: none
@@ -84,7 +85,7 @@ class MeldSearch {
     int greedyPoints(Mask rest);
     // A complete split puts every card in a meld of three to five cards: without one for
     // some card of rest, there is none.
-    bool everyCardCoverable(Mask rest) const;
+    bool everyCardCoverable(Mask rest);
 
     std::vector<Card*> cards_;   // rank order
     std::vector<int> inputPos_;  // position of each in the input
@@ -92,7 +93,7 @@ class MeldSearch {
     Mask all_ = 0;
     // Every meld, by size, then lowest card, then generator order; where each run begins.
     std::vector<Meld> melds_;
-    std::vector<int> runStart_;  // [size * (cards + 1) + lowest card]
+    std::vector<int> runStart_;                // [size * (cards + 1) + lowest card]
     std::vector<std::vector<Mask>> covering_;  // [card]: the melds of 3..5 cards holding it
     bool meldsFound_ = false;
     Memo exactMemo_;

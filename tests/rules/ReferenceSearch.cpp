@@ -103,10 +103,16 @@ MeldList generate(const CardGroup& setC, int numInit, bool byScan) {
     return result;
 }
 
+bool duplicateScan = false;
+
 }  // namespace
 
+void useDuplicateScan(bool on) {
+    duplicateScan = on;
+}
+
 MeldList getComPoss(const CardGroup& setC, int numInit) {
-    return generate(setC, numInit, false);
+    return generate(setC, numInit, duplicateScan);
 }
 
 MeldList getComPossByScan(const CardGroup& setC, int numInit) {

@@ -10,6 +10,9 @@ using CardGroup = Trevolo::CardGroup;
 using MeldList = Trevolo::MeldList;
 
 MeldList getComPoss(const CardGroup& setC, int numInit);
+// Makes the generator drop groups by the linear scan of chkEsisteGood, exactly as written:
+// far slower on big hands (for timing the search as written; not thread-safe).
+void useDuplicateScan(bool on);
 // The same groups, each dropped by the linear scan of chkEsisteGood: for small sets only.
 MeldList getComPossByScan(const CardGroup& setC, int numInit);
 bool chkEsisteGood(const MeldList& comSave, CardGroup& newComb);

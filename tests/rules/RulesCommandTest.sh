@@ -41,5 +41,6 @@ expect_refused rules discard
 expect_refused rules split
 expect_refused rules judge x
 expect_refused rules
+expect_refused rules split $(seq 1 65)
 
 exit $((failures > 0))

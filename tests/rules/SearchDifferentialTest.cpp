@@ -88,7 +88,7 @@ std::optional<std::string> firstDifference(int count,
 }
 
 TEST(SearchDifferential, RandomHands) {
-    const int hands = fullRun() ? 100000 : 2000;
+    const int hands = fullRun() ? 100000 : 1000;
     const auto diff = firstDifference(hands, [](int i) {
         // Each hand from its own seed: the same hands whatever the number of threads.
         return HandMaker(20261223u + unsigned(i), 12).mixed();

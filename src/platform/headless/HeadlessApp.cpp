@@ -56,9 +56,9 @@ void HeadlessApp::runUntilFrame(std::uint64_t lastFrame, bool skipIdle) {
                                    e.frame() + 1, static_cast<std::uint64_t>(std::ceil(exact))));
             }
             if (target > e.frame() + 1)
-                e.skipIdleFrames(target - 1 - e.frame());
+                e.skipIdleFrames(target - 1 - e.frame(), timeOfFrame(target - 1));
             if (!std::isfinite(due) && target == lastFrame) {
-                e.skipIdleFrames(1);
+                e.skipIdleFrames(1, timeOfFrame(e.frame() + 1));
                 continue;
             }
         }

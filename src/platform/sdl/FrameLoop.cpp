@@ -78,7 +78,7 @@ int runFrameLoop(Engine& engine, SdlWindow& window, SceneRenderer& renderer,
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         running = handleEvents(engine, window);
         const double now = secondsSince(start);
-        const bool last = options.quitAfter > 0 && now >= options.quitAfter;
+        const bool last = options.quitAfter >= 0 && now >= options.quitAfter;
         engine.runFrame(now, [&] {
             renderer.draw(engine);
             if (last && !options.screenshotFile.empty() &&

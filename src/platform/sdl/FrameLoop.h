@@ -9,7 +9,7 @@ namespace trevolo::sdl {
 
 struct LoopOptions {
     std::string screenshotFile;  // saved on the last frame, when quitAfter ends the run
-    double quitAfter = 0;        // seconds of running time; 0: until the window closes
+    double quitAfter = -1;       // seconds of running time; below 0: until the window closes
     // At the end, one line on stderr: frames, the median and 99th percentile of the time
     // spent on each frame (events, game, drawing; not the wait for vsync), and how long
     // after `startedAt` (SDL performance counter) the first frame was shown.

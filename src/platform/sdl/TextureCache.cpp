@@ -72,10 +72,8 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetFolder)
 TextureCache::~TextureCache() {
     stopping_ = true;
     decoder_.join();
-    for (auto& [key, chain] : decoded_) {
-        for (SDL_Surface* surface : chain)
-            SDL_FreeSurface(surface);
-    }
+    for (auto& [key, surface] : decoded_)
+        SDL_FreeSurface(surface);
     for (auto& [key, levels] : entries_) {
         for (Level& level : levels)
             SDL_DestroyTexture(level.texture);
@@ -91,9 +89,9 @@ void TextureCache::decodeAhead(std::vector<Key> keys) {
             if (!claimed_.insert(key).second)
                 continue;  // the main thread got there first
         }
-        std::vector<SDL_Surface*> chain = decode(key);
+        SDL_Surface* surface = decode(key);
         std::lock_guard<std::mutex> guard(lock_);
-        decoded_[key] = std::move(chain);
+        decoded_[key] = surface;
     }
 }
 
@@ -102,12 +100,12 @@ const TextureCache::Level* TextureCache::get(const std::string& sheetPath, int i
     const Key key{sheetPath, index};
     auto it = entries_.find(key);
     if (it == entries_.end()) {
-        std::vector<SDL_Surface*> chain;
+        SDL_Surface* surface = nullptr;
         bool mine = false;
         for (;;) {
             std::unique_lock<std::mutex> guard(lock_);
             if (auto done = decoded_.find(key); done != decoded_.end()) {
-                chain = std::move(done->second);
+                surface = done->second;
                 decoded_.erase(done);
                 break;
             }
@@ -120,8 +118,8 @@ const TextureCache::Level* TextureCache::get(const std::string& sheetPath, int i
             SDL_Delay(1);
         }
         if (mine)
-            chain = decode(key);
-        it = entries_.emplace(key, upload(key, std::move(chain))).first;
+            surface = decode(key);
+        it = entries_.emplace(key, upload(key, surface, screenDensity)).first;
     }
     const std::vector<Level>& levels = it->second;
     if (levels.empty())
@@ -134,8 +132,12 @@ const TextureCache::Level* TextureCache::get(const std::string& sheetPath, int i
     return best;
 }
 
-std::vector<SDL_Surface*> TextureCache::decode(const Key& key) const {
-    std::vector<SDL_Surface*> chain;
+int TextureCache::nominalWidth(const Key& key, const SDL_Surface* surface) {
+    const SheetInfo* sheet = findSheet(key.first);
+    return sheet && sheet->width > 0 ? sheet->width : surface->w;
+}
+
+SDL_Surface* TextureCache::decode(const Key& key) const {
     const SheetInfo* sheet = findSheet(key.first);
     const std::string file =
         FileStore::join(folder_, sheet ? imageFile(*sheet, key.second)
@@ -143,48 +145,50 @@ std::vector<SDL_Surface*> TextureCache::decode(const Key& key) const {
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
         std::fprintf(stderr, "trevolo: cannot load %s: %s\n", file.c_str(), IMG_GetError());
-        return chain;
+        return nullptr;
     }
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
-    if (!surface)
-        return chain;
-    if (canPremultiply_) {
+    if (surface && canPremultiply_) {
         SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
                              surface->pitch, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
                              surface->pitch);
     }
-    const int nominalWidth = sheet && sheet->width > 0 ? sheet->width : surface->w;
-    while (surface) {
-        chain.push_back(surface);
-        const float density = float(surface->w) / float(nominalWidth);
-        if (density / 2 < kMinDensity || surface->w < 16 || surface->h < 16)
-            break;
-        surface = halveSurface(surface);
-    }
-    return chain;
+    return surface;
 }
 
-std::vector<TextureCache::Level> TextureCache::upload(const Key& key,
-                                                      std::vector<SDL_Surface*> chain) {
+std::vector<TextureCache::Level> TextureCache::upload(const Key& key, SDL_Surface* surface,
+                                                      float screenDensity) {
     std::vector<Level> levels;
-    const SheetInfo* sheet = findSheet(key.first);
-    for (SDL_Surface* surface : chain) {
-        const int nominalWidth = sheet && sheet->width > 0 ? sheet->width : chain.front()->w;
+    if (!surface)
+        return levels;
+    const int nominal = nominalWidth(key, surface);
+    // Halved copies only as far down as the first use needs: a big window never makes them.
+    std::vector<SDL_Surface*> chain{surface};
+    for (;;) {
+        SDL_Surface* last = chain.back();
+        const float half = float(last->w) / float(nominal) / 2;
+        if (half < kMinDensity || half < screenDensity || last->w < 16 || last->h < 16)
+            break;
+        SDL_Surface* halved = halveSurface(last);
+        if (!halved)
+            break;
+        chain.push_back(halved);
+    }
+    for (SDL_Surface* s : chain) {
         Level level;
-        level.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        level.texture = SDL_CreateTextureFromSurface(renderer_, s);
         if (level.texture) {
-            level.width = surface->w;
-            level.height = surface->h;
-            level.density = float(surface->w) / float(nominalWidth);
+            level.width = s->w;
+            level.height = s->h;
+            level.density = float(s->w) / float(nominal);
             SDL_SetTextureScaleMode(level.texture, SDL_ScaleModeLinear);
             SDL_SetTextureBlendMode(level.texture,
                                     canPremultiply_ ? premultiplied_ : SDL_BLENDMODE_BLEND);
             levels.push_back(level);
         }
+        SDL_FreeSurface(s);
     }
-    for (SDL_Surface* surface : chain)
-        SDL_FreeSurface(surface);
     return levels;
 }
 

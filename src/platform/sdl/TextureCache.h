@@ -13,11 +13,12 @@
 namespace trevolo::sdl {
 
 // The generated PNGs as textures, loaded on first use and kept for the run. Pixels are
-// premultiplied, so linear filtering leaves no dark fringe round transparent edges. Images
-// made at high density also get halved copies, so a small window never samples a texture
-// at less than half its size (which linear filtering alone would turn jagged). The small
-// images of the catalog are decoded ahead on a worker thread, so a card seen for the first
-// time costs the frame only its upload.
+// premultiplied, so linear filtering leaves no dark fringe round transparent edges. An
+// image first drawn at less than half its density also gets halved copies, so a small
+// window never samples a texture at less than half its size (which linear filtering alone
+// would turn jagged); a big window never makes them. The small images of the catalog are
+// decoded ahead on a worker thread, so a card seen for the first time costs the frame only
+// its upload; decoded pixels are freed once uploaded.
 class TextureCache {
   public:
     struct Level {
@@ -38,9 +39,11 @@ class TextureCache {
 
   private:
     using Key = std::pair<std::string, int>;
-    // The image and its halved copies, premultiplied; empty when the file cannot be read.
-    std::vector<SDL_Surface*> decode(const Key& key) const;
-    std::vector<Level> upload(const Key& key, std::vector<SDL_Surface*> chain);
+    // The image, premultiplied; null when the file cannot be read.
+    SDL_Surface* decode(const Key& key) const;
+    // Takes the surface; halves it while the first use needs less density.
+    std::vector<Level> upload(const Key& key, SDL_Surface* surface, float screenDensity);
+    static int nominalWidth(const Key& key, const SDL_Surface* surface);
     void decodeAhead(std::vector<Key> keys);
 
     SDL_Renderer* renderer_;
@@ -51,7 +54,7 @@ class TextureCache {
 
     std::mutex lock_;  // guards claimed_ and decoded_
     std::set<Key> claimed_;
-    std::map<Key, std::vector<SDL_Surface*>> decoded_;
+    std::map<Key, SDL_Surface*> decoded_;
     std::atomic<bool> stopping_{false};
     std::thread decoder_;
 };

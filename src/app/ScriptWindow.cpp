@@ -1,0 +1,92 @@
+// `trevolo script --window`: the scripted session drawn in a real window, one frame per
+// 1/60 s step of the script's virtual clock, with taps sent as mouse clicks.
+#include <stdexcept>
+
+#include "app/Commands.h"
+#include "platform/headless/HeadlessApp.h"
+#include "platform/sdl/AssetFolder.h"
+#include "platform/sdl/FrameLoop.h"
+#include "platform/sdl/MouseTap.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/Screenshot.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/sdl/TextureCache.h"
+
+namespace trevolo {
+
+namespace {
+
+class ScriptWindow : public FrameRunner {
+  public:
+    ScriptWindow(Engine& engine, const ScriptWindowOptions& options)
+        : engine_(engine),
+          options_(options),
+          window_({options.size.width, options.size.height, false}),
+          textures_(window_.renderer(), sdl::assetFolder()),
+          texts_(window_.renderer()),
+          renderer_(window_.renderer(), textures_, texts_) {
+        if (window_.offscreen())
+            throw std::runtime_error("no display to open a window on (is DISPLAY set?)");
+        startedAt_ = SDL_GetPerformanceCounter();
+    }
+
+    void runFrames(std::uint64_t count) override {
+        for (std::uint64_t i = 0; i < count; ++i) {
+            // The backend's own event handling turns the queued clicks into taps.
+            if (!sdl::handleEvents(engine_, window_))
+                throw std::runtime_error("the window was closed");
+            engine_.runFrame(HeadlessApp::timeOfFrame(engine_.frame() + 1),
+                             [this] { renderer_.draw(engine_); });
+            SDL_RenderPresent(window_.renderer());
+            ++framesShown_;
+            keepPace();
+        }
+    }
+
+    void tapAt(Vec2 pixel) override {
+        if (!sdl::pushMouseTap(window_, pixel))
+            throw std::runtime_error(std::string("cannot queue a mouse click: ") + SDL_GetError());
+    }
+
+    void finish() override {
+        if (options_.screenshot.empty())
+            return;
+        // What was presented is gone; the last frame is drawn once more to be read back.
+        renderer_.draw(engine_);
+        if (!sdl::saveScreenshot(window_.renderer(), options_.screenshot))
+            throw std::runtime_error("cannot save " + options_.screenshot + ": " + SDL_GetError());
+        SDL_RenderPresent(window_.renderer());
+    }
+
+  private:
+    // Frame n is shown no earlier than n / 60 s of real time, divided by the speed.
+    void keepPace() {
+        if (options_.speed <= 0)
+            return;
+        const double due = double(framesShown_) / HeadlessApp::kFramesPerSecond / options_.speed;
+        const double now = double(SDL_GetPerformanceCounter() - startedAt_) /
+                           double(SDL_GetPerformanceFrequency());
+        if (due > now)
+            SDL_Delay(Uint32((due - now) * 1000.0));
+    }
+
+    Engine& engine_;
+    ScriptWindowOptions options_;
+    sdl::SdlWindow window_;
+    sdl::TextureCache textures_;
+    sdl::TextCache texts_;
+    sdl::SceneRenderer renderer_;
+    Uint64 startedAt_ = 0;
+    std::uint64_t framesShown_ = 0;
+};
+
+}  // namespace
+
+ScriptWindowFactory scriptWindowFactory() {
+    return [](Engine& engine, const ScriptWindowOptions& options) {
+        return std::make_unique<ScriptWindow>(engine, options);
+    };
+}
+
+}  // namespace trevolo

@@ -137,6 +137,8 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     };
 
     void showMessage(const std::string& msg);
+    // Lays each meld that still judges as one as a new table column; the seat has opened.
+    void layMelds(Giocatore& seat, std::vector<std::vector<Card*>>& melds, bool vertical);
     void endDeal(int plWinner);
     void createPlayers();
     bool isVerticalSeat() const { return idxCurrPl == 1 || idxCurrPl == 3; }

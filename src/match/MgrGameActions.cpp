@@ -80,6 +80,10 @@ Sequence MgrGame::clickTableCore() {
         showMessage("Giocata Non Valida!!");
         co_return;
     }
+    layMelds(seat, melds, vertical);
+}
+
+void MgrGame::layMelds(Giocatore& seat, std::vector<std::vector<Card*>>& melds, bool vertical) {
     for (Trevolo::CardGroup& meld : melds) {
         seat.setAperturaOk(true);
         Trevolo::sortCardsByValore(meld);

@@ -107,17 +107,7 @@ Sequence MgrGame::clickTableCore(std::vector<std::vector<Card*>> melds) {
     if (count < 3 || count >= std::size_t(seat.getDeckPl()->getNunCardDeck()))
         co_return;
     const bool vertical = idxCurrPl == 1 || idxCurrPl == 3;
-    for (auto& meld : melds) {
-        seat.setAperturaOk(true);
-        Trevolo::sortCardsByValore(meld);
-        if (Trevolo::chkCombinaziona(meld) < 1)
-            continue;
-        seat.removeCardGio(meld);
-        for (Card* c : meld)
-            c->setValoreOrdFreez();
-        Trevolo::sortCardsByAppoggio(meld);
-        myTable->execAppoggio(meld, -1, vertical);
-    }
+    layMelds(seat, melds, vertical);
 }
 
 int MgrGame::getNumeroComTavolo() const {

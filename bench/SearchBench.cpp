@@ -100,7 +100,7 @@ BENCHMARK(BM_Typical14Reference)
     ->DenseRange(0, 1)
     ->Unit(benchmark::kMillisecond);
 
-// Seconds per hand from 13 cards on: one iteration each.
+// Up to half a second a hand at 15 cards: one iteration each.
 void BM_OneSuitReference(benchmark::State& state) {
     oneSuit(state, &ref::findCombinaziona, &ref::findCombinazionaAuto);
 }

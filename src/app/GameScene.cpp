@@ -67,7 +67,10 @@ void buildGameScene(Engine& engine, Node& root) {
     table.myObj = &tableObject;
     table.soundInitTurn = SoundClip{clips::kTurn};
 
-    Node& txtCount = createLabel(root, "txtCount", {7.7f, -3.6f, 0}, 0.4f);
+    // Just above the stock, clear of the south hand; the stock sits at x 7.1 on 1280-pixel
+    // screens and at 7.7 on any other.
+    const float stockX = engine.screen().width == 1280 ? 7.1f : 7.7f;
+    Node& txtCount = createLabel(root, "txtCount", {stockX, -0.6f, 0}, 0.4f);
     Node& txtMessage = createLabel(root, "txtMessage", {0, -0.9f, 0}, 0.5f);
     Node& txtNumberCard = createLabel(root, "txtNumberCard", {0, -1.6f, 0}, 0.4f);
 

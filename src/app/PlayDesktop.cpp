@@ -1,6 +1,4 @@
 // Playing in a window: the SDL2 desktop front end behind the bare `trevolo`.
-#include <malloc.h>
-
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -15,6 +13,7 @@
 #include "platform/sdl/AssetFolder.h"
 #include "platform/sdl/DesktopPaths.h"
 #include "platform/sdl/FrameLoop.h"
+#include "platform/sdl/HeapTuning.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
@@ -32,20 +31,13 @@ bool parseSize(const std::string& text, int& width, int& height) {
            (x == 'x' || x == 'X') && width > 0 && height > 0 && width <= 16384 && height <= 16384;
 }
 
-// Decoded images and textures come and go in blocks of a few hundred kilobytes. glibc would
-// raise its mmap threshold past them after the first is freed and then keep their pages
-// in the heap for good; a fixed threshold hands each one back to the system when freed.
-void keepBigBlocksMapped() {
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-}
-
 // A screenshot without --after is taken once the first scene has settled.
 constexpr double kDefaultScreenshotSeconds = 2.0;
 }  // namespace
 
 int runPlay(const PlayOptions& options) {
     const Uint64 startedAt = SDL_GetPerformanceCounter();
-    keepBigBlocksMapped();
+    sdl::keepBigBlocksMapped();
     int width = 0, height = 0;
     if (!options.size.empty() && !parseSize(options.size, width, height)) {
         std::cerr << "trevolo: --size takes WxH, for example 1280x720\n";

@@ -1,11 +1,13 @@
 // `trevolo script --window`: the scripted session drawn in a real window, one frame per
-// 1/60 s step of the script's virtual clock, with taps sent as mouse clicks.
+// 1/60 s step of the script's virtual clock, with taps sent as mouse clicks. At speed 0
+// the frames run flat out and the window shows one of them every 1/60 s.
 #include <stdexcept>
 
 #include "app/Commands.h"
 #include "platform/headless/HeadlessApp.h"
 #include "platform/sdl/AssetFolder.h"
 #include "platform/sdl/FrameLoop.h"
+#include "platform/sdl/HeapTuning.h"
 #include "platform/sdl/MouseTap.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/Screenshot.h"
@@ -22,7 +24,7 @@ class ScriptWindow : public FrameRunner {
     ScriptWindow(Engine& engine, const ScriptWindowOptions& options)
         : engine_(engine),
           options_(options),
-          window_({options.size.width, options.size.height, false}),
+          window_({options.size.width, options.size.height, false, options.speed > 0}),
           textures_(window_.renderer(), sdl::assetFolder()),
           texts_(window_.renderer()),
           renderer_(window_.renderer(), textures_, texts_) {
@@ -36,10 +38,17 @@ class ScriptWindow : public FrameRunner {
             // The backend's own event handling turns the queued clicks into taps.
             if (!sdl::handleEvents(engine_, window_))
                 throw std::runtime_error("the window was closed");
-            engine_.runFrame(HeadlessApp::timeOfFrame(engine_.frame() + 1),
-                             [this] { renderer_.draw(engine_); });
-            SDL_RenderPresent(window_.renderer());
-            ++framesShown_;
+            // Flat out, the screen shows at most a display's worth of the frames.
+            const bool shown = options_.speed > 0 || secondsSince(lastShownAt_) >= kDisplaySeconds;
+            engine_.runFrame(HeadlessApp::timeOfFrame(engine_.frame() + 1), [&] {
+                if (shown)
+                    renderer_.draw(engine_);
+            });
+            if (shown) {
+                SDL_RenderPresent(window_.renderer());
+                lastShownAt_ = SDL_GetPerformanceCounter();
+            }
+            ++framesRun_;
             keepPace();
         }
     }
@@ -60,13 +69,18 @@ class ScriptWindow : public FrameRunner {
     }
 
   private:
-    // Frame n is shown no earlier than n / 60 s of real time, divided by the speed.
+    static constexpr double kDisplaySeconds = 1.0 / 60.0;
+
+    static double secondsSince(Uint64 then) {
+        return double(SDL_GetPerformanceCounter() - then) / double(SDL_GetPerformanceFrequency());
+    }
+
+    // Frame n runs no earlier than n / 60 s of real time, divided by the speed.
     void keepPace() {
         if (options_.speed <= 0)
             return;
-        const double due = double(framesShown_) / HeadlessApp::kFramesPerSecond / options_.speed;
-        const double now = double(SDL_GetPerformanceCounter() - startedAt_) /
-                           double(SDL_GetPerformanceFrequency());
+        const double due = double(framesRun_) / HeadlessApp::kFramesPerSecond / options_.speed;
+        const double now = secondsSince(startedAt_);
         if (due > now)
             SDL_Delay(Uint32((due - now) * 1000.0));
     }
@@ -78,13 +92,15 @@ class ScriptWindow : public FrameRunner {
     sdl::TextCache texts_;
     sdl::SceneRenderer renderer_;
     Uint64 startedAt_ = 0;
-    std::uint64_t framesShown_ = 0;
+    Uint64 lastShownAt_ = 0;
+    std::uint64_t framesRun_ = 0;
 };
 
 }  // namespace
 
 ScriptWindowFactory scriptWindowFactory() {
     return [](Engine& engine, const ScriptWindowOptions& options) {
+        sdl::keepBigBlocksMapped();
         return std::make_unique<ScriptWindow>(engine, options);
     };
 }

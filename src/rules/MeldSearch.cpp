@@ -278,16 +278,23 @@ void MeldSearch::findMelds() {
 }
 
 template <class Visit>
-bool MeldSearch::forEachMeld(int size, Mask within, Visit&& visit) {
+bool MeldSearch::forEachMeldFrom(int size, int lowest, Mask within, Visit&& visit) {
     findMelds();
+    const int run = size * (this->size() + 1) + lowest;
+    for (int i = runStart_[run]; i < runStart_[run + 1]; ++i) {
+        const Meld& m = melds_[i];
+        if ((m.cards & ~within) == 0 && visit(m))
+            return true;
+    }
+    return false;
+}
+
+template <class Visit>
+bool MeldSearch::forEachMeld(int size, Mask within, Visit&& visit) {
     // By lowest card, then in order: the generator's order restricted to `within`.
     for (Mask left = within; left != 0; left &= left - 1) {
-        const int run = size * (this->size() + 1) + std::countr_zero(left);
-        for (int i = runStart_[run]; i < runStart_[run + 1]; ++i) {
-            const Meld& m = melds_[i];
-            if ((m.cards & ~within) == 0 && visit(m))
-                return true;
-        }
+        if (forEachMeldFrom(size, std::countr_zero(left), within, visit))
+            return true;
     }
     return false;
 }
@@ -305,41 +312,51 @@ int MeldSearch::exactRest(Mask rest) {
     if (const Step* known = exactMemo_.find(rest))
         return known->points;
     Step step;
-    // Three to five cards: only the whole of them can complete the split.
     if (countOf(rest) <= 5) {
+        // Three to five cards: only the whole of them can complete the split.
         step = {judge(rest), rest};
-        exactMemo_.put(rest, step);
-        return step.points;
+    } else if (canSplit(rest)) {
+        // The first meld, in order, after which the rest still splits.
+        forEachMeld(3, rest, [this, rest, &step](const Meld& m) {
+            if (!canSplit(rest & ~m.cards))
+                return false;
+            step = {m.points + exactRest(rest & ~m.cards), m.cards};
+            return true;
+        });
     }
-    if (!everyCardCoverable(rest)) {
-        exactMemo_.put(rest, step);
-        return 0;
-    }
-    forEachMeld(3, rest, [this, rest, &step](const Meld& m) {
-        const int b = exactRest(rest & ~m.cards);
-        if (b > 0)
-            step = {m.points + b, m.cards};
-        return b > 0;
-    });
     exactMemo_.put(rest, step);
     return step.points;
 }
 
-bool MeldSearch::everyCardCoverable(Mask rest) {
-    if (covering_.empty()) {
-        findMelds();
-        covering_.assign(size(), {});
-        for (const Meld& m : melds_) {
-            for (Mask left = m.cards; m.size <= 5 && left != 0; left &= left - 1)
-                covering_[std::countr_zero(left)].push_back(m.cards);
-        }
-    }
-    for (Mask left = rest; left != 0; left &= left - 1) {
-        const std::vector<Mask>& around = covering_[std::countr_zero(left)];
-        if (std::none_of(around.begin(), around.end(), [rest](Mask m) { return (m & ~rest) == 0; }))
-            return false;
-    }
-    return true;
+bool MeldSearch::canSplit(Mask rest) {
+    const int n = countOf(rest);
+    if (n <= 5)
+        return exactRest(rest) > 0;
+    if (const Step* known = canSplitMemo_.find(rest))
+        return known->points > 0;
+    // The lowest card is in one of the 3-card melds, or in the last meld, whose size the
+    // count fixes (three cards at a time come off until five or fewer remain).
+    const int lowest = std::countr_zero(rest);
+    const int lastSize = 3 + (n - 3) % 3;
+    const bool ok =
+        forEachMeldFrom(3, lowest, rest,
+                        [this, rest](const Meld& m) { return canSplit(rest & ~m.cards); }) ||
+        forEachMeldFrom(lastSize, lowest, rest,
+                        [this, rest](const Meld& m) { return inThrees(rest & ~m.cards); });
+    canSplitMemo_.put(rest, {ok ? 1 : 0, 0});
+    return ok;
+}
+
+bool MeldSearch::inThrees(Mask rest) {
+    if (rest == 0)
+        return true;
+    if (const Step* known = inThreesMemo_.find(rest))
+        return known->points > 0;
+    const bool ok = forEachMeldFrom(3, std::countr_zero(rest), rest, [this, rest](const Meld& m) {
+        return inThrees(rest & ~m.cards);
+    });
+    inThreesMemo_.put(rest, {ok ? 1 : 0, 0});
+    return ok;
 }
 
 std::vector<Mask> MeldSearch::exactMelds(Mask rest) const {

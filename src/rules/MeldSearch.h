@@ -9,7 +9,9 @@ namespace trevolo {
 // The combination search over one set of cards, held as bit sets over the cards in rank
 // order. It returns what the exhaustive generate-and-split search returns, but lists each
 // size's melds once (in the order the generator of coherent groups would list them),
-// remembers the split of every remainder, and judges without writing into the cards.
+// remembers the split of every remainder, first asks whether a remainder splits at all
+// (branching only on the meld that holds its lowest card), and judges without writing
+// into the cards.
 class MeldSearch {
   public:
     using Mask = std::uint64_t;
@@ -82,10 +84,14 @@ class MeldSearch {
     // The melds of size cards within a set, in generator order, until visit says stop.
     template <class Visit>
     bool forEachMeld(int size, Mask within, Visit&& visit);
+    // The melds of size cards whose lowest card is lowest, within a set, in generator order.
+    template <class Visit>
+    bool forEachMeldFrom(int size, int lowest, Mask within, Visit&& visit);
     int greedyPoints(Mask rest);
-    // A complete split puts every card in a meld of three to five cards: without one for
-    // some card of rest, there is none.
-    bool everyCardCoverable(Mask rest);
+    // Whether rest (six cards or more) splits completely, whatever the order of its melds;
+    // whether it splits into 3-card melds alone.
+    bool canSplit(Mask rest);
+    bool inThrees(Mask rest);
 
     std::vector<Card*> cards_;   // rank order
     std::vector<int> inputPos_;  // position of each in the input
@@ -93,11 +99,12 @@ class MeldSearch {
     Mask all_ = 0;
     // Every meld, by size, then lowest card, then generator order; where each run begins.
     std::vector<Meld> melds_;
-    std::vector<int> runStart_;                // [size * (cards + 1) + lowest card]
-    std::vector<std::vector<Mask>> covering_;  // [card]: the melds of 3..5 cards holding it
+    std::vector<int> runStart_;  // [size * (cards + 1) + lowest card]
     bool meldsFound_ = false;
     Memo exactMemo_;
     Memo greedyMemo_;
+    Memo canSplitMemo_;  // points 1: yes
+    Memo inThreesMemo_;
 };
 
 }  // namespace trevolo

@@ -12,6 +12,7 @@ struct WindowOptions {
     int width = 0;  // 0: a size that suits the display
     int height = 0;
     bool hidden = false;
+    bool vsync = true;  // off: presents at once, for runs faster than the display
 };
 
 // The SDL video subsystem, one resizable high-DPI window titled "Trevolo" and its

@@ -13,7 +13,12 @@ namespace trevolo::sdl {
 namespace {
 // Halved copies stop once they would be less dense than the nominal size.
 constexpr float kMinDensity = 1.0f;
-constexpr long kMaxBytesDecodedAhead = 2L << 20;
+// Decoded ahead: the images of small sheets, which a scene shows all at once (backs, jokers,
+// suit markers, buttons). A card face is first seen one at a time as the deal turns it up,
+// and art as big as the menu's is needed at the very first frame: held decoded, either
+// would cost more memory than it saves time.
+constexpr int kMaxImagesAhead = 4;
+constexpr long kMaxBytesAhead = 512L << 10;
 }  // namespace
 
 SDL_Surface* halveSurface(SDL_Surface* source) {
@@ -57,12 +62,12 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetFolder)
     canPremultiply_ = probe && SDL_SetTextureBlendMode(probe, premultiplied_) == 0;
     if (probe)
         SDL_DestroyTexture(probe);
-    // Screen-sized images (felt, panels, menu art) load when their scene or panel first
-    // needs them; held decoded ahead, they would cost more memory than they save time.
     std::vector<Key> keys;
     for (const SheetInfo& sheet : imageSheets()) {
         const long bytes = 4L * sheet.width * sheet.height * sheet.renderScale * sheet.renderScale;
-        for (int i = 0; i < sheet.count && bytes <= kMaxBytesDecodedAhead; ++i)
+        if (sheet.count > kMaxImagesAhead || bytes > kMaxBytesAhead)
+            continue;
+        for (int i = 0; i < sheet.count; ++i)
             keys.emplace_back(sheet.path, i);
     }
     decoder_ =

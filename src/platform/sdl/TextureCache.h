@@ -16,9 +16,9 @@ namespace trevolo::sdl {
 // premultiplied, so linear filtering leaves no dark fringe round transparent edges. An
 // image first drawn at less than half its density also gets halved copies, so a small
 // window never samples a texture at less than half its size (which linear filtering alone
-// would turn jagged); a big window never makes them. The small images of the catalog are
-// decoded ahead on a worker thread, so a card seen for the first time costs the frame only
-// its upload; decoded pixels are freed once uploaded.
+// would turn jagged); a big window never makes them. The images of small sheets (backs,
+// jokers, markers, buttons) are decoded ahead on a worker thread, so a scene's first frames
+// cost only their upload; decoded pixels are freed once uploaded.
 class TextureCache {
   public:
     struct Level {

@@ -79,17 +79,22 @@ struct Desktop {
         registerScenes(*engine);
     }
 
-    void frame() {
+    // Returns the main thread's CPU seconds spent before presenting.
+    double frame() {
+        const double start = seconds(CLOCK_THREAD_CPUTIME_ID);
         sdl::handleEvents(*engine, window);
         engine->runFrame(double(engine->frame() + 1) / kFramesPerSecond,
                          [this] { renderer.draw(*engine); });
+        const double drawn = seconds(CLOCK_THREAD_CPUTIME_ID) - start;
         SDL_RenderPresent(window.renderer());
+        return drawn;
     }
 };
 
-// One frame per iteration through the whole deal. Reported: the main thread's CPU time,
-// the CPU time of every thread (a software renderer rasterises on its own threads), and
-// the wall time with presenting; each as median and 99th percentile.
+// One frame per iteration through the whole deal. Reported, each as median and 99th
+// percentile: the main thread's CPU time up to presenting (events, game, draw calls) and
+// with it, the CPU time of every thread (a software renderer rasterises on its own
+// threads), and the wall time.
 void BM_FourPlayerDealFrame(benchmark::State& state) {
     sdl::keepBigBlocksMapped();
     std::unique_ptr<Desktop> desktop;
@@ -101,16 +106,18 @@ void BM_FourPlayerDealFrame(benchmark::State& state) {
     }
     desktop->prefs.setInt("numPlayer", 4);
     desktop->engine->loadScene(kGameScene);
-    std::vector<double> thread, process, wall;
+    std::vector<double> drawn, thread, process, wall;
     for (auto _ : state) {
         const double t0 = seconds(CLOCK_THREAD_CPUTIME_ID);
         const double p0 = seconds(CLOCK_PROCESS_CPUTIME_ID);
         const double w0 = seconds(CLOCK_MONOTONIC);
-        desktop->frame();
+        drawn.push_back(desktop->frame());
         thread.push_back(seconds(CLOCK_THREAD_CPUTIME_ID) - t0);
         process.push_back(seconds(CLOCK_PROCESS_CPUTIME_ID) - p0);
         wall.push_back(seconds(CLOCK_MONOTONIC) - w0);
     }
+    state.counters["draw_cpu_median_ms"] = percentile(drawn, 0.5) * 1e3;
+    state.counters["draw_cpu_p99_ms"] = percentile(drawn, 0.99) * 1e3;
     state.counters["cpu_median_ms"] = percentile(thread, 0.5) * 1e3;
     state.counters["cpu_p99_ms"] = percentile(thread, 0.99) * 1e3;
     state.counters["all_threads_median_ms"] = percentile(process, 0.5) * 1e3;

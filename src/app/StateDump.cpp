@@ -36,7 +36,8 @@ void addMatch(Engine& engine, json& out) {
                              {"drawn", seat->getPesca()},
                              {"automatic", seat->isAutomatic()}});
         }
-        for (const auto& [idx, column] : mgr->myTable->getAllCol()) table.push_back(cardCodes(column));
+        for (const auto& [idx, column] : mgr->myTable->getAllCol())
+            table.push_back(cardCodes(column));
         discard = cardCodes(mgr->discardArea->disCards);
         out["stock"] = mgr->deckGame->cardDeck.size();
         out["stockLabel"] = labelText(mgr->txtCount);
@@ -73,7 +74,8 @@ int cardCode(const Card& c) {
 
 json cardCodes(const std::vector<Card*>& cards) {
     json out = json::array();
-    for (const Card* c : cards) out.push_back(cardCode(*c));
+    for (const Card* c : cards)
+        out.push_back(cardCode(*c));
     return out;
 }
 
@@ -85,8 +87,10 @@ json dumpState(Engine& engine, double time, const MemoryPreferences& prefs,
     out["frame"] = engine.frame();
     addMatch(engine, out);
     json prefsOut = json::object();
-    for (const auto& [key, value] : prefs.ints()) prefsOut[key] = value;
-    for (const auto& [key, value] : prefs.strings()) prefsOut[key] = value;
+    for (const auto& [key, value] : prefs.ints())
+        prefsOut[key] = value;
+    for (const auto& [key, value] : prefs.strings())
+        prefsOut[key] = value;
     out["prefs"] = prefsOut;
     out["stats"] = statistics(engine.files());
     out["sounds"] = std::move(sounds);

@@ -1,10 +1,9 @@
 #pragma once
 // The game's state as one JSON object: what `trevolo script` prints for `dump` and what
 // the browser build hands to its test automation.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
 

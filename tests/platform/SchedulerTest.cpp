@@ -124,8 +124,8 @@ TEST_F(Fixture, ANestedStartRunsToItsFirstWaitBeforeTheStarterGoesOn) {
     };
     engine.start(owner, outer());
     app.runSeconds(1);
-    EXPECT_EQ(events, (std::vector<std::string>{"inner start@6", "outer goes on@6",
-                                                "inner resumed@7"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"inner start@6", "outer goes on@6", "inner resumed@7"}));
 }
 
 TEST_F(Fixture, ADestroyedObjectStaysReadableUntilTheFrameEnds) {

@@ -151,9 +151,9 @@ void BM_PeakMemoryOfFourPlayerDeal(benchmark::State& state) {
         std::filesystem::temp_directory_path() / ("trevolo-bench-" + std::to_string(getpid()));
     long peakKb = 0;
     for (auto _ : state) {
-        std::vector<std::string> args = {TREVOLO_EXE, "--players", "4",  "--size", "1920x1080",
-                                         "--after",   "34",        "--no-ads", "--data-dir",
-                                         data.string()};
+        std::vector<std::string> args = {TREVOLO_EXE,  "--players",  "4",  "--size",
+                                         "1920x1080",  "--after",    "34", "--no-ads",
+                                         "--data-dir", data.string()};
         std::vector<char*> argv;
         for (auto& a : args)
             argv.push_back(a.data());

@@ -74,7 +74,9 @@
       begin(width, height) {
         frameStart = performance.now();
         context.setTransform(1, 0, 0, 1, 0, 0);
-        context.fillStyle = "#000";
+        // A phone wider than the 16:9 felt shows bands at the sides, where the west and
+        // east hands reach: the felt's dark edge green, not black, so they read as table.
+        context.fillStyle = "#0f3d22";
         context.fillRect(0, 0, width, height);
       },
       image(sheet, index, sx, sy, sw, sh, a, b, c, d, e, f, dx, dy, dw, dh) {

@@ -74,15 +74,15 @@ Node& HouseAdService::buildCard() {
 
     Node& card = engine_->createObject("AdCard");
     card.setLocalPosition({0, 0.3f, 0});
+    // The heading "Consiglio" and the button's "Salta" are painted in the art; only the
+    // tip, which changes, is drawn as text.
     card.setSprite(Resources::loadTexture("Png/adCard"), kDrawOrder);
-    addText(card, "AdTitle", "Consiglio", {0, 1.5f, 0}, 0.45f, kDrawOrder + 2);
-    addText(card, "AdTip1", tip.line1, {0, 0.5f, 0}, 0.32f, kDrawOrder + 2);
-    addText(card, "AdTip2", tip.line2, {0, -0.2f, 0}, 0.32f, kDrawOrder + 2);
+    addText(card, "AdTip1", tip.line1, {0, 0.25f, 0}, 0.32f, kDrawOrder + 2);
+    addText(card, "AdTip2", tip.line2, {0, -0.45f, 0}, 0.32f, kDrawOrder + 2);
 
     Node& skip = card.createChild("Salta");
     skip.setLocalPosition({2.6f, -1.45f, 0});
     skip.setSprite(Resources::loadTexture("Png/skip"), kDrawOrder + 1);
-    addText(skip, "SaltaText", "Salta", {0, 0, 0}, 0.3f, kDrawOrder + 3);
     return card;
 }
 

@@ -372,7 +372,8 @@ void addScriptCommand(CLI::App& app, int& status, ScriptWindowFactory openWindow
         std::string screenshot;
     };
     auto args = std::make_shared<Args>();
-    CLI::App* cmd = app.add_subcommand("script", "Play a scripted session, headless unless --window");
+    CLI::App* cmd =
+        app.add_subcommand("script", "Play a scripted session, headless unless --window");
     cmd->add_option("file", args->file, "Script of taps, waits and dumps")->required();
     cmd->add_option("--seed", args->seed, "Seed of the random source");
     cmd->add_option("--players", args->players, "2 or 4 players")->check(CLI::IsMember({2, 4}));

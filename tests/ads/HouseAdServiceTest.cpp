@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "ads/AdSettings.h"
 #include "ads/HouseAdService.h"
@@ -10,6 +13,13 @@
 
 namespace trevolo {
 namespace {
+
+void collectTexts(const Node& node, std::vector<std::string>& out) {
+    if (const TextLabel* label = node.label())
+        out.push_back(label->text);
+    for (const auto& child : node.children())
+        collectTexts(*child, out);
+}
 
 // A game scene with one tappable object under the middle of the screen.
 struct HouseFixture : ::testing::Test {
@@ -60,8 +70,12 @@ TEST_F(HouseFixture, ShowsATipForFiveSecondsThenReportsFinished) {
     ASSERT_NE(card(), nullptr);
     EXPECT_GT(card()->sprite()->drawOrder, 301) << "above the summary's panels and digits";
     ASSERT_NE(card()->findChild("Salta"), nullptr);
-    EXPECT_EQ(card()->findChild("Salta")->findChild("SaltaText")->label()->text, "Salta");
     EXPECT_FALSE(card()->findChild("AdTip1")->label()->text.empty());
+    // The heading and the button's word are in the art: drawn again as text they double.
+    std::vector<std::string> texts;
+    collectTexts(*card(), texts);
+    for (const char* painted : {"Consiglio", "Salta"})
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), painted), 0) << painted;
 
     app.runSeconds(HouseAdService::kShowSeconds - 0.1);
     EXPECT_FALSE(result);

@@ -2,6 +2,7 @@
 
 #include "menus/InitScenaGame.h"
 #include "menus/SceneDriver.h"
+#include "messages/MgrMessage.h"
 
 namespace trevolo {
 namespace {
@@ -46,6 +47,46 @@ TEST(InitScenaGame, EveryGameSceneFitsFromTheScenesOwnCamera) {
     d.tap("BtnHome");
     d.engine().loadScene(kGameScene);
     EXPECT_FLOAT_EQ(d.engine().camera().viewSize, first);
+}
+
+// Whether an image object lies wholly inside what the screen shows of the scene.
+::testing::AssertionResult inView(Engine& e, const Node& node) {
+    const Screen screen = e.screen();
+    const Vec2 topLeft = e.screenToWorld({0, 0});
+    const Vec2 bottomRight = e.screenToWorld({float(screen.width), float(screen.height)});
+    const Vec3 at = node.worldPosition();
+    const float halfW = node.sprite()->image.width() / kPixelsPerUnit * node.scale().x / 2;
+    const float halfH = node.sprite()->image.height() / kPixelsPerUnit * node.scale().y / 2;
+    const float eps = 1e-4f;
+    if (at.x - halfW >= topLeft.x - eps && at.x + halfW <= bottomRight.x + eps &&
+        at.y + halfH <= topLeft.y + eps && at.y - halfH >= bottomRight.y - eps)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << node.name() << " spans x " << at.x - halfW << ".." << at.x + halfW << ", y "
+           << at.y - halfH << ".." << at.y + halfH << "; the screen shows x " << topLeft.x << ".."
+           << bottomRight.x << ", y " << bottomRight.y << ".." << topLeft.y;
+}
+
+TEST(InitScenaGame, TheSummaryPanelsAndTheirDigitsStayInViewOnEveryScreen) {
+    const Screen screens[] = {{844, 390},   {2532, 1170}, {1920, 1080}, {1280, 720},
+                              {2400, 1080}, {1024, 768},  {1080, 1920}};
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        SceneDriver d(screen);
+        d.engine().loadScene(kGameScene);
+        MgrMessage& messages = d.behaviour<MgrMessage>("MgrMessage");
+        // A first human win: both record panels, then the statistics panel.
+        messages.finePartita(0, 5, 1, 2);
+        for (int panel = 0; panel < 3; ++panel) {
+            d.app.runFrames(1);
+            ASSERT_NE(d.engine().find("pnlInfo"), nullptr) << "panel " << panel;
+            EXPECT_TRUE(inView(d.engine(), d.object("pnlInfo"))) << "panel " << panel;
+            ASSERT_FALSE(messages.lsCifre.empty());
+            for (const Node* digit : messages.lsCifre)
+                EXPECT_TRUE(inView(d.engine(), *digit)) << "panel " << panel;
+            d.app.runSeconds(4.0);
+        }
+    }
 }
 
 }  // namespace

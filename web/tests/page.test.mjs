@@ -14,14 +14,16 @@ test("the menu fills a canvas of the phone's device pixels", async () => {
   const state = await page.evaluate(() => {
     const canvas = document.getElementById("canvas");
     const pixels = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    // Lit: anything but the plain colour the page clears the canvas with.
     let lit = 0;
-    for (let i = 0; i < pixels.length; i += 4 * 97) lit += pixels[i] + pixels[i + 1] + pixels[i + 2] > 60;
+    for (let i = 0; i < pixels.length; i += 4 * 97)
+      lit += Math.abs(pixels[i] - 0x0f) + Math.abs(pixels[i + 1] - 0x3d) + Math.abs(pixels[i + 2] - 0x22) > 12;
     return { width: canvas.width, height: canvas.height, lit, samples: pixels.length / (4 * 97),
              dump: window.trevoloDump() };
   });
   assert.deepEqual([state.width, state.height], [844 * 3, 390 * 3]);
   assert.equal(state.dump.scene, "MainMenu");
-  // Something is drawn over most of the screen, not a black canvas.
+  // Something is drawn over most of the screen, not a bare canvas.
   assert.ok(state.lit > state.samples / 2, `only ${state.lit} of ${state.samples} samples lit`);
   assert.deepEqual(page.errors, []);
   await screenshot(page, "menu");
@@ -70,5 +72,20 @@ test("a mouse click is a tap too", async () => {
   const button = (await page.evaluate(() => window.trevoloObjects())).find((o) => o.name === "Btn4Pl");
   await page.mouse.click(button.x, button.y);
   await waitForDump(page, (d) => d.prefs.numPlayer === 4);
+  await context.close();
+});
+
+test("the house advertisement shows its tip over the game and Salta ends it", async () => {
+  const context = await session.browser.newContext(phone);
+  const page = await openGame(context, session.base, "?seed=3&speed=4");
+  await tapObject(page, "Btn2Pl");
+  await tapObject(page, "BtnPlay");
+  await page.waitForFunction(() => window.trevoloObjects().some((o) => o.name === "Salta"));
+  await screenshot(page, "ad-card");
+  await tapObject(page, "Salta");
+  await page.waitForFunction(() => !window.trevoloObjects().some((o) => o.name === "Salta"));
+  const log = (await page.evaluate(() => window.trevoloDump())).log;
+  assert.ok(log.includes("The ad was skipped before reaching the end."), log.join("\n"));
+  assert.deepEqual(page.errors, []);
   await context.close();
 });

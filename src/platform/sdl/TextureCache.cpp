@@ -152,8 +152,13 @@ SDL_Surface* TextureCache::decode(const Key& key) const {
         std::fprintf(stderr, "trevolo: cannot load %s: %s\n", file.c_str(), IMG_GetError());
         return nullptr;
     }
+    // An image without alpha (the felt, the menu's background) is drawn without blending,
+    // which spares a software renderer a read of every pixel beneath it.
+    const bool opaque = loaded->format->Amask == 0 && SDL_HasColorKey(loaded) == SDL_FALSE;
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
+    if (surface)
+        SDL_SetSurfaceBlendMode(surface, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (surface && canPremultiply_) {
         SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
                              surface->pitch, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
@@ -168,6 +173,10 @@ std::vector<TextureCache::Level> TextureCache::upload(const Key& key, SDL_Surfac
     if (!surface)
         return levels;
     const int nominal = nominalWidth(key, surface);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetSurfaceBlendMode(surface, &mode);
+    if (mode != SDL_BLENDMODE_NONE)
+        mode = canPremultiply_ ? premultiplied_ : SDL_BLENDMODE_BLEND;
     // Halved copies only as far down as the first use needs: a big window never makes them.
     std::vector<SDL_Surface*> chain{surface};
     for (;;) {
@@ -188,8 +197,7 @@ std::vector<TextureCache::Level> TextureCache::upload(const Key& key, SDL_Surfac
             level.height = s->h;
             level.density = float(s->w) / float(nominal);
             SDL_SetTextureScaleMode(level.texture, SDL_ScaleModeLinear);
-            SDL_SetTextureBlendMode(level.texture,
-                                    canPremultiply_ ? premultiplied_ : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(level.texture, mode);
             levels.push_back(level);
         }
         SDL_FreeSurface(s);

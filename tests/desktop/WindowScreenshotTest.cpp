@@ -1,0 +1,323 @@
+// `trevolo` in a real window under an X server: screenshots of the menu, a deal, a turn,
+// melds, the banner and the summary, probed where the layout puts things, and scripted
+// turns played with mouse clicks that must end exactly as they do headless. Skips when
+// there is no X display (run it through under-xvfb.sh).
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/Geometry.h"
+#include "platform/Screen.h"
+
+namespace trevolo {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rgb {
+    int r, g, b;
+};
+
+bool isFelt(Rgb c) {
+    return c.g > c.r + 20 && c.g > c.b + 10;
+}
+// Card faces and the summary panel's cream.
+bool isPaper(Rgb c) {
+    return c.r > 200 && c.g > 200 && c.b > 180;
+}
+// A card back (red or blue) or the stock's dark back: anything but felt and paper.
+bool isBack(Rgb c) {
+    return !isFelt(c) && !isPaper(c);
+}
+bool isGold(Rgb c) {
+    return c.r > 180 && c.g > 130 && c.b < 140 && c.r > c.b + 60;
+}
+
+// The window's pixels with the camera that shows the whole table.
+class Picture {
+  public:
+    explicit Picture(const fs::path& file) {
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        if (!loaded)
+            return;
+        surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+    }
+    ~Picture() { SDL_FreeSurface(surface_); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    bool loaded() const { return surface_ != nullptr; }
+    int width() const { return surface_->w; }
+    int height() const { return surface_->h; }
+
+    bool inView(Vec2 world) const {
+        const Vec2 p = toPixel(world);
+        return p.x >= 0 && p.y >= 0 && p.x < width() && p.y < height();
+    }
+    Rgb at(Vec2 world) const {
+        const Vec2 p = toPixel(world);
+        return pixel(int(p.x), int(p.y));
+    }
+    Rgb pixel(int x, int y) const {
+        const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+        const Uint32 c = reinterpret_cast<const Uint32*>(row)[x];
+        return {int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF)};
+    }
+    // Distinct colours on a coarse grid: a blank or one-colour picture has one or two.
+    int colours() const {
+        std::vector<bool> seen(1 << 12, false);
+        int count = 0;
+        for (int y = 0; y < height(); y += 7) {
+            for (int x = 0; x < width(); x += 7) {
+                const Rgb c = pixel(x, y);
+                const int key = (c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4);
+                if (!seen[key]) {
+                    seen[key] = true;
+                    ++count;
+                }
+            }
+        }
+        return count;
+    }
+    // Pixels brighter than the felt in a box of scene units.
+    int brightIn(Vec2 from, Vec2 to) const {
+        const Vec2 a = toPixel(from), b = toPixel(to);
+        int count = 0;
+        for (int y = int(std::min(a.y, b.y)); y < int(std::max(a.y, b.y)); ++y) {
+            for (int x = int(std::min(a.x, b.x)); x < int(std::max(a.x, b.x)); ++x) {
+                const Rgb c = pixel(x, y);
+                count += c.r + c.g + c.b > 600;
+            }
+        }
+        return count;
+    }
+
+  private:
+    Vec2 toPixel(Vec2 world) const {
+        const float ppu = float(height()) / (2 * initialViewSize(float(width()) / float(height())));
+        return {width() / 2.0f + world.x * ppu, height() / 2.0f - world.y * ppu};
+    }
+
+    SDL_Surface* surface_ = nullptr;
+};
+
+std::string shellQuote(const std::string& s) {
+    std::string out = "'";
+    for (char c : s)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+// Runs trevolo with the arguments; stdout lines, and the exit status in `status`.
+std::vector<std::string> runTrevolo(const std::vector<std::string>& args, int& status) {
+    std::string command = shellQuote(TREVOLO_EXE);
+    for (const auto& a : args)
+        command += " " + shellQuote(a);
+    command += " 2>/dev/null";
+    std::vector<std::string> lines;
+    FILE* out = popen(command.c_str(), "r");
+    if (!out) {
+        status = -1;
+        return lines;
+    }
+    std::string line;
+    for (int c; (c = std::fgetc(out)) != EOF;) {
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += char(c);
+        }
+    }
+    const int raw = pclose(out);
+    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return lines;
+}
+
+fs::path scriptFile(const std::string& name) {
+    return fs::path(TREVOLO_DESKTOP_SCRIPTS_DIR) / (name + ".script");
+}
+
+class WindowScreenshots : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display)
+            GTEST_SKIP() << "no X display";
+        data_ = fs::path(TREVOLO_TEST_OUTPUT_DIR) / "window-data";
+        fs::remove_all(data_);
+    }
+
+    fs::path picturePath(const std::string& name) const {
+        return fs::path(TREVOLO_TEST_OUTPUT_DIR) / (name + ".png");
+    }
+
+    // The script in the window; its dumps, parsed. The last frame lands in `picture`.
+    std::vector<nlohmann::json> scriptInWindow(const std::string& name, const std::string& size,
+                                               int players, const std::string& picture) {
+        return script(name, size, players,
+                      {"--window", "--speed", "0", "--screenshot", picturePath(picture)});
+    }
+    std::vector<nlohmann::json> script(const std::string& name, const std::string& size,
+                                       int players, std::vector<std::string> extra = {}) {
+        std::vector<std::string> args = {"script",    scriptFile(name),        "--size", size,
+                                         "--players", std::to_string(players), "--seed", "3"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        int status = 0;
+        std::vector<nlohmann::json> dumps;
+        for (const auto& line : runTrevolo(args, status))
+            dumps.push_back(nlohmann::json::parse(line));
+        EXPECT_EQ(status, 0) << name;
+        return dumps;
+    }
+    void play(const std::vector<std::string>& options, const std::string& picture) {
+        std::vector<std::string> args = options;
+        args.insert(args.end(), {"--no-ads", "--data-dir", data_.string(), "--screenshot",
+                                 picturePath(picture).string()});
+        int status = 0;
+        runTrevolo(args, status);
+        EXPECT_EQ(status, 0);
+    }
+
+    fs::path data_;
+};
+
+void expectPicture(const Picture& picture, int width, int height) {
+    ASSERT_TRUE(picture.loaded());
+    ASSERT_EQ(picture.width(), width);
+    ASSERT_EQ(picture.height(), height);
+    EXPECT_GT(picture.colours(), 40) << "blank or flat";
+}
+
+TEST_F(WindowScreenshots, MenuShowsBothCountsWithTwoChosenAndThePlayButton) {
+    play({"--size", "1920x1080", "--after", "0.5"}, "menu");
+    const Picture p(picturePath("menu"));
+    expectPicture(p, 1920, 1080);
+    EXPECT_TRUE(isGold(p.at({-2.3f, 0.3f})));
+    EXPECT_FALSE(isGold(p.at({2.3f, 0.3f})));
+    EXPECT_TRUE(isFelt(p.at({-7.0f, -4.5f})));
+    const Rgb play = p.at({-1.0f, -3.3f});
+    EXPECT_GT(play.g, p.at({-7.0f, -4.5f}).g + 40) << "the play button's bright green";
+}
+
+TEST_F(WindowScreenshots, FourPlayerDealHandsOutFromTheStockAtTheCentre) {
+    play({"--size", "1920x1080", "--players", "4", "--after", "3"}, "deal4-playing");
+    const Picture p(picturePath("deal4-playing"));
+    expectPicture(p, 1920, 1080);
+    EXPECT_TRUE(isBack(p.at({0.4f, 0.6f}))) << "the stock";
+    EXPECT_TRUE(isPaper(p.at({-8.5f, -4.6f}))) << "the human's first card";
+    EXPECT_TRUE(isFelt(p.at({-4.0f, 2.0f})));
+    EXPECT_TRUE(isFelt(p.at({7.7f, -2.1f}))) << "no stock at its play place yet";
+}
+
+TEST_F(WindowScreenshots, HalfDealtScriptShowsEverySeatStarted) {
+    scriptInWindow("dealing", "1920x1080", 4, "dealing");
+    const Picture p(picturePath("dealing"));
+    expectPicture(p, 1920, 1080);
+    EXPECT_TRUE(isBack(p.at({0.4f, 0.6f}))) << "the stock";
+    EXPECT_TRUE(isPaper(p.at({-8.5f, -4.6f}))) << "south";
+    EXPECT_TRUE(isBack(p.at({-9.2f, 4.3f}))) << "west";
+    EXPECT_TRUE(isBack(p.at({-6.5f, 4.9f}))) << "north";
+    EXPECT_TRUE(isBack(p.at({9.2f, 4.3f}))) << "east";
+}
+
+TEST_F(WindowScreenshots, SelectedCardsStandAboveTheHand) {
+    scriptInWindow("selection", "1920x1080", 2, "selection");
+    const Picture p(picturePath("selection"));
+    expectPicture(p, 1920, 1080);
+    // A hand card's top edge is at -3.26; a selected one stands 0.5 higher.
+    EXPECT_FALSE(isFelt(p.at({-8.5f, -2.9f}))) << "card 0, selected";
+    EXPECT_TRUE(isFelt(p.at({0.6f, -2.9f}))) << "card 7, not selected";
+    EXPECT_FALSE(isFelt(p.at({0.6f, -4.3f})));
+    EXPECT_TRUE(isPaper(p.at({5.5f, -2.1f}))) << "the discard pile";
+    EXPECT_TRUE(isBack(p.at({8.2f, -2.1f}))) << "the stock";
+    EXPECT_GT(p.brightIn({7.2f, -0.9f}, {8.2f, -0.3f}), 20) << "the stock's count";
+}
+
+TEST_F(WindowScreenshots, LaidSetsStandInTheirColumns) {
+    scriptInWindow("melds", "1920x1080", 2, "melds");
+    const Picture p(picturePath("melds"));
+    expectPicture(p, 1920, 1080);
+    for (float x : {-7.76f, -6.16f})
+        EXPECT_TRUE(isPaper(p.at({x, 3.31f}))) << "column at " << x;
+    EXPECT_TRUE(isFelt(p.at({2.0f, 3.31f})));
+}
+
+TEST_F(WindowScreenshots, RefusedMeldShowsTheBannerAboveTheHand) {
+    const auto dumps = scriptInWindow("banner", "1920x1080", 2, "banner");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0]["banner"], "Giocata Non Valida!!");
+    const Picture p(picturePath("banner"));
+    expectPicture(p, 1920, 1080);
+    EXPECT_GT(p.brightIn({-3.0f, -1.2f}, {3.0f, -0.6f}), 500);
+    EXPECT_EQ(p.brightIn({-3.0f, 1.6f}, {3.0f, 2.2f}), 0) << "felt above it";
+}
+
+TEST_F(WindowScreenshots, SummaryPanelCoversTheTableCentre) {
+    scriptInWindow("summary", "1920x1080", 2, "summary");
+    const Picture p(picturePath("summary"));
+    expectPicture(p, 1920, 1080);
+    // The panel's cream paper either side of its suit row, the felt beside it.
+    for (float x : {-3.5f, 3.5f})
+        EXPECT_TRUE(isPaper(p.at({x, 1.8f}))) << x;
+    EXPECT_TRUE(isFelt(p.at({-6.0f, -1.5f})));
+    EXPECT_TRUE(isFelt(p.at({6.0f, 1.0f})));
+}
+
+TEST_F(WindowScreenshots, NarrowerAndWiderWindowsShowTheWholeTable) {
+    struct Case {
+        const char* size;
+        int width, height;
+    };
+    for (const Case& c : {Case{"1440x1080", 1440, 1080}, Case{"2400x1080", 2400, 1080}}) {
+        SCOPED_TRACE(c.size);
+        const std::string name = std::string("dealt-") + c.size;
+        scriptInWindow("dealt", c.size, 4, name);
+        const Picture p(picturePath(name));
+        expectPicture(p, c.width, c.height);
+        for (Vec2 corner : {Vec2{-9.59f, -5.39f}, Vec2{9.59f, 5.39f}})
+            EXPECT_TRUE(p.inView(corner));
+        EXPECT_TRUE(isPaper(p.at({-8.5f, -4.6f}))) << "south";
+        EXPECT_TRUE(isBack(p.at({-9.2f, 4.3f}))) << "west";
+        EXPECT_TRUE(isBack(p.at({9.2f, 4.3f}))) << "east";
+        EXPECT_TRUE(isBack(p.at({8.2f, -2.1f}))) << "the stock";
+    }
+}
+
+TEST_F(WindowScreenshots, At1280PixelsTheStockAndDiscardMoveIn) {
+    scriptInWindow("selection", "1280x720", 2, "selection-1280x720");
+    const Picture p(picturePath("selection-1280x720"));
+    expectPicture(p, 1280, 720);
+    EXPECT_TRUE(isPaper(p.at({5.0f, -2.1f}))) << "the discard pile at 5.5";
+    EXPECT_TRUE(isBack(p.at({7.6f, -2.1f}))) << "the stock at 7.1";
+    EXPECT_TRUE(isFelt(p.at({8.2f, -2.1f})));
+    EXPECT_GT(p.brightIn({6.6f, -0.9f}, {7.6f, -0.3f}), 10) << "the count above the stock";
+}
+
+TEST_F(WindowScreenshots, TurnsPlayedWithMouseClicksEndAsTheyDoHeadless) {
+    for (const char* name : {"human-turn", "melds"}) {
+        SCOPED_TRACE(name);
+        const auto headless = script(name, "1920x1080", 2);
+        const auto windowed = scriptInWindow(name, "1920x1080", 2, std::string(name) + "-end");
+        EXPECT_EQ(windowed, headless);
+    }
+    const auto turn = script("human-turn", "1920x1080", 2, {"--window", "--speed", "0"});
+    ASSERT_EQ(turn.size(), 2u);
+    EXPECT_EQ(turn[0]["seats"][0]["hand"].size(), 14u);
+    EXPECT_EQ(turn[1]["seats"][0]["hand"].size(), 13u);
+    EXPECT_EQ(turn[1]["discard"].back(), turn[0]["seats"][0]["hand"][13]);
+    EXPECT_EQ(turn[1]["current"], 2) << "the turn passed to the computer";
+}
+
+}  // namespace
+}  // namespace trevolo

@@ -154,7 +154,9 @@ class WindowScreenshots : public ::testing::Test {
         const char* display = std::getenv("DISPLAY");
         if (!display || !*display)
             GTEST_SKIP() << "no X display";
-        data_ = fs::path(TREVOLO_TEST_OUTPUT_DIR) / "window-data";
+        data_ =
+            fs::path(TREVOLO_TEST_OUTPUT_DIR) /
+            ("data-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(data_);
     }
 

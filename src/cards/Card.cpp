@@ -245,6 +245,7 @@ Sequence Card::moveCardCore(float xStart, float yStart, float xEnd, float yEnd, 
     Handle<DeckPl> deckHandle;
     if (deckOnScene)
         deckHandle = Handle<DeckPl>(deck);
+    const DeckPl::Arrival arriving(deck);
     destroyMarker();
     const float savedRotation = myObj->rotation();
     float xCurr = -1;

@@ -124,6 +124,18 @@ void DeckPl::resetDeck() {
     }
 }
 
+DeckPl::Arrival::Arrival(DeckPl* deck)
+    : deck_(deck), onScene_(deck && deck->hasNode()), handle_(onScene_ ? deck : nullptr) {
+    if (deck_)
+        ++deck_->numCardsArriving_;
+}
+
+DeckPl::Arrival::~Arrival() {
+    // A hand on the scene may be gone by now, with the scene.
+    if (deck_ && (!onScene_ || handle_))
+        --deck_->numCardsArriving_;
+}
+
 int DeckPl::sortByValore(const Card* c, const Card* c1) {
     if (c->valore != c1->valore)
         return compare(c->valore, c1->valore);

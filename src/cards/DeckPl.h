@@ -25,6 +25,22 @@ class DeckPl : public Behaviour {
     // Removes and destroys every card.
     void resetDeck();
 
+    // While it lives, a card is on its way to this hand and counts as held: a seat whose
+    // only cards are still flying in has not gone out.
+    class Arrival {
+      public:
+        explicit Arrival(DeckPl* deck);
+        ~Arrival();
+        Arrival(const Arrival&) = delete;
+        Arrival& operator=(const Arrival&) = delete;
+
+      private:
+        DeckPl* deck_;
+        bool onScene_;
+        Handle<DeckPl> handle_;
+    };
+    bool hasCardsArriving() const { return numCardsArriving_ > 0; }
+
     static int sortByValore(const Card* c, const Card* c1);
     static int sortBySeme(const Card* c, const Card* c1);
 
@@ -35,6 +51,8 @@ class DeckPl : public Behaviour {
 
   private:
     float stepFor(int n) const;
+
+    int numCardsArriving_ = 0;
 };
 
 }  // namespace trevolo

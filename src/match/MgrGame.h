@@ -149,6 +149,9 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     // A discard through the table waits before passing the turn; the turn is over meanwhile.
     bool turnEnding_ = false;
     std::uint64_t turnSerial_ = 0;
+    // Joker exchanges that have taken their joker out of a column and not yet laid the
+    // column again: an attach meanwhile would be overwritten, so taps on columns are dropped.
+    int jokersOutOfColumns_ = 0;
     static std::optional<std::vector<int>> stackedShuffle_;
 };
 

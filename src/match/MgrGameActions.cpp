@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "match/LayDownSplit.h"
@@ -167,12 +168,16 @@ Sequence MgrGame::getJollyCore(std::vector<Card*>& cApp, Card* c, int idxJolly, 
     Card* joker = cApp[idxJolly];
     joker->setNoSelect();
     cApp.erase(cApp.begin() + idxJolly);
+    ++jokersOutOfColumns_;
     std::vector<Card*> newCol(cApp.begin(), cApp.end());
     c->setVisible(true);
     c->setIsSelect(false);
     newCol.push_back(c);
     seat.remoCard(c);
     c->setNoSelect();
+    // Out of the column and not yet flying, the joker already belongs to the seat's hand.
+    std::optional<DeckPl::Arrival> jokerComing;
+    jokerComing.emplace(seat.getDeckPl());
     const Handle<Card> jokerHandle(joker);
     if (seatIdx == 1 || seatIdx == 3) {
         c->setVertical();
@@ -182,11 +187,13 @@ Sequence MgrGame::getJollyCore(std::vector<Card*>& cApp, Card* c, int idxJolly, 
     Trevolo::sortCardsByAppoggio(newCol);
     const std::vector<Handle<Card>> kept = handlesOf(newCol);
     co_await waitSeconds(0.3);
+    --jokersOutOfColumns_;
     // Only a cleared deal takes cards away meanwhile; then nothing is left to place.
     if (!jokerHandle || liveCards(kept).size() != newCol.size())
         co_return;
     myTable->execAttacco(newCol, idxCol);
     seat.getJolly(joker, handAnchorX(seatIdx), handAnchorY(seatIdx));
+    jokerComing.reset();
     co_await waitSeconds(1.8);
 }
 

@@ -22,7 +22,7 @@ void MgrGame::TapGate::startClickDiscardCard() {
 }
 
 void MgrGame::TapGate::startClickAppoggio(int idxCol) {
-    if (mgr_.acceptsTaps())
+    if (mgr_.acceptsTaps() && mgr_.jokersOutOfColumns_ == 0)
         mgr_.clickAppoggio(idxCol);
 }
 

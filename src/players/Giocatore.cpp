@@ -39,7 +39,7 @@ void Giocatore::reSortDeck() {
 }
 
 bool Giocatore::isWinner() const {
-    return myDeck && myDeck->getNunCardDeck() == 0;
+    return myDeck && myDeck->getNunCardDeck() == 0 && !myDeck->hasCardsArriving();
 }
 
 Card* Giocatore::getDiscardCard() {

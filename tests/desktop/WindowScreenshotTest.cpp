@@ -89,17 +89,20 @@ class Picture {
         }
         return count;
     }
-    // Pixels brighter than the felt in a box of scene units.
-    int brightIn(Vec2 from, Vec2 to) const {
+    // Pixels in a box of scene units that pass the test.
+    template <typename Test>
+    int countIn(Vec2 from, Vec2 to, Test test) const {
         const Vec2 a = toPixel(from), b = toPixel(to);
         int count = 0;
         for (int y = int(std::min(a.y, b.y)); y < int(std::max(a.y, b.y)); ++y) {
-            for (int x = int(std::min(a.x, b.x)); x < int(std::max(a.x, b.x)); ++x) {
-                const Rgb c = pixel(x, y);
-                count += c.r + c.g + c.b > 600;
-            }
+            for (int x = int(std::min(a.x, b.x)); x < int(std::max(a.x, b.x)); ++x)
+                count += test(pixel(x, y));
         }
         return count;
+    }
+    // Pixels brighter than the felt.
+    int brightIn(Vec2 from, Vec2 to) const {
+        return countIn(from, to, [](Rgb c) { return c.r + c.g + c.b > 600; });
     }
 
   private:
@@ -217,7 +220,9 @@ TEST_F(WindowScreenshots, FourPlayerDealHandsOutFromTheStockAtTheCentre) {
     const Picture p(picturePath("deal4-playing"));
     expectPicture(p, 1920, 1080);
     EXPECT_TRUE(isBack(p.at({0.4f, 0.6f}))) << "the stock";
-    EXPECT_TRUE(isPaper(p.at({-8.5f, -4.6f}))) << "the human's first card";
+    // How far the cards have flown depends on how many frames the machine drew.
+    EXPECT_GT(p.countIn({-8.0f, -4.0f}, {-1.5f, -1.0f}, [](Rgb c) { return !isFelt(c); }), 0)
+        << "a card on its way to the human";
     EXPECT_TRUE(isFelt(p.at({-4.0f, 2.0f})));
     EXPECT_TRUE(isFelt(p.at({7.7f, -2.1f}))) << "no stock at its play place yet";
 }

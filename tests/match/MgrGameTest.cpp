@@ -255,6 +255,88 @@ TEST(MgrGame, CardsThatMissTheMeldAfterAJokerExchangeStayInTheHand) {
     EXPECT_EQ(hand.back()->getMyCol(), -1);
 }
 
+// Leaves the seat only the first `keep` cards of its hand; the others leave the game.
+void keepFirstCards(Giocatore& seat, std::size_t keep) {
+    const std::vector<Card*> hand = seat.getDeckPl()->getAllCards();
+    const std::vector<Card*> rest(hand.begin() + keep, hand.end());
+    seat.removeCardGio(rest);
+    for (Card* c : rest)
+        c->removeMe();
+}
+
+TEST(MgrGame, ASeatDoesNotGoOutWhileACardFliesToItsHand) {
+    struct Case {
+        const char* incoming;
+        bool joker;  // else the card just drawn from the stock
+    } cases[] = {{"drawn card", false}, {"joker won back", true}};
+    for (const Case& c : cases) {
+        MgrGame::stackNextShuffle(deckDealingHuman({45, 26}));  // 6 of diamonds, king of spades
+        MatchScene s;
+        s.runDeal();
+        Giocatore& human = *s.mgr->players[0];
+        if (c.joker) {
+            s.mgr->taps().getNextCard();
+            s.app.runSeconds(1);
+            std::vector<Card*> meld = {&looseCard(s, 98), &looseCard(s, 100), &looseCard(s, 53)};
+            ASSERT_GT(Trevolo::chkCombinaziona(meld), 0);
+            for (Card* card : meld)
+                card->setValoreOrdFreez();
+            Trevolo::sortCardsByAppoggio(meld);
+            s.mgr->myTable->execAppoggio(meld, -1, false);
+            human.setAperturaOk(true);
+            keepFirstCards(human, 2);
+            // The 6 takes the joker's place; the king is left to discard at once.
+            human.getDeckPl()->getAllCards()[0]->setSelect();
+            s.mgr->taps().startClickAppoggio(0);
+        } else {
+            keepFirstCards(human, 1);
+            human.getDeckPl()->getAllCards()[0]->setSelect();
+            s.mgr->taps().getNextCard();
+        }
+        s.app.runFrames(1);
+        if (c.joker)
+            human.getDeckPl()->getAllCards()[0]->setSelect();
+        ASSERT_EQ(human.getCardsSel().size(), 1u) << c.incoming;
+        s.mgr->taps().startClickDiscardCard();
+        s.app.runFrames(1);
+        EXPECT_TRUE(human.getDeckPl()->getAllCards().empty()) << c.incoming;
+        EXPECT_FALSE(s.mgr->isDealOver()) << c.incoming;
+        EXPECT_EQ(s.mgr->idxCurrPl, 2) << c.incoming;
+        EXPECT_EQ(s.stat(2), 0) << c.incoming;
+        s.app.runSeconds(3);
+        EXPECT_EQ(human.getDeckPl()->getNunCardDeck(), 1) << c.incoming;
+    }
+}
+
+TEST(MgrGame, ATapOnAColumnDuringItsJokerExchangeLosesNoCard) {
+    MgrGame::stackNextShuffle(deckDealingHuman({46, 43}));  // 7 and 4 of diamonds
+    MatchScene s;
+    s.runDeal();
+    s.mgr->taps().getNextCard();
+    s.app.runSeconds(1);
+    // 5 and 6 of diamonds of the second deck with a joker for the 7, laid by another seat.
+    std::vector<Card*> meld = {&looseCard(s, 98), &looseCard(s, 99), &looseCard(s, 53)};
+    ASSERT_GT(Trevolo::chkCombinaziona(meld), 0);
+    for (Card* card : meld)
+        card->setValoreOrdFreez();
+    Trevolo::sortCardsByAppoggio(meld);
+    s.mgr->myTable->execAppoggio(meld, -1, false);
+    Giocatore& human = *s.mgr->players[0];
+    human.setAperturaOk(true);
+    human.getDeckPl()->getAllCards()[0]->setSelect();
+    human.getDeckPl()->getAllCards()[1]->setSelect();
+    // A double tap on the column: the second tap comes while the joker is out of it.
+    s.mgr->taps().startClickAppoggio(0);
+    s.app.runFrames(1);
+    s.mgr->taps().startClickAppoggio(0);
+    s.app.runSeconds(3);
+    std::vector<int> column;
+    for (const Card* c : s.mgr->myTable->getColApp(0))
+        column.push_back(UtilGame::getCodeCard(c->valore, c->seme, c->dorso));
+    EXPECT_EQ(column, (std::vector<int>{46, 99, 98, 43}));
+    EXPECT_EQ(human.getDeckPl()->getNunCardDeck(), 13);
+}
+
 TEST(MgrGame, ScreenWidthOf1280MovesTheSeats) {
     struct Case {
         int width;

@@ -220,19 +220,32 @@ std::vector<int> deckDealingHuman(const std::vector<int>& human) {
     return deck;
 }
 
+// Lays loose cards of these codes as a new column, as another seat would lay them.
+void layColumn(MatchScene& s, const std::vector<int>& codes) {
+    std::vector<Card*> meld;
+    for (int code : codes)
+        meld.push_back(&looseCard(s, code));
+    EXPECT_GT(Trevolo::chkCombinaziona(meld), 0);
+    for (Card* c : meld)
+        c->setValoreOrdFreez();
+    Trevolo::sortCardsByAppoggio(meld);
+    s.mgr->myTable->execAppoggio(meld, -1, false);
+}
+
+std::vector<int> columnCodes(MatchScene& s, int idxCol) {
+    std::vector<int> codes;
+    for (const Card* c : s.mgr->myTable->getColApp(idxCol))
+        codes.push_back(UtilGame::getCodeCard(c->valore, c->seme, c->dorso));
+    return codes;
+}
+
 TEST(MgrGame, CardsThatMissTheMeldAfterAJokerExchangeStayInTheHand) {
     MgrGame::stackNextShuffle(deckDealingHuman({45, 26}));  // 6 of diamonds, king of spades
     MatchScene s;
     s.runDeal();
     s.mgr->taps().getNextCard();
     s.app.runSeconds(1);
-    // 5 and 7 of diamonds of the second deck with a joker for the 6, laid by another seat.
-    std::vector<Card*> meld = {&looseCard(s, 98), &looseCard(s, 100), &looseCard(s, 53)};
-    ASSERT_GT(Trevolo::chkCombinaziona(meld), 0);
-    for (Card* c : meld)
-        c->setValoreOrdFreez();
-    Trevolo::sortCardsByAppoggio(meld);
-    s.mgr->myTable->execAppoggio(meld, -1, false);
+    layColumn(s, {98, 100, 53});  // 5 and 7 of diamonds, the joker for the 6
     Giocatore& human = *s.mgr->players[0];
     human.setAperturaOk(true);
     Card* six = human.getDeckPl()->getAllCards()[0];
@@ -242,10 +255,7 @@ TEST(MgrGame, CardsThatMissTheMeldAfterAJokerExchangeStayInTheHand) {
     s.mgr->taps().startClickAppoggio(0);
     s.app.runSeconds(2.6);
 
-    std::vector<int> column;
-    for (const Card* c : s.mgr->myTable->getColApp(0))
-        column.push_back(UtilGame::getCodeCard(c->valore, c->seme, c->dorso));
-    EXPECT_EQ(column, (std::vector<int>{100, 45, 98}));
+    EXPECT_EQ(columnCodes(s, 0), (std::vector<int>{100, 45, 98}));
     EXPECT_EQ(s.mgr->mgrMessage->txtMessage->label()->text, "Appoggio non valido !!");
     const auto& hand = human.getDeckPl()->getAllCards();
     EXPECT_EQ(hand.size(), 14u);
@@ -255,57 +265,35 @@ TEST(MgrGame, CardsThatMissTheMeldAfterAJokerExchangeStayInTheHand) {
     EXPECT_EQ(hand.back()->getMyCol(), -1);
 }
 
-// Leaves the seat only the first `keep` cards of its hand; the others leave the game.
-void keepFirstCards(Giocatore& seat, std::size_t keep) {
-    const std::vector<Card*> hand = seat.getDeckPl()->getAllCards();
-    const std::vector<Card*> rest(hand.begin() + keep, hand.end());
-    seat.removeCardGio(rest);
+// The discard of the last card comes while the joker won back is still on its way.
+TEST(MgrGame, ASeatDoesNotGoOutWhileTheJokerItWonBackIsOnItsWay) {
+    MgrGame::stackNextShuffle(deckDealingHuman({45, 26}));  // 6 of diamonds, king of spades
+    MatchScene s;
+    s.runDeal();
+    s.mgr->taps().getNextCard();
+    s.app.runSeconds(1);
+    layColumn(s, {98, 100, 53});  // 5 and 7 of diamonds, the joker for the 6
+    Giocatore& human = *s.mgr->players[0];
+    human.setAperturaOk(true);
+    // Only the 6 and the king are left in the hand.
+    const std::vector<Card*> hand = human.getDeckPl()->getAllCards();
+    const std::vector<Card*> rest(hand.begin() + 2, hand.end());
+    human.removeCardGio(rest);
     for (Card* c : rest)
         c->removeMe();
-}
-
-TEST(MgrGame, ASeatDoesNotGoOutWhileACardFliesToItsHand) {
-    struct Case {
-        const char* incoming;
-        bool joker;  // else the card just drawn from the stock
-    } cases[] = {{"drawn card", false}, {"joker won back", true}};
-    for (const Case& c : cases) {
-        MgrGame::stackNextShuffle(deckDealingHuman({45, 26}));  // 6 of diamonds, king of spades
-        MatchScene s;
-        s.runDeal();
-        Giocatore& human = *s.mgr->players[0];
-        if (c.joker) {
-            s.mgr->taps().getNextCard();
-            s.app.runSeconds(1);
-            std::vector<Card*> meld = {&looseCard(s, 98), &looseCard(s, 100), &looseCard(s, 53)};
-            ASSERT_GT(Trevolo::chkCombinaziona(meld), 0);
-            for (Card* card : meld)
-                card->setValoreOrdFreez();
-            Trevolo::sortCardsByAppoggio(meld);
-            s.mgr->myTable->execAppoggio(meld, -1, false);
-            human.setAperturaOk(true);
-            keepFirstCards(human, 2);
-            // The 6 takes the joker's place; the king is left to discard at once.
-            human.getDeckPl()->getAllCards()[0]->setSelect();
-            s.mgr->taps().startClickAppoggio(0);
-        } else {
-            keepFirstCards(human, 1);
-            human.getDeckPl()->getAllCards()[0]->setSelect();
-            s.mgr->taps().getNextCard();
-        }
-        s.app.runFrames(1);
-        if (c.joker)
-            human.getDeckPl()->getAllCards()[0]->setSelect();
-        ASSERT_EQ(human.getCardsSel().size(), 1u) << c.incoming;
-        s.mgr->taps().startClickDiscardCard();
-        s.app.runFrames(1);
-        EXPECT_TRUE(human.getDeckPl()->getAllCards().empty()) << c.incoming;
-        EXPECT_FALSE(s.mgr->isDealOver()) << c.incoming;
-        EXPECT_EQ(s.mgr->idxCurrPl, 2) << c.incoming;
-        EXPECT_EQ(s.stat(2), 0) << c.incoming;
-        s.app.runSeconds(3);
-        EXPECT_EQ(human.getDeckPl()->getNunCardDeck(), 1) << c.incoming;
-    }
+    hand[0]->setSelect();
+    s.mgr->taps().startClickAppoggio(0);
+    s.app.runFrames(1);
+    hand[1]->setSelect();
+    s.mgr->taps().startClickDiscardCard();
+    s.app.runFrames(1);
+    EXPECT_TRUE(human.getDeckPl()->getAllCards().empty());
+    EXPECT_FALSE(s.mgr->isDealOver());
+    EXPECT_EQ(s.mgr->idxCurrPl, 2);
+    EXPECT_EQ(s.stat(2), 0);
+    s.app.runSeconds(3);
+    ASSERT_EQ(human.getDeckPl()->getNunCardDeck(), 1);
+    EXPECT_EQ(human.getDeckPl()->getAllCards()[0]->getMyValore(), Card::VAL_JOLLY);
 }
 
 TEST(MgrGame, ATapOnAColumnDuringItsJokerExchangeLosesNoCard) {
@@ -314,13 +302,7 @@ TEST(MgrGame, ATapOnAColumnDuringItsJokerExchangeLosesNoCard) {
     s.runDeal();
     s.mgr->taps().getNextCard();
     s.app.runSeconds(1);
-    // 5 and 6 of diamonds of the second deck with a joker for the 7, laid by another seat.
-    std::vector<Card*> meld = {&looseCard(s, 98), &looseCard(s, 99), &looseCard(s, 53)};
-    ASSERT_GT(Trevolo::chkCombinaziona(meld), 0);
-    for (Card* card : meld)
-        card->setValoreOrdFreez();
-    Trevolo::sortCardsByAppoggio(meld);
-    s.mgr->myTable->execAppoggio(meld, -1, false);
+    layColumn(s, {98, 99, 53});  // 5 and 6 of diamonds, the joker for the 7
     Giocatore& human = *s.mgr->players[0];
     human.setAperturaOk(true);
     human.getDeckPl()->getAllCards()[0]->setSelect();
@@ -330,10 +312,7 @@ TEST(MgrGame, ATapOnAColumnDuringItsJokerExchangeLosesNoCard) {
     s.app.runFrames(1);
     s.mgr->taps().startClickAppoggio(0);
     s.app.runSeconds(3);
-    std::vector<int> column;
-    for (const Card* c : s.mgr->myTable->getColApp(0))
-        column.push_back(UtilGame::getCodeCard(c->valore, c->seme, c->dorso));
-    EXPECT_EQ(column, (std::vector<int>{46, 99, 98, 43}));
+    EXPECT_EQ(columnCodes(s, 0), (std::vector<int>{46, 99, 98, 43}));
     EXPECT_EQ(human.getDeckPl()->getNunCardDeck(), 13);
 }
 

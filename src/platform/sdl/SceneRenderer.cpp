@@ -10,10 +10,11 @@ namespace trevolo::sdl {
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
-// A rectangle in an object's own frame (scene units, y up) and the texture part it shows.
+// A rectangle in an object's own frame (scene units, y up) and the texture pixels it shows.
+// A rectangle whose right is left of its left (or top below its bottom) shows them mirrored.
 struct Quad {
     float left, bottom, right, top;
-    float u0, v0, u1, v1;  // v0 at the top edge, as textures are stored
+    SDL_Rect source;  // texture pixels, y down as textures are stored
 };
 
 constexpr SDL_Color kOpaque{255, 255, 255, 255};
@@ -21,22 +22,35 @@ constexpr SDL_Color kOpaque{255, 255, 255, 255};
 constexpr SDL_Color kShadow{0, 0, 0, 150};
 constexpr float kShadowOffset = 0.07f;  // of the cap height
 
+// Every quad is an axis-aligned rectangle turned about a point, which a rotated copy
+// expresses on every renderer; the software one has no safe geometry path.
 void drawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Engine& engine, Vec3 origin,
               float degrees, const Quad& q, SDL_Color tint = kOpaque) {
     const float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
-    auto corner = [&](float x, float y, float u, float v) {
-        const Vec2 world{origin.x + x * c - y * s, origin.y + x * s + y * c};
-        const Vec2 p = engine.worldToScreen(world);
-        return SDL_Vertex{{p.x, p.y}, tint, {u, v}};
-    };
-    const SDL_Vertex vertices[4] = {
-        corner(q.left, q.bottom, q.u0, q.v1),
-        corner(q.right, q.bottom, q.u1, q.v1),
-        corner(q.right, q.top, q.u1, q.v0),
-        corner(q.left, q.top, q.u0, q.v0),
-    };
-    static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, texture, vertices, 4, indices, 6);
+    const float cx = (q.left + q.right) / 2, cy = (q.bottom + q.top) / 2;
+    const Vec2 centre =
+        engine.worldToScreen({origin.x + cx * c - cy * s, origin.y + cx * s + cy * c});
+    const float pixelsPerUnit = engine.worldToScreen({0, 0}).y - engine.worldToScreen({0, 1}).y;
+    const float w = std::abs(q.right - q.left) * pixelsPerUnit;
+    const float h = std::abs(q.top - q.bottom) * pixelsPerUnit;
+    const SDL_FRect target{centre.x - w / 2, centre.y - h / 2, w, h};
+    int flip = SDL_FLIP_NONE;
+    if (q.right < q.left)
+        flip |= SDL_FLIP_HORIZONTAL;
+    if (q.top < q.bottom)
+        flip |= SDL_FLIP_VERTICAL;
+    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    if (tinted) {
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+    }
+    // Scene rotations turn counter-clockwise with y up; the screen's turn clockwise, y down.
+    SDL_RenderCopyExF(renderer, texture, &q.source, &target, -double(degrees), nullptr,
+                      SDL_RendererFlip(flip));
+    if (tinted) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
 }
 }  // namespace
 
@@ -75,10 +89,11 @@ void SceneRenderer::drawSprite(const Engine& engine, const Drawable& d) {
         q.left = -w / 2, q.bottom = -h / 2, q.right = w / 2, q.top = h / 2;
     }
     // The image's rectangle is measured from the texture's lower-left corner.
-    q.u0 = image.rect.x * tex.density / float(tex.width);
-    q.u1 = (image.rect.x + image.rect.w) * tex.density / float(tex.width);
-    q.v0 = 1.0f - (image.rect.y + image.rect.h) * tex.density / float(tex.height);
-    q.v1 = 1.0f - image.rect.y * tex.density / float(tex.height);
+    const int x0 = int(std::lround(image.rect.x * tex.density));
+    const int x1 = int(std::lround((image.rect.x + image.rect.w) * tex.density));
+    const int y0 = tex.height - int(std::lround((image.rect.y + image.rect.h) * tex.density));
+    const int y1 = tex.height - int(std::lround(image.rect.y * tex.density));
+    q.source = {x0, y0, x1 - x0, y1 - y0};
     drawQuad(renderer_, tex.texture, engine, d.position, d.rotation, q);
 }
 
@@ -97,7 +112,7 @@ void SceneRenderer::drawLabel(const Engine& engine, const Drawable& d) {
     // Capitals are centred on the object's position.
     q.top = (float(text->ascent) - text->capHeight / 2) / pixelsPerUnit;
     q.bottom = q.top - h;
-    q.u0 = 0, q.v0 = 0, q.u1 = 1, q.v1 = 1;
+    q.source = {0, 0, text->width, text->height};
     const float offset = kShadowOffset * label.size;
     const Vec3 shadowAt{d.position.x + offset, d.position.y - offset, d.position.z};
     drawQuad(renderer_, text->texture, engine, shadowAt, d.rotation, q, kShadow);

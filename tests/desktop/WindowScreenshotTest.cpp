@@ -121,9 +121,11 @@ std::string shellQuote(const std::string& s) {
     return out + "'";
 }
 
-// Runs trevolo with the arguments; stdout lines, and the exit status in `status`.
-std::vector<std::string> runTrevolo(const std::vector<std::string>& args, int& status) {
-    std::string command = shellQuote(TREVOLO_EXE);
+// Runs trevolo with the arguments and any "NAME=value " settings before them; stdout lines,
+// and the exit status in `status`.
+std::vector<std::string> runTrevolo(const std::vector<std::string>& args, int& status,
+                                    const std::string& environment = {}) {
+    std::string command = environment + shellQuote(TREVOLO_EXE);
     for (const auto& a : args)
         command += " " + shellQuote(a);
     command += " 2>/dev/null";
@@ -180,7 +182,7 @@ class WindowScreenshots : public ::testing::Test {
         args.insert(args.end(), extra.begin(), extra.end());
         int status = 0;
         std::vector<nlohmann::json> dumps;
-        for (const auto& line : runTrevolo(args, status))
+        for (const auto& line : runTrevolo(args, status, environment_))
             dumps.push_back(nlohmann::json::parse(line));
         EXPECT_EQ(status, 0) << name;
         return dumps;
@@ -190,11 +192,12 @@ class WindowScreenshots : public ::testing::Test {
         args.insert(args.end(), {"--no-ads", "--data-dir", data_.string(), "--screenshot",
                                  picturePath(picture).string()});
         int status = 0;
-        runTrevolo(args, status);
+        runTrevolo(args, status, environment_);
         EXPECT_EQ(status, 0);
     }
 
     fs::path data_;
+    std::string environment_;
 };
 
 void expectPicture(const Picture& picture, int width, int height) {
@@ -299,6 +302,21 @@ TEST_F(WindowScreenshots, NarrowerAndWiderWindowsShowTheWholeTable) {
         EXPECT_TRUE(isBack(p.at({9.2f, 4.3f}))) << "east";
         EXPECT_TRUE(isBack(p.at({8.2f, -2.1f}))) << "the stock";
     }
+}
+
+// What a machine without OpenGL falls back to: rotated hands and labels drawn all the same.
+TEST_F(WindowScreenshots, SoftwareRendererDrawsTheDealtTable) {
+    environment_ = "SDL_RENDER_DRIVER=software ";
+    scriptInWindow("dealt", "1920x1080", 4, "dealt-software");
+    const Picture p(picturePath("dealt-software"));
+    expectPicture(p, 1920, 1080);
+    EXPECT_TRUE(isFelt(p.at({-4.0f, 2.0f})));
+    EXPECT_TRUE(isPaper(p.at({-8.5f, -4.6f}))) << "south";
+    EXPECT_TRUE(isBack(p.at({-9.2f, 4.3f}))) << "west";
+    EXPECT_TRUE(isBack(p.at({-6.5f, 4.9f}))) << "north";
+    EXPECT_TRUE(isBack(p.at({9.2f, 4.3f}))) << "east";
+    EXPECT_TRUE(isBack(p.at({8.2f, -2.1f}))) << "the stock";
+    EXPECT_GT(p.brightIn({7.2f, -0.9f}, {8.2f, -0.3f}), 20) << "the stock's count";
 }
 
 TEST_F(WindowScreenshots, At1280PixelsTheStockAndDiscardMoveIn) {

@@ -222,7 +222,8 @@ TEST_F(WindowScreenshots, FourPlayerDealHandsOutFromTheStockAtTheCentre) {
     play({"--size", "1920x1080", "--players", "4", "--after", "3"}, "deal4-playing");
     const Picture p(picturePath("deal4-playing"));
     expectPicture(p, 1920, 1080);
-    EXPECT_TRUE(isBack(p.at({0.4f, 0.6f}))) << "the stock";
+    // A card just leaving may lie over the stock: some card, not felt, is there.
+    EXPECT_FALSE(isFelt(p.at({0.4f, 0.6f}))) << "the stock";
     // How far the cards have flown depends on how many frames the machine drew.
     EXPECT_GT(p.countIn({-8.0f, -4.0f}, {-1.5f, -1.0f}, [](Rgb c) { return !isFelt(c); }), 0)
         << "a card on its way to the human";

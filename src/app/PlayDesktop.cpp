@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "ads/HouseAdService.h"
 #include "app/Commands.h"
 #include "app/Scenes.h"
 #include "platform/Engine.h"
@@ -61,11 +62,8 @@ int runPlay(const PlayOptions& options) {
         log.verbose = options.verbose;
         log.keep = false;  // nobody reads them back in a window; --verbose echoes them
 
-        // Advertising hook: the house ad service is plugged in here unless --no-ads.
-        AdService* ads = nullptr;
-        if (!options.noAds) {
-            // ads = &houseAds;
-        }
+        HouseAdService houseAds;
+        AdService* ads = options.noAds ? nullptr : &houseAds;
 
         Services services;
         services.prefs = &prefs;
@@ -76,6 +74,7 @@ int runPlay(const PlayOptions& options) {
         services.ads = ads;
         services.screen = window.drawableSize();
         Engine engine(services);
+        houseAds.attach(engine);
         registerScenes(engine);
 
         sdl::TextureCache textures(window.renderer(), assets);

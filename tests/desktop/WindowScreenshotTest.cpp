@@ -41,6 +41,10 @@ bool isBack(Rgb c) {
 bool isGold(Rgb c) {
     return c.r > 180 && c.g > 130 && c.b < 140 && c.r > c.b + 60;
 }
+// The house advertisement card's deep blue.
+bool isAdBlue(Rgb c) {
+    return c.b > 60 && c.b > c.r + 25 && c.b > c.g + 15;
+}
 
 // The window's pixels with the camera that shows the whole table.
 class Picture {
@@ -187,10 +191,13 @@ class WindowScreenshots : public ::testing::Test {
         EXPECT_EQ(status, 0) << name;
         return dumps;
     }
-    void play(const std::vector<std::string>& options, const std::string& picture) {
+    void play(const std::vector<std::string>& options, const std::string& picture,
+              bool ads = false) {
         std::vector<std::string> args = options;
-        args.insert(args.end(), {"--no-ads", "--data-dir", data_.string(), "--screenshot",
-                                 picturePath(picture).string()});
+        if (!ads)
+            args.push_back("--no-ads");
+        args.insert(args.end(),
+                    {"--data-dir", data_.string(), "--screenshot", picturePath(picture).string()});
         int status = 0;
         runTrevolo(args, status, environment_);
         EXPECT_EQ(status, 0);
@@ -303,6 +310,45 @@ TEST_F(WindowScreenshots, NarrowerAndWiderWindowsShowTheWholeTable) {
         EXPECT_TRUE(isBack(p.at({9.2f, 4.3f}))) << "east";
         EXPECT_TRUE(isBack(p.at({8.2f, -2.1f}))) << "the stock";
     }
+}
+
+// The house card: tip text on blue over the table centre, the table still drawn round it.
+constexpr Vec2 kSaltaButton{2.6f, -1.15f};
+// The card's left part: a card dealt across it covers a small share at most.
+int adBlueOnTheCardsLeft(const Picture& p) {
+    return p.countIn({-3.8f, -1.7f}, {-2.5f, 2.3f}, isAdBlue);
+}
+constexpr int kCardsLeftPixels = int(1.3f * 4.0f * 100 * 100);  // at 100 pixels a unit
+
+TEST_F(WindowScreenshots, HouseAdShowsItsTipOverTheGameAtTheStart) {
+    play({"--size", "1920x1080", "--players", "2", "--after", "2"}, "ad", true);
+    const Picture p(picturePath("ad"));
+    expectPicture(p, 1920, 1080);
+    EXPECT_GT(adBlueOnTheCardsLeft(p), kCardsLeftPixels * 9 / 10);
+    EXPECT_GT(p.brightIn({-2.0f, -0.3f}, {2.0f, 0.7f}), 1000) << "the tip's first line";
+    EXPECT_GT(p.brightIn({1.8f, -1.45f}, {3.2f, -0.85f}), 300) << "Salta";
+    EXPECT_TRUE(isFelt(p.at({-7.0f, 2.0f})));
+}
+
+TEST_F(WindowScreenshots, ClickingSaltaTakesTheAdAway) {
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xdotool clicks the window";
+    // The card is up from the first second to the fifth; the click lands after one, the
+    // picture is taken at 3.5.
+    const float ppu = 1080.0f / (2 * initialViewSize(1920.0f / 1080.0f));
+    const int x = int(1920 / 2 + kSaltaButton.x * ppu), y = int(1080 / 2 - kSaltaButton.y * ppu);
+    const std::string command =
+        shellQuote(TREVOLO_EXE) + " --size 1920x1080 --players 2 --after 3.5 --data-dir " +
+        shellQuote(data_.string()) + " --screenshot " +
+        shellQuote(picturePath("ad-skipped").string()) + " 2>/dev/null & game=$!; " +
+        "window=$(xdotool search --sync --onlyvisible --name '^Trevolo$' | head -n 1); " +
+        "sleep 1; xdotool mousemove --window \"$window\" " + std::to_string(x) + " " +
+        std::to_string(y) + " click 1; wait $game";
+    const int raw = std::system(("sh -c " + shellQuote(command)).c_str());
+    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
+    const Picture p(picturePath("ad-skipped"));
+    expectPicture(p, 1920, 1080);
+    EXPECT_LT(adBlueOnTheCardsLeft(p), kCardsLeftPixels / 2);
 }
 
 // What a machine without OpenGL falls back to: rotated hands and labels drawn all the same.

@@ -7,7 +7,7 @@ packages=(
     libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
     libcairo2-dev fonts-dejavu-core
-    xvfb xauth imagemagick
+    xvfb xauth xdotool imagemagick
 )
 if [[ "${1:-}" == "--web" ]]; then
     # emscripten's optimiser needs node's acorn; python3 makes placeholder art.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "messages/MgrDbFile.h"
+#include "messages/SummaryLayout.h"
 #include "platform/Resources.h"
 
 namespace trevolo {
@@ -11,14 +12,10 @@ namespace {
 constexpr double kBannerSeconds = 2.5;
 constexpr double kRecordSeconds = 4.0;
 constexpr double kStatsSeconds = 10.0;
-constexpr float kDigitStep = 0.4f;
-constexpr float kDigitScale = 2.5f;
 constexpr int kRecordDrawOrder = 200;
 constexpr int kStatsDrawOrder = 300;
 constexpr int kDigitDrawOrder = 301;
-constexpr float kRecordX = 0.0f;
-constexpr float kRecordY = -3.6f;
-constexpr float kStatsX = -1.0f;
+using namespace summary;
 }  // namespace
 
 void MgrMessage::start() {
@@ -108,10 +105,10 @@ Sequence MgrMessage::displayStati(int plWinner, int numMani, int partCons, int t
     const int c = MgrDbFile::getStatistiche(files, tipoSt, 3);
     // Only a hand-edited file gives negatives, and digit images cannot draw a sign.
     auto shown = [](long long v) { return std::to_string(std::max(0LL, v)); };
-    displayVal(shown(a), kStatsX, -1.4f);
-    displayVal(shown(b), kStatsX, -2.53f);
-    displayVal(shown(c), kStatsX, -3.65f);
-    displayVal(shown(static_cast<long long>(a) - b - c), kStatsX, -4.7f);
+    displayVal(shown(a), kStatsX, kStatsRowY[0]);
+    displayVal(shown(b), kStatsX, kStatsRowY[1]);
+    displayVal(shown(c), kStatsX, kStatsRowY[2]);
+    displayVal(shown(static_cast<long long>(a) - b - c), kStatsX, kStatsRowY[3]);
     co_await waitSeconds(kStatsSeconds);
     closePanel(panel);
 

@@ -1,14 +1,18 @@
 #include "PanelArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "Painter.h"
 #include "SuitShapes.h"
+#include "messages/SummaryLayout.h"
 
 namespace trevolo::art {
 
 namespace {
+using namespace summary;
+
 // Digits are placed by the game in scene units from the panel centre; these are the
 // same places in panel pixels (100 per unit, y down).
 double panelX(double units) {
@@ -18,22 +22,22 @@ double panelY(double units) {
     return kPanelH / 2 - units * 100;
 }
 
-constexpr double kStatRows[4] = {-1.4, -2.53, -3.65, -4.7};
-constexpr double kStatValueX = -1.0;
-constexpr double kRecordValueX = 0.0;
-constexpr double kRecordValueY = -3.6;
-constexpr double kDigitHalfWidth = 20;  // a digit image at the game's scale 2.5
+// A digit image is 16 x 24 nominal pixels; its figure fills about 82% of the height.
+constexpr double kDigitHalfWidth = 16 * kDigitScale / 2;
+constexpr double kFigureHalfHeight = 24 * kDigitScale * 0.82 / 2;
+constexpr double kFrameWidth = 4;  // thin, as the last row's figures come close to the edge
 
 const Rgba kInk = hex(0x1F3A2B);
 const Rgba kGold = hex(0xC9A227);
 
+void panelOutline(cairo_t* cr) {
+    const double inset = kFrameWidth / 2;
+    roundedRect(cr, inset, inset, kPanelW - 2 * inset, kPanelH - 2 * inset, 44);
+}
+
 void panelFrame(cairo_t* cr) {
-    roundedRect(cr, 3, 3, kPanelW - 6, kPanelH - 6, 44);
+    panelOutline(cr);
     fillVertical(cr, 0, hex(0xFFFAEE), kPanelH, hex(0xF0E4C6));
-    roundedRect(cr, 3, 3, kPanelW - 6, kPanelH - 6, 44);
-    setColor(cr, kGold);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
     // Header band.
     roundedRect(cr, 24, 24, kPanelW - 48, 140, 30);
     fillVertical(cr, 24, hex(0x2C7A4B), 164, hex(0x174D2E));
@@ -131,42 +135,79 @@ void recordPanel(cairo_t* cr, int index) {
         stopwatch(cr, kPanelW / 2, 440);
     const TextStyle caption = fitted(cr, panelCaption(index), {58, Weight::Bold, kInk}, 820);
     textCentered(cr, panelCaption(index), kPanelW / 2, 640, caption);
-    const double y = panelY(kRecordValueY);
-    const double left = panelX(kRecordValueX) - kDigitHalfWidth - 26;
+    const double y = panelY(kRecordY);
+    const double left = panelX(kRecordX) - kDigitHalfWidth - 26;
     valueBox(cr, left, y - 48, 300, 96);
     textAt(cr, streak ? "Serie:" : "Turni:", left - 24, y + 17, TextStyle{50, Weight::Bold, kInk},
            Anchor::Right);
 }
 
+// A caption left of its value box, on one line or, when too long, two broken at the space
+// nearest the middle; centred on the row either way.
+void rowCaption(cairo_t* cr, const std::string& text, double y, double width,
+                const TextStyle& caption) {
+    constexpr double kLeft = 30;
+    // Text widths do not scale quite in step with the size, so a fitted line may run over
+    // by a hair.
+    if (textWidth(cr, text, caption) <= width * 1.02) {
+        textAt(cr, text, kLeft, y + caption.size * 0.36, caption, Anchor::Left);
+        return;
+    }
+    std::size_t cut = text.rfind(' ', text.size() / 2);
+    const std::size_t after = text.find(' ', text.size() / 2);
+    if (cut == std::string::npos ||
+        (after != std::string::npos && after - text.size() / 2 < text.size() / 2 - cut))
+        cut = after;
+    const TextStyle fit =
+        fitted(cr, text.substr(0, cut), fitted(cr, text.substr(cut + 1), caption, width), width);
+    textAt(cr, text.substr(0, cut), kLeft, y - 0.12 * fit.size, fit, Anchor::Left);
+    textAt(cr, text.substr(cut + 1), kLeft, y + 0.84 * fit.size, fit, Anchor::Left);
+}
+
+// The rest (played less won) closes the table as a footer across the panel's foot, which
+// leaves its figures, close to the edge, room above and either side.
+void statisticsFooter(cairo_t* cr, double boxLeft, double captionWidth, const TextStyle& caption) {
+    const double y = panelY(kStatsRowY[3]);
+    const double top = y - kFigureHalfHeight - 12;
+    cairo_save(cr);
+    panelOutline(cr);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, top, kPanelW, kPanelH - top);
+    setColor(cr, hex(0xF3E3B5));
+    cairo_fill(cr);
+    cairo_rectangle(cr, boxLeft, top, kPanelW - boxLeft, kPanelH - top);
+    setColor(cr, hex(0xFFFFFF));
+    cairo_fill(cr);
+    cairo_move_to(cr, 0, top);
+    cairo_line_to(cr, kPanelW, top);
+    cairo_move_to(cr, boxLeft, top);
+    cairo_line_to(cr, boxLeft, kPanelH);
+    setColor(cr, kGold);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    rowCaption(cr, statisticsRowCaption(3), y, captionWidth, caption);
+}
+
 void statisticsPanel(cairo_t* cr) {
     for (int suit = 0; suit < 4; ++suit)
         drawSuit(cr, suit, kPanelW / 2 + (suit - 1.5) * 120, 430, 80, suitColor(suit));
-    const double boxLeft = panelX(kStatValueX) - kDigitHalfWidth - 14;
-    const double captionWidth = boxLeft - 44;
-    const TextStyle caption{34, Weight::Bold, kInk};
-    for (int row = 0; row < 4; ++row) {
-        const double y = panelY(kStatRows[row]);
-        // The last row sits against the panel's lower edge.
-        const double h = row == 3 ? 50 : 80;
+    const double boxLeft = panelX(kStatsX) - kDigitHalfWidth - 16;
+    const double captionWidth = boxLeft - 24 - 30;
+    // The footer has room for one line only; every caption takes the size it fits at.
+    const TextStyle caption =
+        fitted(cr, statisticsRowCaption(3), TextStyle{34, Weight::Bold, kInk}, captionWidth);
+    // Boxes centred on their figures, as tall as the closest two rows allow.
+    double pitch = kPanelH;
+    for (int row = 0; row + 1 < 3; ++row)
+        pitch = std::min(pitch, panelY(kStatsRowY[row + 1]) - panelY(kStatsRowY[row]));
+    const double h = pitch - 34;
+    for (int row = 0; row < 3; ++row) {
+        const double y = panelY(kStatsRowY[row]);
         valueBox(cr, boxLeft, y - h / 2, kPanelW - 30 - boxLeft, h);
-        const std::string text = statisticsRowCaption(row);
-        const double lift = row == 3 ? 14 : 0;
-        if (textWidth(cr, text, caption) <= captionWidth) {
-            textAt(cr, text, 28, y + caption.size * 0.36 - lift, caption, Anchor::Left);
-            continue;
-        }
-        // Two lines, broken at the space nearest the middle.
-        std::size_t cut = text.rfind(' ', text.size() / 2);
-        const std::size_t after = text.find(' ', text.size() / 2);
-        if (cut == std::string::npos ||
-            (after != std::string::npos && after - text.size() / 2 < text.size() / 2 - cut))
-            cut = after;
-        const TextStyle fit =
-            fitted(cr, text.substr(0, cut), fitted(cr, text.substr(cut + 1), caption, captionWidth),
-                   captionWidth);
-        textAt(cr, text.substr(0, cut), 28, y - 4 - lift, fit, Anchor::Left);
-        textAt(cr, text.substr(cut + 1), 28, y + fit.size * 0.95 - 4 - lift, fit, Anchor::Left);
+        rowCaption(cr, statisticsRowCaption(row), y, captionWidth, caption);
     }
+    statisticsFooter(cr, boxLeft, captionWidth, caption);
 }
 }  // namespace
 
@@ -202,6 +243,10 @@ void paintSummaryPanel(cairo_t* cr, int index) {
         statisticsPanel(cr);
     else
         recordPanel(cr, index);
+    panelOutline(cr);
+    setColor(cr, kGold);
+    cairo_set_line_width(cr, kFrameWidth);
+    cairo_stroke(cr);
 }
 
 void paintDigit(cairo_t* cr, int digit) {
@@ -223,7 +268,10 @@ void paintAdCard(cairo_t* cr, double w, double h) {
     setColor(cr, hex(0xB0B0B0));
     cairo_fill(cr);
     textAt(cr, "Consiglio", 136, 100, TextStyle{56, Weight::Bold, hex(0xFFF3C4)}, Anchor::Left);
-    roundedRect(cr, 36, 148, w - 72, h - 184, 20);
+    // The tip's panel ends above the "Salta" button, which the game sets 1.45 units below
+    // the card's centre at its lower right.
+    const double buttonTop = h / 2 + 145 - 45;
+    roundedRect(cr, 36, 150, w - 72, buttonTop - 10 - 150, 20);
     setColor(cr, hex(0xFFFFFF, 0.08));
     cairo_fill(cr);
 }

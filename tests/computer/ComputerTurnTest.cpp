@@ -78,6 +78,62 @@ TEST_F(ComputerTurnTest, JokerExchangeIsFollowedByAnEightSecondPause) {
     EXPECT_NE(t.pile().back(), kJoker) << "a joker is discarded only when nothing else is left";
 }
 
+TEST_F(ComputerTurnTest, OpenedSeatTakesADiscardThatCompletesAMeldInItsHand) {
+    t.setHand({code(5, kHearts), code(6, kHearts), code(2, kClubs), code(9, kSpades),
+               code(12, kDiamonds)});
+    t.setDiscard(code(7, kHearts));
+    t.setStock({code(4, kDiamonds)});
+    t.startTurn(true);
+
+    t.runTo(2.85);
+    EXPECT_THAT(t.pile(), ElementsAre(code(7, kHearts)));
+    t.runTo(2.95);  // 0.8 + 0.3 + 1.8
+    EXPECT_THAT(t.pile(), IsEmpty());
+    t.runTo(6.15);  // 1.8 s after taking it, then 1.5 s with the meld selected
+    EXPECT_EQ(t.mgr->getNumeroComTavolo(), 0);
+    EXPECT_EQ(t.seat->getCardsSel().size(), 3u);
+    t.runTo(6.25);
+    EXPECT_THAT(t.column(0), ElementsAre(code(7, kHearts), code(6, kHearts), code(5, kHearts)));
+    EXPECT_EQ(t.stockSize(), 1u) << "a seat that took the discard does not draw";
+    t.runTo(10);
+    EXPECT_THAT(t.pile(), ElementsAre(code(2, kClubs)));
+}
+
+// Lay-down, attaches and discard of one turn, each after its own pause.
+TEST_F(ComputerTurnTest, LayDownAndAttachesKeepTheirPauses) {
+    t.addColumn({code(5, kSpades), code(6, kSpades), code(7, kSpades)});
+    t.setHand({code(2, kClubs), code(3, kClubs), code(4, kClubs), code(8, kSpades),
+               code(9, kSpades), code(12, kDiamonds)});
+    t.setDiscard(code(13, kHearts));
+    t.setStock({code(11, kHearts), code(1, kDiamonds)});
+    t.startTurn(true);
+
+    t.runTo(5.35);  // drawn at 0.8 + 0.3 + 1.8, then 2.5 s
+    EXPECT_THAT(t.seat->getCardsSel(), IsEmpty());
+    t.runTo(5.45);
+    EXPECT_EQ(t.seat->getCardsSel().size(), 3u);
+    t.runTo(6.85);
+    EXPECT_EQ(t.mgr->getNumeroComTavolo(), 1);
+    t.runTo(6.95);  // laid 1.5 s after the selection
+    ASSERT_EQ(t.mgr->getNumeroComTavolo(), 2);
+    t.runTo(8.35);
+    EXPECT_EQ(t.column(0).size(), 3u);
+    t.runTo(8.45);  // first attach 1.5 s after the lay-down
+    EXPECT_EQ(t.column(0).size(), 4u);
+    t.runTo(9.05);
+    EXPECT_EQ(t.column(0).size(), 4u);
+    t.runTo(9.15);  // the next one 0.7 s later
+    EXPECT_EQ(t.column(0).size(), 5u);
+    t.runTo(9.75);
+    EXPECT_THAT(t.seat->getCardsSel(), IsEmpty());
+    t.runTo(9.85);  // 0.7 s after the last attach the discard is chosen
+    EXPECT_EQ(t.seat->getCardsSel().size(), 1u);
+    t.runTo(10.25);
+    EXPECT_EQ(t.pile().size(), 1u);
+    t.runTo(10.35);  // and made 0.5 s later
+    EXPECT_THAT(t.pile(), ElementsAre(code(13, kHearts), code(11, kHearts)));
+}
+
 TEST_F(ComputerTurnTest, OpenedSeatTakesADiscardThatWinsBackAJoker) {
     t.addColumn({code(5, kHearts), kJoker, code(7, kHearts)});
     t.setHand({code(2, kClubs), code(9, kSpades), code(12, kDiamonds)});
@@ -164,6 +220,18 @@ TEST_F(ComputerTurnTest, AttachesDownToOneCardAndWinsWithTheDiscard) {
     EXPECT_TRUE(t.logged("VINCE GIOCATORE 2"));
 }
 
+TEST_F(ComputerTurnTest, AceAttachedAboveTheKingLiesAtTheTopOfTheRun) {
+    t.addColumn({code(11, kDiamonds), code(12, kDiamonds), code(13, kDiamonds)});
+    t.setHand({code(1, kDiamonds), code(2, kClubs), code(9, kSpades), code(5, kHearts)});
+    t.setDiscard(code(13, kClubs));
+    t.setStock({code(7, kClubs)});
+    t.startTurn(true);
+
+    t.runTo(12);
+    EXPECT_THAT(t.column(0), ElementsAre(code(1, kDiamonds), code(13, kDiamonds),
+                                         code(12, kDiamonds), code(11, kDiamonds)));
+}
+
 TEST_F(ComputerTurnTest, OpeningLaysExactlyTheMeldsOfItsOwnSearch) {
     t.setHand({code(7, kClubs), code(8, kClubs), code(9, kClubs), code(10, kClubs),
                code(2, kSpades), code(2, kHearts), code(2, kDiamonds), code(13, kSpades)});
@@ -212,17 +280,24 @@ TEST_F(ComputerTurnTest, SeatNotOpenedKeepsACardThatFitsATableMeld) {
     EXPECT_EQ(sorted(t.hand()), sorted({code(4, kSpades), code(12, kDiamonds), code(13, kClubs)}));
 }
 
-TEST_F(ComputerTurnTest, EmptyStockEndsTheDealAndTheSeatMakesNoDiscard) {
-    t.setHand({code(2, kClubs), code(9, kSpades), code(12, kDiamonds)});
-    t.setDiscard(code(13, kClubs));
-    t.setStock({});
-    t.startTurn(false);
+// Once the draw has ended the deal the turn does nothing more: no attach, no discard.
+TEST(ComputerTurnEmptyStock, EndsTheDealAndTheSeatActsNoMore) {
+    for (const bool opened : {false, true}) {
+        SCOPED_TRACE(opened ? "opened" : "not opened");
+        TurnTable t;
+        t.addColumn({code(5, kSpades), code(6, kSpades), code(7, kSpades)});
+        t.setHand({code(2, kClubs), code(8, kSpades), code(12, kDiamonds)});
+        t.setDiscard(code(13, kClubs));
+        t.setStock({});
+        t.startTurn(opened);
 
-    t.runTo(10);  // the summary still shows the table as it was
-    EXPECT_TRUE(t.mgr->isDealOver());
-    EXPECT_THAT(t.pile(), ElementsAre(code(13, kClubs)));
-    EXPECT_EQ(t.hand().size(), 3u);
-    EXPECT_THAT(t.seat->getCardsSel(), IsEmpty());
+        t.runTo(12);  // the summary still shows the table as it was
+        EXPECT_TRUE(t.mgr->isDealOver());
+        EXPECT_THAT(t.pile(), ElementsAre(code(13, kClubs)));
+        EXPECT_EQ(t.column(0).size(), 3u);
+        EXPECT_EQ(t.hand().size(), 3u);
+        EXPECT_THAT(t.seat->getCardsSel(), IsEmpty());
+    }
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "match/LayDownSplit.h"
 
 #include <bit>
-#include <cstdint>
 #include <unordered_map>
 
 #include "rules/MeldSearch.h"
@@ -10,72 +9,96 @@ namespace trevolo {
 
 namespace {
 
-using Mask = std::uint32_t;
+using Mask = MeldSearch::Mask;
 constexpr int kMinMeld = 3;
-// A selection larger than this is not searched again: the second try stays cheap.
-constexpr int kMaxCards = 16;
+// A hand holds at most 14 cards; a larger selection is not searched again, so the second
+// try stays cheap.
+constexpr int kMaxCards = 14;
 
-struct Best {
+struct Step {
     int points = 0;  // 0: no complete split
-    Mask first = 0;  // the meld that holds the lowest card
+    Mask first = 0;  // the first meld of that split
 };
 
 class AnySizeSplit {
   public:
-    explicit AnySizeSplit(Trevolo::CardGroup cards) : cards_(std::move(cards)) {}
-
-    Best split(Mask rest) {
-        if (rest == 0)
-            return {0, 0};
-        if (auto found = memo_.find(rest); found != memo_.end())
-            return found->second;
-        Best best;
-        const Mask lowest = rest & (~rest + 1);
-        const Mask others = rest & ~lowest;
-        // Every group of the rest that holds its lowest card.
-        for (Mask sub = others;; sub = (sub - 1) & others) {
-            const Mask group = sub | lowest;
-            const Mask left = rest & ~group;
-            if (std::popcount(group) >= kMinMeld &&
-                (left == 0 || std::popcount(left) >= kMinMeld)) {
-                const int points = judge(group);
-                if (points > 0) {
-                    const int restPoints = left == 0 ? 0 : split(left).points;
-                    if ((left == 0 || restPoints > 0) && points + restPoints > best.points)
-                        best = {points + restPoints, group};
-                }
-            }
-            if (sub == 0)
-                break;
+    explicit AnySizeSplit(const Trevolo::CardGroup& cards) : search_(cards) {
+        // Candidates by size, each size in the generator's order. The generator lists the
+        // groups of any subset in the order it lists them for the whole set, so one list
+        // serves every remainder.
+        for (int size = kMinMeld; size <= search_.size(); ++size) {
+            for (Mask group : search_.coherentGroups(size))
+                candidates_.push_back(group);
         }
-        memo_[rest] = best;
-        return best;
     }
 
-    Trevolo::MeldList melds(Mask all) {
-        Trevolo::MeldList out;
-        for (Mask rest = all; rest != 0;) {
-            const Best best = split(rest);
-            out.push_back(group(best.first));
-            rest &= ~best.first;
+    Mask all() const { return search_.all(); }
+
+    // The split of the whole set that starts with the first candidate of this size that
+    // leads to a complete split.
+    Step firstOfSize(int size) {
+        for (Mask group : candidates_) {
+            if (std::popcount(group) != size)
+                continue;
+            if (const int points = startingWith(group, all()); points > 0)
+                return {points, group};
+        }
+        return {};
+    }
+
+    Trevolo::MeldList melds(Mask first) {
+        Trevolo::MeldList out{search_.inRankOrder(first)};
+        for (Mask rest = all() & ~first; rest != 0;) {
+            const Step step = splitRest(rest);
+            out.push_back(search_.inRankOrder(step.first));
+            rest &= ~step.first;
         }
         return out;
     }
 
   private:
-    Trevolo::CardGroup group(Mask m) const {
-        Trevolo::CardGroup g;
-        for (int i = 0; i < static_cast<int>(cards_.size()); ++i) {
-            if (m & (Mask{1} << i))
-                g.push_back(cards_[i]);
-        }
-        return g;
+    int startingWith(Mask group, Mask set) {
+        const int points = judge(group);
+        if (points == 0)
+            return 0;
+        const Mask rest = set & ~group;
+        if (rest == 0)
+            return points;
+        const int restPoints = splitRest(rest).points;
+        return restPoints > 0 ? points + restPoints : 0;
     }
 
-    int judge(Mask m) const { return MeldSearch::judgeGroup(group(m)); }
+    // The first candidate inside rest, smallest sizes first, that splits rest completely.
+    Step splitRest(Mask rest) {
+        if (auto known = memo_.find(rest); known != memo_.end())
+            return known->second;
+        Step step;
+        if (std::popcount(rest) >= kMinMeld) {
+            for (Mask group : candidates_) {
+                if ((group & ~rest) != 0)
+                    continue;
+                if (const int points = startingWith(group, rest); points > 0) {
+                    step = {points, group};
+                    break;
+                }
+            }
+        }
+        memo_[rest] = step;
+        return step;
+    }
 
-    Trevolo::CardGroup cards_;  // rank order
-    std::unordered_map<Mask, Best> memo_;
+    int judge(Mask group) {
+        if (auto known = points_.find(group); known != points_.end())
+            return known->second;
+        const int points = MeldSearch::judgeGroup(search_.inRankOrder(group));
+        points_[group] = points;
+        return points;
+    }
+
+    MeldSearch search_;
+    std::vector<Mask> candidates_;
+    std::unordered_map<Mask, Step> memo_;
+    std::unordered_map<Mask, int> points_;
 };
 
 }  // namespace
@@ -84,14 +107,16 @@ Trevolo::MeldList findLayDownAnySize(const Trevolo::CardGroup& cs, bool isApertu
     const int n = static_cast<int>(cs.size());
     if (n < kMinMeld || n > kMaxCards)
         return {};
-    Trevolo::CardGroup sorted = cs;
-    Trevolo::sortCardsByValore(sorted);
-    AnySizeSplit search(sorted);
-    const Mask all = (Mask{1} << n) - 1;
-    const Best best = search.split(all);
-    if (best.points == 0 || (isApertura && best.points < Trevolo::VAL_APERTURA))
+    AnySizeSplit search(cs);
+    Step best;
+    for (int size = kMinMeld; size <= n; ++size) {
+        const Step step = search.firstOfSize(size);
+        if (step.points > best.points && (step.points >= Trevolo::VAL_APERTURA || !isApertura))
+            best = step;
+    }
+    if (best.points == 0)
         return {};
-    return search.melds(all);
+    return search.melds(best.first);
 }
 
 }  // namespace trevolo

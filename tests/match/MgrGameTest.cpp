@@ -316,6 +316,50 @@ TEST(MgrGame, ATapOnAColumnDuringItsJokerExchangeLosesNoCard) {
     EXPECT_EQ(human.getDeckPl()->getNunCardDeck(), 13);
 }
 
+// The first discard is 27 (ace of hearts); the human draws 28 from the stock.
+TEST(MgrGame, OnlyAnOpenedSeatThatHasNotDrawnTakesTheTopDiscard) {
+    struct Case {
+        bool opened, drawFirst;
+        const char* banner;
+        bool taken;
+        std::size_t handSize;
+    } cases[] = {{false, false, "Non hai ancora Aperto!!", false, 13},
+                 {true, false, "", true, 14},
+                 {true, true, "Scarto non ammesso !!", false, 14}};
+    for (const Case& c : cases) {
+        MgrGame::stackNextShuffle(codesInOrder());
+        MatchScene s;
+        s.runDeal();
+        Giocatore& human = *s.mgr->players[0];
+        human.setAperturaOk(c.opened);
+        if (c.drawFirst) {
+            s.mgr->taps().getNextCard();
+            s.app.runSeconds(1);
+        }
+        const std::size_t stock = s.mgr->deckGame->cardDeck.size();
+        Card* top = s.mgr->lookDiscardCard();
+        ASSERT_NE(top, nullptr);
+        top->onTap();
+        s.app.runSeconds(1);
+        const std::string label =
+            std::string(c.opened ? "opened" : "not opened") + (c.drawFirst ? ", drew" : "");
+        EXPECT_EQ(s.mgr->mgrMessage->txtMessage->label()->text, c.banner) << label;
+        EXPECT_EQ(human.getPesca(), c.taken || c.drawFirst) << label;
+        EXPECT_EQ(s.mgr->deckGame->cardDeck.size(), stock) << label;
+        EXPECT_EQ(s.mgr->discardArea->disCards.size(), c.taken ? 0u : 1u) << label;
+        const auto& hand = human.getDeckPl()->getAllCards();
+        EXPECT_EQ(hand.size(), c.handSize) << label;
+        const bool inHand = std::find(hand.begin(), hand.end(), top) != hand.end();
+        EXPECT_EQ(inHand, c.taken) << label;
+        if (c.taken) {
+            EXPECT_TRUE(top->isSelection);
+            EXPECT_EQ(top->orientamento, 1);
+            EXPECT_FALSE(top->discard);
+        }
+        EXPECT_EQ(s.mgr->idxCurrPl, 0) << label;
+    }
+}
+
 TEST(MgrGame, ScreenWidthOf1280MovesTheSeats) {
     struct Case {
         int width;

@@ -246,6 +246,8 @@ Sequence Card::moveCardCore(float xStart, float yStart, float xEnd, float yEnd, 
     if (deckOnScene)
         deckHandle = Handle<DeckPl>(deck);
     const DeckPl::Arrival arriving(deck);
+    const std::uint64_t tableFlight = deck ? 0 : ++tableFlight_;
+    auto replaced = [&] { return tableFlight != 0 && tableFlight != tableFlight_; };
     destroyMarker();
     const float savedRotation = myObj->rotation();
     float xCurr = -1;
@@ -267,7 +269,7 @@ Sequence Card::moveCardCore(float xStart, float yStart, float xEnd, float yEnd, 
                 yCurr += step;
                 advance(xStart, yCurr);
                 co_await waitSeconds(kTick);
-                if (cardOnScene && !self)
+                if ((cardOnScene && !self) || replaced())
                     co_return;
             }
         } else {
@@ -275,7 +277,7 @@ Sequence Card::moveCardCore(float xStart, float yStart, float xEnd, float yEnd, 
                 yCurr -= step;
                 advance(xStart, yCurr);
                 co_await waitSeconds(kTick);
-                if (cardOnScene && !self)
+                if ((cardOnScene && !self) || replaced())
                     co_return;
             }
         }
@@ -287,7 +289,7 @@ Sequence Card::moveCardCore(float xStart, float yStart, float xEnd, float yEnd, 
                 yCurr = getNextY(xCurr, xStart, yStart, xEnd, yEnd);
                 advance(xCurr, yCurr);
                 co_await waitSeconds(kTick);
-                if (cardOnScene && !self)
+                if ((cardOnScene && !self) || replaced())
                     co_return;
             }
         } else {
@@ -296,7 +298,7 @@ Sequence Card::moveCardCore(float xStart, float yStart, float xEnd, float yEnd, 
                 yCurr = getNextY(xCurr, xStart, yStart, xEnd, yEnd);
                 advance(xCurr, yCurr);
                 co_await waitSeconds(kTick);
-                if (cardOnScene && !self)
+                if ((cardOnScene && !self) || replaced())
                     co_return;
             }
         }

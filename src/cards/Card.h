@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "cards/MatchActions.h"
@@ -101,6 +102,11 @@ class Card : public Behaviour {
     bool isJollyTris = false;
 
   private:
+    // A move on the table replaces the card's running move on the table, so a column laid
+    // out again mid-flight ends where the latest layout puts it. Moves into a hand are
+    // never replaced.
+    std::uint64_t tableFlight_ = 0;
+
     void startFlight(float xStart, float yStart, float xEnd, float yEnd, bool ruota, DeckPl* deck);
     void arrive(float xEnd, float yEnd, DeckPl* deck);
     void destroyMarker();

@@ -40,6 +40,12 @@ void MyTable::initComponebtTable() {
     heightTb = table.height();
 }
 
+float MyTable::columnStep(int numCol) const {
+    if (numCol <= kColumnsAtFullStep)
+        return xStep;
+    return xStep * static_cast<float>(kColumnsAtFullStep - 1) / static_cast<float>(numCol - 1);
+}
+
 float MyTable::cardDistance(int n) const {
     if (n <= 7)
         return yStep;
@@ -68,9 +74,14 @@ void MyTable::execAppoggio(const std::vector<Card*>& cs, int idxCol, bool isVert
         if (isVertical)
             c.setVertical();
         c.setValoreOrdFreez();
-        c.moveCard(slotX(k), slotY(i, n));
+        c.moveCard(slotX(k, k + 1), slotY(i, n));
     }
     colAppo[k] = std::move(column);
+    // A narrower step moves every earlier column too.
+    if (k + 1 > kColumnsAtFullStep) {
+        for (int idx = 0; idx < k; ++idx)
+            execRefreshCol(idx);
+    }
 }
 
 void MyTable::execAttacco(std::vector<Card*> newCol, int idxCol) {

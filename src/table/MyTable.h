@@ -35,7 +35,14 @@ class MyTable : public Behaviour {
 
     // The distance between consecutive cards of a column of n cards.
     float cardDistance(int n) const;
-    float slotX(int idxCol) const { return xPrimaCol + xStep * static_cast<float>(idxCol); }
+    // Up to ten columns stand xStep apart; more share the width of ten, so every column
+    // stays left of the buttons and on screen.
+    static constexpr int kColumnsAtFullStep = 10;
+    float columnStep(int numCol) const;
+    float slotX(int idxCol) const { return slotX(idxCol, getNumCol()); }
+    float slotX(int idxCol, int numCol) const {
+        return xPrimaCol + columnStep(numCol) * static_cast<float>(idxCol);
+    }
     float slotY(int i, int n) const { return yPrimaCol - cardDistance(n) * static_cast<float>(i); }
 
     Image table;  // the background image; only its size is read

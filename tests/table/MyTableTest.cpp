@@ -78,6 +78,30 @@ TEST(MyTable, ColumnsLieWhereTheScreenWidthPutsThem) {
     }
 }
 
+TEST(MyTable, ManyColumnsShareTheWidthOfTenAndStayOnScreen) {
+    struct Case {
+        int columns;
+        bool settleBetween;  // laid turn by turn, or all in one lay-down while cards fly
+        float step;
+    } cases[] = {{10, true, 1.6f}, {11, true, 1.44f}, {13, false, 1.2f}, {13, true, 1.2f}};
+    for (const Case& c : cases) {
+        TableScene s;
+        for (int k = 0; k < c.columns; ++k) {
+            s.table->execAppoggio(s.cards({3 * k + 1, 3 * k + 2, 3 * k + 3}), -1, false);
+            if (c.settleBetween)
+                s.settle();
+        }
+        s.settle();
+        for (int k = 0; k < c.columns; ++k) {
+            for (const Card* card : s.table->getColApp(k)) {
+                EXPECT_NEAR(at(card).x, -7.76f + c.step * k, 1e-4)
+                    << c.columns << " columns, column " << k;
+            }
+        }
+        EXPECT_LE(at(s.table->getColApp(c.columns - 1)[0]).x, 6.64f + 1e-4);
+    }
+}
+
 TEST(MyTable, CardDistanceShrinksWithTheColumn) {
     struct Case {
         int n;

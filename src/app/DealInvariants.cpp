@@ -407,30 +407,27 @@ void DealInvariants::countTurn(MgrGame& mgr) {
     }
 }
 
-void DealInvariants::countDeals() {
-    checking_ = false;
+MgrGame* DealInvariants::manager() {
     if (!manager_)
         manager_ = Handle<MgrGame>(findManager(engine_));
     MgrGame* mgr = manager_.get();
-    if (!mgr)
-        return;
-    if (players_ == 0) {
+    if (mgr && players_ == 0) {
         players_ = mgr->numeroPl;
         statsBase_ = statsBefore_[players_ / 4];
     }
-    readLog();
+    return mgr;
+}
+
+void DealInvariants::countDeals() {
+    checking_ = false;
+    if (manager())
+        readLog();
 }
 
 void DealInvariants::checkFrame() {
-    if (!manager_)
-        manager_ = Handle<MgrGame>(findManager(engine_));
-    MgrGame* mgr = manager_.get();
+    MgrGame* mgr = manager();
     if (!mgr)
         return;
-    if (players_ == 0) {
-        players_ = mgr->numeroPl;
-        statsBase_ = statsBefore_[players_ / 4];
-    }
     current_ = mgr->idxCurrPl;
     locateCards(*mgr);
     // Moves made in the frame that reports the end still belong to the deal.

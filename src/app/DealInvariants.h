@@ -64,6 +64,8 @@ class DealInvariants {
     static constexpr int kNoSeat = -1;
 
     void fail(const std::string& what);
+    // The game scene's match manager, found once per scene; null outside it.
+    MgrGame* manager();
     void readLog();
     void dealStarted();
     void dealReported(int winner);

@@ -250,8 +250,6 @@ Sequence Card::moveCardCore(float xStart, float yStart, float xEnd, float yEnd, 
     auto replaced = [&] { return tableFlight != 0 && tableFlight != tableFlight_; };
     destroyMarker();
     const float savedRotation = myObj->rotation();
-    float xCurr = -1;
-    float yCurr = -1;
     const double distance = std::sqrt(double(xEnd - xStart) * double(xEnd - xStart) +
                                       double(yEnd - yStart) * double(yEnd - yStart));
     myObj->engine().log().write("DISTANZA " + std::to_string(distance));
@@ -262,46 +260,20 @@ Sequence Card::moveCardCore(float xStart, float yStart, float xEnd, float yEnd, 
         if (ruota)
             ruotateCard(kSpinDegrees);
     };
-    if (xEnd == xStart) {
-        yCurr = yStart;
-        if (yEnd > yStart) {
-            while (yCurr < yEnd) {
-                yCurr += step;
-                advance(xStart, yCurr);
-                co_await waitSeconds(kTick);
-                if ((cardOnScene && !self) || replaced())
-                    co_return;
-            }
-        } else {
-            while (yCurr > yEnd) {
-                yCurr -= step;
-                advance(xStart, yCurr);
-                co_await waitSeconds(kTick);
-                if ((cardOnScene && !self) || replaced())
-                    co_return;
-            }
-        }
-    } else {
-        xCurr = xStart;
-        if (xEnd > xStart) {
-            while (xCurr < xEnd) {
-                xCurr += step;
-                yCurr = getNextY(xCurr, xStart, yStart, xEnd, yEnd);
-                advance(xCurr, yCurr);
-                co_await waitSeconds(kTick);
-                if ((cardOnScene && !self) || replaced())
-                    co_return;
-            }
-        } else {
-            while (xCurr > xEnd) {
-                xCurr -= step;
-                yCurr = getNextY(xCurr, xStart, yStart, xEnd, yEnd);
-                advance(xCurr, yCurr);
-                co_await waitSeconds(kTick);
-                if ((cardOnScene && !self) || replaced())
-                    co_return;
-            }
-        }
+    // A vertical path steps along y; any other steps along x with y on the line.
+    const bool vertical = xEnd == xStart;
+    const float from = vertical ? yStart : xStart;
+    const float to = vertical ? yEnd : xEnd;
+    const float direction = to > from ? 1.0f : -1.0f;
+    for (float curr = from; direction * (to - curr) > 0;) {
+        curr += direction * step;
+        if (vertical)
+            advance(xStart, curr);
+        else
+            advance(curr, getNextY(curr, xStart, yStart, xEnd, yEnd));
+        co_await waitSeconds(kTick);
+        if ((cardOnScene && !self) || replaced())
+            co_return;
     }
     const float t = static_cast<float>(std::min(1.0, 2.0 * myObj->engine().time()));
     myObj->setRotation(slerpAngle(myObj->rotation(), savedRotation, t));

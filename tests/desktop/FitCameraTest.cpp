@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Audio.h"
-#include "platform/Engine.h"
+#include "platform/headless/HeadlessApp.h"
 #include "platform/sdl/FrameLoop.h"
 
 namespace trevolo::sdl {
@@ -13,19 +12,8 @@ class FitCameraTest : public ::testing::TestWithParam<Screen> {};
 
 // Whatever shape the window takes, the whole table stays in view and fills one direction.
 TEST_P(FitCameraTest, KeepsTheWholeTableInView) {
-    MemoryPreferences prefs;
-    MemoryFileStore files;
-    RecordingAudio audio;
-    Random random(1);
-    Log log;
-    Services services;
-    services.prefs = &prefs;
-    services.files = &files;
-    services.audio = &audio;
-    services.random = &random;
-    services.log = &log;
-    services.screen = {1920, 1080};
-    Engine engine(services);
+    HeadlessApp app;
+    Engine& engine = app.engine();
 
     const Screen window = GetParam();
     fitCamera(engine, window);

@@ -10,6 +10,7 @@
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
+#include "platform/headless/HeadlessApp.h"
 #include "platform/sdl/AssetFolder.h"
 #include "platform/sdl/FrameLoop.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -38,14 +39,10 @@ class SdlBackend : public ::testing::Test {
                                     SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
         if (!target_ || SDL_SetRenderTarget(window_->renderer(), target_) != 0)
             GTEST_SKIP() << "the renderer cannot draw off screen";
-        Services services;
-        services.prefs = &prefs_;
-        services.files = &files_;
-        services.audio = &audio_;
-        services.random = &random_;
-        services.log = &log_;
-        services.screen = {kWidth, kHeight};
-        engine_ = std::make_unique<Engine>(services);
+        HeadlessOptions options;
+        options.screen = {kWidth, kHeight};
+        app_ = std::make_unique<HeadlessApp>(options);
+        engine_ = &app_->engine();
         demo::registerDemoScenes(*engine_);
         textures_ = std::make_unique<TextureCache>(window_->renderer(), assetFolder());
         texts_ = std::make_unique<TextCache>(window_->renderer());
@@ -56,7 +53,7 @@ class SdlBackend : public ::testing::Test {
         renderer_.reset();
         texts_.reset();
         textures_.reset();
-        engine_.reset();
+        app_.reset();
         if (target_)
             SDL_DestroyTexture(target_);
         window_.reset();
@@ -80,14 +77,10 @@ class SdlBackend : public ::testing::Test {
         return {int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF)};
     }
 
-    MemoryPreferences prefs_;
-    MemoryFileStore files_;
-    RecordingAudio audio_;
-    Random random_{1};
-    Log log_;
+    std::unique_ptr<HeadlessApp> app_;
     std::unique_ptr<SdlWindow> window_;
     SDL_Texture* target_ = nullptr;
-    std::unique_ptr<Engine> engine_;
+    Engine* engine_ = nullptr;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<SceneRenderer> renderer_;
@@ -168,7 +161,7 @@ TEST_F(SdlBackend, SummaryPanelsShowTheirDigitsOnPaper) {
         {4, {0, -3.6f}, {1.5f, -3.6f}},  {5, {-1, -4.7f}, {3.0f, -4.7f}},
     };
     for (const PanelCase& c : cases) {
-        prefs_.setInt("panel", c.panel);
+        app_->prefs().setInt("panel", c.panel);
         draw(demo::kPanelScene, "demo-panel-" + std::to_string(c.panel) + ".png");
         EXPECT_TRUE(isWhite(at(c.paper))) << "panel " << c.panel;
         int ink = 0;

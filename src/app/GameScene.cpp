@@ -5,6 +5,7 @@
 #include "menus/BtnOrdina.h"
 #include "menus/BtnSound.h"
 #include "menus/ButtonLook.h"
+#include "menus/ConfirmLeave.h"
 #include "menus/InitScenaGame.h"
 #include "messages/MgrMessage.h"
 #include "platform/Node.h"
@@ -96,6 +97,9 @@ void buildGameScene(Engine& engine, Node& root) {
     mgrGame.mgrAd = [&mgrAd] { mgrAd.ShowRewardedAd(); };
     mgrMessage.onRewardedAd = [&mgrAd] { mgrAd.ShowRewardedAd(); };
     addGameButtons(root, mgrGame);
+    root.createChild("ConfirmLeave").add<ConfirmLeave>().leave = [&mgrGame] {
+        mgrGame.clickHome();
+    };
 }
 
 }  // namespace trevolo

@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 #include "menus/Btn2Pl.h"
 #include "menus/Btn4Pl.h"
+#include "menus/BtnEsci.h"
 #include "menus/BtnPlay.h"
 #include "menus/ButtonLook.h"
 #include "menus/MainMenu.h"
@@ -11,6 +12,9 @@
 namespace trevolo {
 
 namespace {
+
+// Low in the right-hand corner, apart from the choices of a game.
+constexpr Vec3 kBtnEsciAt{7.9f, -4.55f, 0};
 
 Node& imageObject(Node& root, const char* name, const char* sheet, Vec3 at, int drawOrder) {
     Node& object = root.createChild(name);
@@ -38,6 +42,9 @@ void buildMenuScene(Engine& engine, Node& root) {
     btn4.add<Btn4Pl>().sel = &sel;
 
     imageObject(root, "BtnPlay", "Png/play", {0, -2.8f, 0}, kButtonDrawOrder).add<BtnPlay>();
+    // Only an app that can end itself offers to (a web page cannot close its tab).
+    if (engine.canQuit())
+        imageObject(root, "BtnEsci", "Png/esci", kBtnEsciAt, kButtonDrawOrder).add<BtnEsci>();
 
     root.createChild("MainMenu").add<MainMenu>().sel = &sel;
 }

@@ -11,10 +11,12 @@
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
+#include "platform/ResourceCatalog.h"
 #include "platform/sdl/AssetFolder.h"
 #include "platform/sdl/DesktopPaths.h"
 #include "platform/sdl/FrameLoop.h"
 #include "platform/sdl/HeapTuning.h"
+#include "platform/sdl/KeyCommands.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
@@ -45,22 +47,26 @@ int runPlay(const PlayOptions& options) {
         return 2;
     }
     try {
-        sdl::SdlWindow window({width, height, false});
+        const std::string assets = sdl::assetFolder();
+        const sdl::DesktopPaths paths = sdl::desktopPaths(options.dataDir);
+        DiskFileStore files(paths.dataFolder);
+        FilePreferences prefs(files, paths.prefsFile);
+        Log log;
+        log.verbose = options.verbose;
+        log.keep = false;  // nobody reads them back in a window; --verbose echoes them
+
+        sdl::WindowOptions windowOptions{width, height, false};
+        windowOptions.fullscreen = prefs.getInt(sdl::kFullscreenKey) == 1;
+        windowOptions.iconFile = FileStore::join(assets, iconFile(kWindowIconSize));
+        sdl::SdlWindow window(windowOptions);
         const bool timed = !options.screenshot.empty() || options.after >= 0;
         if (window.offscreen() && !timed) {
             std::cerr << "trevolo: no display to open a window on (is DISPLAY set?)\n";
             return 1;
         }
-        const std::string assets = sdl::assetFolder();
-        const sdl::DesktopPaths paths = sdl::desktopPaths(options.dataDir);
-        DiskFileStore files(paths.dataFolder);
-        FilePreferences prefs(files, paths.prefsFile);
-        sdl::SdlAudio audio(assets);
+        sdl::SdlAudio audio(assets, &log);
         Random random =
             options.seed >= 0 ? Random(std::uint64_t(options.seed)) : Random::unseeded();
-        Log log;
-        log.verbose = options.verbose;
-        log.keep = false;  // nobody reads them back in a window; --verbose echoes them
 
         HouseAdService houseAds;
         AdService* ads = options.noAds ? nullptr : &houseAds;
@@ -73,6 +79,12 @@ int runPlay(const PlayOptions& options) {
         services.log = &log;
         services.ads = ads;
         services.screen = window.drawableSize();
+        // As closing the window does: the loop ends after the frame.
+        services.quit = [] {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        };
         Engine engine(services);
         houseAds.attach(engine);
         registerScenes(engine);

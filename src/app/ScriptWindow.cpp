@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/Commands.h"
+#include "platform/ResourceCatalog.h"
 #include "platform/headless/HeadlessApp.h"
 #include "platform/sdl/AssetFolder.h"
 #include "platform/sdl/FrameLoop.h"
@@ -24,7 +25,8 @@ class ScriptWindow : public FrameRunner {
     ScriptWindow(Engine& engine, const ScriptWindowOptions& options)
         : engine_(engine),
           options_(options),
-          window_({options.size.width, options.size.height, false, options.speed > 0}),
+          window_({options.size.width, options.size.height, false, options.speed > 0, false,
+                   FileStore::join(sdl::assetFolder(), iconFile(kWindowIconSize))}),
           textures_(window_.renderer(), sdl::assetFolder()),
           texts_(window_.renderer()),
           renderer_(window_.renderer(), textures_, texts_) {

@@ -14,6 +14,8 @@ void BtnOrdina::start() {
     arrTexture = Resources::loadSheet(nomeTexture);
     engine().prefs().setInt(prefkeys::kTipoOrder, prefkeys::kTipoOrderSuit);
     node().setTapHandler([this] { onTap(); });
+    // Its key does what a tap does.
+    engine().actions().bind(SceneAction::Sort, node(), [this] { onTap(); });
 }
 
 void BtnOrdina::onTap() {

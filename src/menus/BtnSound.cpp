@@ -14,6 +14,8 @@ void BtnSound::start() {
     engine().prefs().setInt(prefkeys::kSoundOn, 1);
     arrTexture = Resources::loadSheet(nomeTexture);
     node().setTapHandler([this] { onTap(); });
+    // Its key does what a tap does.
+    engine().actions().bind(SceneAction::Mute, node(), [this] { onTap(); });
 }
 
 void BtnSound::onTap() {

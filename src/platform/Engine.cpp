@@ -47,6 +47,7 @@ void Engine::loadScene(const std::string& name) {
 void Engine::buildScene(const std::string& name) {
     scheduler_.cancelAll();
     pendingStarts_.clear();
+    actions_.clear();
     root_.reset();
     anyDestroyed_ = false;
     sceneName_ = name;
@@ -156,6 +157,8 @@ void Engine::runFrame(double time, const std::function<void()>& draw) {
         if (Node* target = hitTest(screenToWorld(pixel)))
             target->tap();
     }
+    for (SceneAction action : std::exchange(pendingActions_, {}))
+        actions_.run(action);
     scheduler_.resumeDue(frame_, time_);
     if (draw)
         draw();

@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
+#include "platform/SceneActions.h"
 #include "platform/Scheduler.h"
 #include "platform/Screen.h"
 #include "platform/Sequence.h"
@@ -33,6 +34,7 @@ struct Services {
     AdService* ads = nullptr;  // none: no advertising at all
     Screen screen;
     std::function<std::string()> localDateTime;  // "YYYY-MM-DD HH:MM:SS"; default: system clock
+    std::function<void()> quit;  // ends the app; none where it cannot end itself (a web page)
 };
 
 // One thing to draw, resolved to world space.
@@ -65,6 +67,11 @@ class Engine {
     void setScreen(Screen screen) { services_.screen = screen; }
     Camera& camera() { return camera_; }
     std::string localDateTime() const;
+    bool canQuit() const { return bool(services_.quit); }
+    void quit() const {
+        if (services_.quit)
+            services_.quit();
+    }
 
     std::uint64_t frame() const { return frame_; }
     double time() const { return time_; }
@@ -92,7 +99,11 @@ class Engine {
 
     // A tap at a screen pixel (origin top-left), delivered at the start of the next frame.
     void queueTap(Vec2 pixel) { pendingTaps_.push_back(pixel); }
-    bool hasPendingTaps() const { return !pendingTaps_.empty(); }
+    // An action for the scene (a key press), delivered after the taps of the next frame.
+    void queueAction(SceneAction action) { pendingActions_.push_back(action); }
+    // Taps or actions wait for the next frame.
+    bool hasPendingTaps() const { return !pendingTaps_.empty() || !pendingActions_.empty(); }
+    SceneActions& actions() { return actions_; }
     Vec2 screenToWorld(Vec2 pixel) const;
     Vec2 worldToScreen(Vec2 world) const;
     // The topmost tappable object under a world point, or null.
@@ -123,6 +134,8 @@ class Engine {
     bool building_ = false;
     std::vector<std::pair<Behaviour*, std::shared_ptr<bool>>> pendingStarts_;
     std::vector<Vec2> pendingTaps_;
+    std::vector<SceneAction> pendingActions_;
+    SceneActions actions_;
     bool anyDestroyed_ = false;
     std::uint64_t frame_ = 0;
     double time_ = 0;

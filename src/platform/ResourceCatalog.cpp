@@ -16,7 +16,9 @@ const std::vector<SheetInfo>& imageSheets() {
         {"Png/stock", 1, 76, 104, 3},     {"Png/play", 1, 400, 150, 2},
         {"Png/home", 1, 100, 100, 3},     {"Png/menuBg", 1, 1920, 1080, 1},
         {"Png/logo", 1, 900, 260, 2},     {"Png/adCard", 1, 800, 450, 2},
-        {"Png/skip", 1, 220, 90, 2},
+        {"Png/skip", 1, 220, 90, 2},      {"Png/esci", 1, 220, 90, 2},
+        {"Png/leave", 1, 640, 280, 2},    {"Png/yesNo", 2, 200, 90, 2},
+        {"Png/shade", 1, 8, 8, 1},
     };
     return sheets;
 }
@@ -41,6 +43,10 @@ std::string imageFile(const SheetInfo& sheet, int index) {
 
 std::string soundFile(std::string_view clip) {
     return "Sounds/" + std::string(clip) + ".wav";
+}
+
+std::string iconFile(int size) {
+    return "Icons/trevolo-" + std::to_string(size) + ".png";
 }
 
 }  // namespace trevolo

@@ -34,4 +34,9 @@ const std::vector<std::string>& soundClips();
 std::string imageFile(const SheetInfo& sheet, int index);
 std::string soundFile(std::string_view clip);
 
+// The app's icon, square, at the sizes desktops ask for; the window shows kWindowIconSize.
+inline constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+inline constexpr int kWindowIconSize = 128;
+std::string iconFile(int size);  // "Icons/trevolo-<size>.png"
+
 }  // namespace trevolo

@@ -1,3 +1,4 @@
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -89,6 +90,31 @@ TEST_F(AssetFolder, EveryClipIsAnAudibleMonoWav) {
         }
         EXPECT_GT(peak, 8000) << clip;
         EXPECT_LT(peak, 32767) << clip << " clips";
+    }
+}
+
+// A rounded square: clear corners, the felt and the cards opaque inside.
+TEST_F(AssetFolder, IconIsASquarePngAtEverySizeWithClearCorners) {
+    const auto errors = art::generateIcons(folder_.string());
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
+    for (int size : kIconSizes) {
+        SCOPED_TRACE(size);
+        const fs::path file = folder_ / iconFile(size);
+        cairo_surface_t* icon = cairo_image_surface_create_from_png(file.c_str());
+        ASSERT_EQ(cairo_surface_status(icon), CAIRO_STATUS_SUCCESS);
+        EXPECT_EQ(cairo_image_surface_get_width(icon), size);
+        EXPECT_EQ(cairo_image_surface_get_height(icon), size);
+        const auto alpha = [&](int x, int y) {
+            const unsigned char* row =
+                cairo_image_surface_get_data(icon) + y * cairo_image_surface_get_stride(icon);
+            return reinterpret_cast<const std::uint32_t*>(row)[x] >> 24;
+        };
+        // The smallest sizes smooth their corners over a pixel or two.
+        EXPECT_LT(alpha(0, 0), 16u);
+        EXPECT_LT(alpha(size - 1, size - 1), 16u);
+        EXPECT_EQ(alpha(size / 2, size / 2), 255u);
+        EXPECT_EQ(alpha(size / 2, 2), 255u);
+        cairo_surface_destroy(icon);
     }
 }
 

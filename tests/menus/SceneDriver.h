@@ -11,8 +11,9 @@ namespace trevolo {
 
 // Both scenes of the app on a headless engine, driven by taps as a player would.
 struct SceneDriver {
-    explicit SceneDriver(Screen screen = {1920, 1080}, AdService* ads = nullptr)
-        : app(HeadlessOptions{1, screen, "", ads}) {
+    explicit SceneDriver(Screen screen = {1920, 1080}, AdService* ads = nullptr,
+                         std::function<void()> quit = {})
+        : app(HeadlessOptions{1, screen, "", ads, std::move(quit)}) {
         registerScenes(app.engine());
     }
 
@@ -31,8 +32,9 @@ struct SceneDriver {
         return *found;
     }
     // A tap on the middle of the object, then the frame that delivers it.
-    void tap(const std::string& name) {
-        const Vec3 at = object(name).worldPosition();
+    void tap(const std::string& name) { tap(object(name)); }
+    void tap(const Node& node) {
+        const Vec3 at = node.worldPosition();
         app.tapAt(engine().worldToScreen({at.x, at.y}));
         app.runFrames(1);
     }

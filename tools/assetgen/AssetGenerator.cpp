@@ -10,6 +10,7 @@
 
 #include "ButtonArt.h"
 #include "CardArt.h"
+#include "IconArt.h"
 #include "PanelArt.h"
 #include "SoundSynth.h"
 #include "TableArt.h"
@@ -63,6 +64,11 @@ const std::map<std::string, Painter>& painters() {
         {"Png/logo", whole(paintLogo)},
         {"Png/adCard", whole(paintAdCard)},
         {"Png/skip", whole(paintSkipButton)},
+        {"Png/esci", whole(paintQuitButton)},
+        {"Png/leave", whole(paintLeaveCard)},
+        {"Png/yesNo",
+         [](cairo_t* cr, const SheetInfo& s, int i) { paintAnswerButton(cr, s.width, s.height, i); }},
+        {"Png/shade", whole(paintShade)},
     };
     return map;
 }
@@ -145,9 +151,29 @@ std::vector<std::string> generateSounds(const std::string& outDir) {
     return errors;
 }
 
+std::vector<std::string> generateIcons(const std::string& outDir) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> errors;
+    std::error_code ec;
+    fs::create_directories(fs::path(outDir) / "Icons", ec);
+    for (int size : kIconSizes) {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+        cairo_t* cr = cairo_create(surface);
+        paintIcon(cr, size);
+        cairo_destroy(cr);
+        const std::string file = (fs::path(outDir) / iconFile(size)).string();
+        if (cairo_surface_write_to_png(surface, file.c_str()) != CAIRO_STATUS_SUCCESS)
+            errors.push_back("cannot write " + file);
+        cairo_surface_destroy(surface);
+    }
+    return errors;
+}
+
 std::vector<std::string> generateAssets(const std::string& outDir) {
     std::vector<std::string> errors = generateImages(outDir);
     for (std::string& e : generateSounds(outDir))
+        errors.push_back(std::move(e));
+    for (std::string& e : generateIcons(outDir))
         errors.push_back(std::move(e));
     return errors;
 }

@@ -163,4 +163,45 @@ void paintSkipButton(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
 }
 
+void paintQuitButton(cairo_t* cr, double w, double h) {
+    pill(cr, w, h);
+    fillVertical(cr, 5, hex(0x8E3A3A), h - 5, hex(0x4E1A1A));
+    pill(cr, w, h);
+    setColor(cr, hex(0xFFD45E, 0.9));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    // A door left open, an arrow leaving through it.
+    const double cy = h / 2;
+    cairo_rectangle(cr, 34, cy - 22, 26, 44);
+    setColor(cr, kWhite);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 48, cy);
+    cairo_line_to(cr, 76, cy);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 84, cy);
+    cairo_line_to(cr, 72, cy - 10);
+    cairo_line_to(cr, 72, cy + 10);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    const TextStyle style = fitted(cr, "Esci", TextStyle{42, Weight::Bold, kWhite}, w - 120);
+    textCentered(cr, "Esci", (96 + w - 24) / 2, cy, style);
+}
+
+void paintAnswerButton(cairo_t* cr, double w, double h, int index) {
+    const bool yes = index == 0;
+    pill(cr, w, h);
+    if (yes)
+        fillVertical(cr, 5, hex(0x45C47A), h - 5, hex(0x1C7443));
+    else
+        fillVertical(cr, 5, hex(0x5C6B80), h - 5, hex(0x2E3A4A));
+    pill(cr, w, h);
+    setColor(cr, yes ? hex(0xFFD45E) : hex(0xFFFFFF, 0.7));
+    cairo_set_line_width(cr, yes ? 4 : 3);
+    cairo_stroke(cr);
+    const char* text = yes ? "Sì" : "No";
+    const TextStyle style = fitted(cr, text, TextStyle{44, Weight::Bold, kWhite}, w - 60);
+    textCentered(cr, text, w / 2, h / 2, style);
+}
+
 }  // namespace trevolo::art

@@ -13,5 +13,9 @@ void paintSortButton(cairo_t* cr, int index);
 // 0: sound on, 1: sound off.
 void paintSoundButton(cairo_t* cr, int index);
 void paintSkipButton(cairo_t* cr, double w, double h);
+// The menu's "Esci", which ends the desktop app.
+void paintQuitButton(cairo_t* cr, double w, double h);
+// The answers of the leave question: 0 "Sì", 1 "No".
+void paintAnswerButton(cairo_t* cr, double w, double h, int index);
 
 }  // namespace trevolo::art

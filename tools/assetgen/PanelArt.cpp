@@ -276,4 +276,24 @@ void paintAdCard(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
 }
 
+void paintLeaveCard(cairo_t* cr, double w, double h) {
+    roundedRect(cr, 4, 4, w - 8, h - 8, 36);
+    fillVertical(cr, 0, hex(0x23406E), h, hex(0x142744));
+    roundedRect(cr, 4, 4, w - 8, h - 8, 36);
+    setColor(cr, kGold);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    // The question over the upper half; the game sets the answers 0.55 units below the
+    // card's centre.
+    const char* question = "Lasciare la partita?";
+    const TextStyle style = fitted(cr, question, {50, Weight::Bold, hex(0xFFF3C4)}, w - 80);
+    textCentered(cr, question, w / 2, h * 0.3, style);
+}
+
+void paintShade(cairo_t* cr, double w, double h) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    setColor(cr, hex(0x000000, 0.45));
+    cairo_fill(cr);
+}
+
 }  // namespace trevolo::art

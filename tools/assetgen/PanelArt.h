@@ -1,5 +1,6 @@
 #pragma once
-// The summary panels, the digits drawn over them, and the house advertisement card.
+// The summary panels, the digits drawn over them, the house advertisement card and the
+// leave question.
 #include <cairo.h>
 
 namespace trevolo::art {
@@ -12,6 +13,10 @@ inline constexpr double kPanelH = 1000;
 void paintSummaryPanel(cairo_t* cr, int index);
 void paintDigit(cairo_t* cr, int digit);
 void paintAdCard(cairo_t* cr, double w, double h);
+// The card that asks before a deal is left; its two answers are buttons over it.
+void paintLeaveCard(cairo_t* cr, double w, double h);
+// A dark veil over the table while that card is up.
+void paintShade(cairo_t* cr, double w, double h);
 
 // Captions, shared with the tests that read them back.
 const char* panelTitle(int index);

@@ -21,6 +21,7 @@ HeadlessApp::HeadlessApp(const HeadlessOptions& options) : random_(options.seed)
     services.log = &log_;
     services.ads = options.ads;
     services.screen = options.screen;
+    services.quit = options.quit;
     services.localDateTime = [this] {
         // Virtual time from a fixed day, so runs replay exactly.
         const auto seconds = static_cast<long>(engine_->time());

@@ -18,6 +18,7 @@ struct HeadlessOptions {
     Screen screen{1920, 1080};
     std::string dataDir;  // empty: everything in memory
     AdService* ads = nullptr;
+    std::function<void()> quit = {};  // none: the app cannot end itself, as in a web page
 };
 
 // The engine with no window, on a virtual clock of 60 frames per second. Runs of idle

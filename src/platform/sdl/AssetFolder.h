@@ -3,8 +3,9 @@
 
 namespace trevolo::sdl {
 
-// The folder holding Png/ and Sounds/: $TREVOLO_ASSETS, else "assets" beside the
-// executable, else the build tree's.
+// The folder holding Png/, Sounds/ and Icons/: $TREVOLO_ASSETS, else "assets" beside the
+// executable, else share/trevolo of the prefix it is installed in (bin/..), else the
+// build tree's.
 std::string assetFolder();
 
 }  // namespace trevolo::sdl

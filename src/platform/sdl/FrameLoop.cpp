@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/sdl/KeyCommands.h"
 #include "platform/sdl/Screenshot.h"
 
 namespace trevolo::sdl {
@@ -14,6 +15,32 @@ constexpr double kMinFrameSeconds = 1.0 / 120.0;
 
 double secondsSince(Uint64 start) {
     return double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+}
+
+// False when the key ends the app.
+bool runKeyCommand(Engine& engine, SdlWindow& window, KeyCommand command) {
+    switch (command) {
+        case KeyCommand::Quit:
+            return false;
+        case KeyCommand::Fullscreen: {
+            const bool on = !window.isFullscreen();
+            if (window.setFullscreen(on))
+                engine.prefs().setInt(kFullscreenKey, on ? 1 : 0);
+            break;
+        }
+        case KeyCommand::Back:
+            engine.queueAction(SceneAction::Back);
+            break;
+        case KeyCommand::Sort:
+            engine.queueAction(SceneAction::Sort);
+            break;
+        case KeyCommand::Mute:
+            engine.queueAction(SceneAction::Mute);
+            break;
+        case KeyCommand::None:
+            break;
+    }
+    return true;
 }
 
 }  // namespace
@@ -32,6 +59,10 @@ bool handleEvents(Engine& engine, SdlWindow& window) {
                 if (event.button.button == SDL_BUTTON_LEFT &&
                     event.button.which != SDL_TOUCH_MOUSEID)
                     engine.queueTap(window.toDrawable(event.button.x, event.button.y));
+                break;
+            case SDL_KEYDOWN:
+                if (!runKeyCommand(engine, window, keyCommand(event.key)))
+                    return false;
                 break;
             case SDL_FINGERDOWN: {
                 const Screen d = window.drawableSize();

@@ -21,7 +21,8 @@ struct LoopOptions {
 // when the scene started stays as it is.
 void fitCamera(Engine& engine, Screen drawable);
 
-// Turns pending window events into taps and camera fits; false when the window closes.
+// Turns pending window events into taps, camera fits and the keys' commands; false when
+// the window closes or Ctrl+Q asks to quit.
 bool handleEvents(Engine& engine, SdlWindow& window);
 
 // Runs frames on the real clock: events become taps, the window's size refits the camera,

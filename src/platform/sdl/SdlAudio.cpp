@@ -12,15 +12,40 @@ namespace trevolo::sdl {
 
 namespace {
 constexpr int kChannels = 16;
-}
 
-SdlAudio::SdlAudio(std::string assetFolder) : folder_(std::move(assetFolder)) {
+// alsa-lib's error handler: file, line, function, error number, printf format.
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+using SetAlsaErrorHandler = int (*)(AlsaErrorHandler);
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// SDL opens alsa-lib itself, and without a sound card alsa-lib prints each step of its
+// failed search on stderr. The handler is set in the very library SDL will use; it stays
+// loaded for the run, so the setting holds.
+void quietAlsa() {
+    static void* alsa = SDL_LoadObject("libasound.so.2");
+    if (!alsa) {
+        SDL_ClearError();
+        return;
+    }
+    if (auto set = reinterpret_cast<SetAlsaErrorHandler>(
+            SDL_LoadFunction(alsa, "snd_lib_error_set_handler")))
+        set(ignoreAlsaError);
+    SDL_ClearError();
+}
+}  // namespace
+
+SdlAudio::SdlAudio(std::string assetFolder, Log* log) : folder_(std::move(assetFolder)) {
+    const auto noSound = [log](const char* why) {
+        if (log)
+            log->write(std::string("trevolo: no sound: ") + why);
+    };
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "trevolo: no sound: %s\n", SDL_GetError());
+        noSound(SDL_GetError());
         return;
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::fprintf(stderr, "trevolo: no sound: %s\n", Mix_GetError());
+        noSound(Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }

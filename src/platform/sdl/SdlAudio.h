@@ -5,14 +5,16 @@
 #include <string>
 
 #include "platform/Audio.h"
+#include "platform/Log.h"
 
 namespace trevolo::sdl {
 
 // Clips mixed with SDL2_mixer, several at once, each loaded on first play. With no audio
-// device the game plays on in silence.
+// device the game plays on in silence, and says why in one line of the log. ALSA's own
+// complaints are kept off the terminal: they repeat that one line in nine.
 class SdlAudio : public Audio {
   public:
-    explicit SdlAudio(std::string assetFolder);
+    explicit SdlAudio(std::string assetFolder, Log* log = nullptr);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 namespace trevolo::sdl {
@@ -33,6 +34,10 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
         defaultSize(width, height);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (options.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    windowedWidth_ = width;
+    windowedHeight_ = height;
     window_ = SDL_CreateWindow("Trevolo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, flags);
     if (!window_) {
@@ -52,6 +57,36 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
     }
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
+    if (!options.iconFile.empty())
+        setIcon(options.iconFile);
+}
+
+void SdlWindow::setIcon(const std::string& file) {
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) {
+        std::fprintf(stderr, "trevolo: cannot load %s: %s\n", file.c_str(), IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
+bool SdlWindow::isFullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+bool SdlWindow::setFullscreen(bool on) {
+    if (on == isFullscreen())
+        return true;
+    if (on)
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        return false;
+    // A window manager restores the old size itself; without one the window would keep
+    // the display's.
+    if (!on)
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    return true;
 }
 
 SdlWindow::~SdlWindow() {

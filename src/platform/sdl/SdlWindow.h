@@ -13,6 +13,8 @@ struct WindowOptions {
     int height = 0;
     bool hidden = false;
     bool vsync = true;  // off: presents at once, for runs faster than the display
+    bool fullscreen = false;  // the whole display, at its own resolution
+    std::string iconFile = {};  // a PNG for the title bar and task switcher; empty: none
 };
 
 // The SDL video subsystem, one resizable high-DPI window titled "Trevolo" and its
@@ -32,10 +34,18 @@ class SdlWindow {
     bool offscreen() const;
     // A point in window coordinates (mouse events) in drawable pixels.
     Vec2 toDrawable(int x, int y) const;
+    bool isFullscreen() const;
+    // Full screen at the display's resolution, or back to the window's last size; false
+    // when the display refuses.
+    bool setFullscreen(bool on);
 
   private:
+    void setIcon(const std::string& file);
+
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    int windowedWidth_ = 0;  // the size to return to from full screen
+    int windowedHeight_ = 0;
 };
 
 }  // namespace trevolo::sdl

@@ -8,6 +8,8 @@ packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
     libcairo2-dev fonts-dejavu-core
     xvfb xauth xdotool imagemagick
+    # xprop reads window properties, openbox manages full-screen windows in the window tests.
+    x11-utils openbox
 )
 if [[ "${1:-}" == "--web" ]]; then
     # emscripten's optimiser needs node's acorn; python3 makes placeholder art.

@@ -66,8 +66,8 @@ const std::map<std::string, Painter>& painters() {
         {"Png/skip", whole(paintSkipButton)},
         {"Png/esci", whole(paintQuitButton)},
         {"Png/leave", whole(paintLeaveCard)},
-        {"Png/yesNo",
-         [](cairo_t* cr, const SheetInfo& s, int i) { paintAnswerButton(cr, s.width, s.height, i); }},
+        {"Png/yesNo", [](cairo_t* cr, const SheetInfo& s,
+                         int i) { paintAnswerButton(cr, s.width, s.height, i); }},
         {"Png/shade", whole(paintShade)},
     };
     return map;

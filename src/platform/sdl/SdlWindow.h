@@ -12,8 +12,8 @@ struct WindowOptions {
     int width = 0;  // 0: a size that suits the display
     int height = 0;
     bool hidden = false;
-    bool vsync = true;  // off: presents at once, for runs faster than the display
-    bool fullscreen = false;  // the whole display, at its own resolution
+    bool vsync = true;          // off: presents at once, for runs faster than the display
+    bool fullscreen = false;    // the whole display, at its own resolution
     std::string iconFile = {};  // a PNG for the title bar and task switcher; empty: none
 };
 

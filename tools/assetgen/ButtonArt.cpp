@@ -28,6 +28,17 @@ void roundBase(cairo_t* cr) {
 void pill(cairo_t* cr, double w, double h) {
     roundedRect(cr, 5, 5, w - 10, h - 10, (h - 10) / 2);
 }
+
+// A pill filled top to bottom and edged.
+void framedPill(cairo_t* cr, double w, double h, Rgba top, Rgba bottom, Rgba edge,
+                double edgeWidth) {
+    pill(cr, w, h);
+    fillVertical(cr, 5, top, h - 5, bottom);
+    pill(cr, w, h);
+    setColor(cr, edge);
+    cairo_set_line_width(cr, edgeWidth);
+    cairo_stroke(cr);
+}
 }  // namespace
 
 void paintPlayerButton(cairo_t* cr, double w, double h, int players, bool chosen) {
@@ -144,12 +155,7 @@ void paintSoundButton(cairo_t* cr, int index) {
 }
 
 void paintSkipButton(cairo_t* cr, double w, double h) {
-    pill(cr, w, h);
-    fillVertical(cr, 5, hex(0x5C6B80), h - 5, hex(0x2E3A4A));
-    pill(cr, w, h);
-    setColor(cr, hex(0xFFFFFF, 0.7));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    framedPill(cr, w, h, hex(0x5C6B80), hex(0x2E3A4A), hex(0xFFFFFF, 0.7), 3);
     const TextStyle style = fitted(cr, "Salta", TextStyle{40, Weight::Bold, kWhite}, w - 120);
     textCentered(cr, "Salta", (28 + w - 80) / 2, h / 2, style);
     for (int i = 0; i < 2; ++i) {
@@ -164,12 +170,7 @@ void paintSkipButton(cairo_t* cr, double w, double h) {
 }
 
 void paintQuitButton(cairo_t* cr, double w, double h) {
-    pill(cr, w, h);
-    fillVertical(cr, 5, hex(0x8E3A3A), h - 5, hex(0x4E1A1A));
-    pill(cr, w, h);
-    setColor(cr, hex(0xFFD45E, 0.9));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    framedPill(cr, w, h, hex(0x8E3A3A), hex(0x4E1A1A), hex(0xFFD45E, 0.9), 3);
     // A door left open, an arrow leaving through it.
     const double cy = h / 2;
     cairo_rectangle(cr, 34, cy - 22, 26, 44);
@@ -190,15 +191,11 @@ void paintQuitButton(cairo_t* cr, double w, double h) {
 
 void paintAnswerButton(cairo_t* cr, double w, double h, int index) {
     const bool yes = index == 0;
-    pill(cr, w, h);
+    // "Sì" in the play button's green, "No" in the skip button's slate.
     if (yes)
-        fillVertical(cr, 5, hex(0x45C47A), h - 5, hex(0x1C7443));
+        framedPill(cr, w, h, hex(0x45C47A), hex(0x1C7443), hex(0xFFD45E), 4);
     else
-        fillVertical(cr, 5, hex(0x5C6B80), h - 5, hex(0x2E3A4A));
-    pill(cr, w, h);
-    setColor(cr, yes ? hex(0xFFD45E) : hex(0xFFFFFF, 0.7));
-    cairo_set_line_width(cr, yes ? 4 : 3);
-    cairo_stroke(cr);
+        framedPill(cr, w, h, hex(0x5C6B80), hex(0x2E3A4A), hex(0xFFFFFF, 0.7), 3);
     const char* text = yes ? "Sì" : "No";
     const TextStyle style = fitted(cr, text, TextStyle{44, Weight::Bold, kWhite}, w - 60);
     textCentered(cr, text, w / 2, h / 2, style);

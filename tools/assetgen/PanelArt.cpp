@@ -253,13 +253,19 @@ void paintDigit(cairo_t* cr, int digit) {
     textCentered(cr, std::to_string(digit), 8, 12, TextStyle{26, Weight::Bold, hex(0x13294B)});
 }
 
-void paintAdCard(cairo_t* cr, double w, double h) {
+// The deep blue card with a gold edge that stands over the game: the house advertisement
+// and the leave question.
+void blueCard(cairo_t* cr, double w, double h) {
     roundedRect(cr, 4, 4, w - 8, h - 8, 36);
     fillVertical(cr, 0, hex(0x23406E), h, hex(0x142744));
     roundedRect(cr, 4, 4, w - 8, h - 8, 36);
     setColor(cr, kGold);
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
+}
+
+void paintAdCard(cairo_t* cr, double w, double h) {
+    blueCard(cr, w, h);
     // A light bulb beside the heading.
     cairo_arc(cr, 84, 78, 30, 0, 2 * M_PI);
     setColor(cr, hex(0xFFD45E));
@@ -277,12 +283,7 @@ void paintAdCard(cairo_t* cr, double w, double h) {
 }
 
 void paintLeaveCard(cairo_t* cr, double w, double h) {
-    roundedRect(cr, 4, 4, w - 8, h - 8, 36);
-    fillVertical(cr, 0, hex(0x23406E), h, hex(0x142744));
-    roundedRect(cr, 4, 4, w - 8, h - 8, 36);
-    setColor(cr, kGold);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
+    blueCard(cr, w, h);
     // The question over the upper half; the game sets the answers 0.55 units below the
     // card's centre.
     const char* question = "Lasciare la partita?";

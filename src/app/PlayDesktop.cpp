@@ -56,7 +56,8 @@ int runPlay(const PlayOptions& options) {
         log.keep = false;  // nobody reads them back in a window; --verbose echoes them
 
         sdl::WindowOptions windowOptions{width, height, false};
-        windowOptions.fullscreen = prefs.getInt(sdl::kFullscreenKey) == 1;
+        // A size asked for on the command line wins over the remembered full screen.
+        windowOptions.fullscreen = options.size.empty() && prefs.getInt(sdl::kFullscreenKey) == 1;
         windowOptions.iconFile = FileStore::join(assets, iconFile(kWindowIconSize));
         sdl::SdlWindow window(windowOptions);
         const bool timed = !options.screenshot.empty() || options.after >= 0;

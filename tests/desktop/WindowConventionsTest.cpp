@@ -254,25 +254,29 @@ TEST_F(WindowConventions, F11TogglesFullScreenAndTheChoiceIsRemembered) {
         GTEST_SKIP() << "openbox grants full screen";
     const WindowManager manager(out("openbox-ready"));
     ASSERT_TRUE(manager.ready());
+    // Without --size the window opens at 1600 x 900 on this display.
     struct Step {
         const char* what;
+        bool sized;  // --size 960x540
         bool pressF11;
         int width, height;
         int stored;  // -1: no choice stored yet
     };
     const Step steps[] = {
-        {"a first start, untouched", false, 960, 540, -1},
-        {"F11", true, kDisplayWidth, kDisplayHeight, 1},
-        {"the next start", false, kDisplayWidth, kDisplayHeight, 1},
-        {"F11 again", true, 960, 540, 0},
-        {"and the start after", false, 960, 540, 0},
+        {"a first start, untouched", true, false, 960, 540, -1},
+        {"F11", true, true, kDisplayWidth, kDisplayHeight, 1},
+        {"the next start", false, false, kDisplayWidth, kDisplayHeight, 1},
+        {"a size on the command line wins", true, false, 960, 540, 1},
+        {"F11 again", false, true, 1600, 900, 0},
+        {"and the start after", false, false, 1600, 900, 0},
     };
     int i = 0;
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
         const fs::path picture = shot("fullscreen-" + std::to_string(i++));
-        const GameRun run = play(with(kWindow, {"--after", "3", "--screenshot", picture}),
-                                 s.pressF11 ? keys("F11") : "true");
+        const std::vector<std::string> args = {"--after", "3", "--screenshot", picture};
+        const GameRun run =
+            play(s.sized ? with(kWindow, args) : args, s.pressF11 ? keys("F11") : "true");
         EXPECT_EQ(run.status, 0);
         const Shot p(picture);
         ASSERT_TRUE(p.loaded());

@@ -52,11 +52,15 @@ class CodedCards {
     std::map<const Card*, int> codes_;
 };
 
+// A hand holds at most 15 cards. The search's worst case grows some 2.5 times with every two
+// cards more: at 22 it stays within a tenth of a second and 30 MB, while at 26 it already
+// passes a second and 100 MB, and at 64 it takes minutes and gigabytes.
+constexpr std::size_t kMaxSearchCards = 22;
+
 CardGroup searchable(CodedCards& coded, const std::vector<int>& codes) {
     CardGroup cs = coded.make(codes);
-    if (cs.size() > std::size_t(Trevolo::MAX_SEARCH_CARDS))
-        throw UsageError("the search takes at most " + std::to_string(Trevolo::MAX_SEARCH_CARDS) +
-                         " cards");
+    if (cs.size() > kMaxSearchCards)
+        throw UsageError("the search takes at most " + std::to_string(kMaxSearchCards) + " cards");
     return cs;
 }
 

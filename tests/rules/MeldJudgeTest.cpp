@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "rules/ReferenceSearch.h"
 #include "rules/TestCards.h"
 #include "rules/Trevolo.h"
 
@@ -28,21 +29,27 @@ struct JudgeCase {
 
 class JudgeTable : public testing::TestWithParam<JudgeCase> {};
 
+// The game's judgement and the step-by-step one of the test reference agree on every case;
+// the judgement that writes nothing gives the same points.
 TEST_P(JudgeTable, PointsAndPlaces) {
     const JudgeCase& c = GetParam();
-    CardPool pool;
-    auto cs = pool.group(c.group);
-    if (c.frozenJoker) {
-        Card* j = cs.back();
-        j->setValoreOrd(*c.frozenJoker, cs.front()->seme);
-        j->setValoreOrdFreez();
-    }
-    EXPECT_EQ(Trevolo::chkCombinaziona(cs), c.points);
-    for (const Placed& p : c.placed) {
-        SCOPED_TRACE(p.idx);
-        EXPECT_EQ(cs[p.idx]->valoreOrd, p.ordRank);
-        EXPECT_EQ(cs[p.idx]->mySemeOrder, p.ordSuit);
-        EXPECT_EQ(cs[p.idx]->isJollyTris, p.inSet);
+    for (auto* judge : {&Trevolo::chkCombinaziona, &reference::chkCombinaziona}) {
+        SCOPED_TRACE(judge == &Trevolo::chkCombinaziona ? "game" : "reference");
+        CardPool pool;
+        auto cs = pool.group(c.group);
+        if (c.frozenJoker) {
+            Card* j = cs.back();
+            j->setValoreOrd(*c.frozenJoker, cs.front()->seme);
+            j->setValoreOrdFreez();
+        }
+        EXPECT_EQ(Trevolo::pointsOf(cs), c.points);
+        EXPECT_EQ(judge(cs), c.points);
+        for (const Placed& p : c.placed) {
+            SCOPED_TRACE(p.idx);
+            EXPECT_EQ(cs[p.idx]->valoreOrd, p.ordRank);
+            EXPECT_EQ(cs[p.idx]->mySemeOrder, p.ordSuit);
+            EXPECT_EQ(cs[p.idx]->isJollyTris, p.inSet);
+        }
     }
 }
 
@@ -77,7 +84,15 @@ INSTANTIATE_TEST_SUITE_P(
         JudgeCase{"4c 5c 6c X", 15, {{3, 7, 0, false}}, 7}, JudgeCase{"5c 6c 8c X", 0, {}, 4},
         JudgeCase{"5c 6c 7c X", 18, {{3, 4, 0, false}}, 4},
         // A natural card of the rank a frozen joker stands for: that rank would stand twice.
-        JudgeCase{"5c 6c 7c X", 0, {}, 7}, JudgeCase{"4c 5c 6c X", 0, {}, 4}));
+        JudgeCase{"5c 6c 7c X", 0, {}, 7}, JudgeCase{"4c 5c 6c X", 0, {}, 4},
+        // Thirteen places at most: the ace stands low or high, and a joker makes no 14th.
+        JudgeCase{"Ac 2c 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc", 85, {{0, 1, 0, false}}},
+        JudgeCase{"2c 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc X", 94, {{12, 14, 0, false}}},
+        JudgeCase{"Ac 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc X", 85, {{12, 2, 0, false}}},
+        JudgeCase{"Ac 2c 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc X", 85, {{12, 13, 0, false}}},
+        JudgeCase{"Ac 2c 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc X", 0, {}},
+        JudgeCase{"Ac 2c 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc X", 0, {}, 14},
+        JudgeCase{"Ac 2c 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc Y", 0, {}, 1}));
 
 struct PlayCase {
     const char* group;
@@ -132,6 +147,48 @@ INSTANTIATE_TEST_SUITE_P(
                     JokerCase{"5h 6h 8h X", "9h", -1}, JokerCase{"Jd Qd Kd X", "Kd'", -1},
                     JokerCase{"7c 7h 7d Y", "7s", 3}, JokerCase{"7c 7h 7d Y", "7c'", -1},
                     JokerCase{"7c 7h 7d", "7s", -1}));
+
+// Asking whether a card fits a table meld changes nothing in it: the meld's joker still
+// stands for the card it was laid as, and exactly that card takes it back.
+struct ProbeCase {
+    const char* meld;
+    const char* probe;  // tried against the meld, not attached
+    const char* card;
+    int index;
+};
+
+class ProbeTable : public testing::TestWithParam<ProbeCase> {};
+
+TEST_P(ProbeTable, TryingACardLeavesTheJokerStandingForItsCard) {
+    const ProbeCase& c = GetParam();
+    CardPool pool;
+    auto meld = laid(pool, c.meld);
+    auto candidate = meld;
+    candidate.push_back(pool.make(c.probe));
+    Trevolo::sortCardsByValore(candidate);
+    Trevolo::pointsOf(candidate);
+    EXPECT_EQ(Trevolo::chkGetJolly(meld, pool.make(c.card)), c.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Probes, ProbeTable,
+    testing::Values(
+        // Four cards with the joker: the fifth would make no set, yet must not unsettle it.
+        ProbeCase{"9c 9s 9d X", "9h", "9h'", 3}, ProbeCase{"9c 9s 9d X", "9h", "9d'", -1},
+        // Three cards: the joker's suit would be another once the probe joined.
+        ProbeCase{"9c 9s X", "9h", "9h'", 2}, ProbeCase{"9c 9s X", "9h", "9d'", -1},
+        ProbeCase{"9c 9s X", "9d", "9h'", 2},
+        // A run's joker and its ace keep their places too.
+        ProbeCase{"Qd Kd X", "Jd", "Ad", 2}, ProbeCase{"Ac 3c X", "4c", "2c", 2}));
+
+TEST(JokerTakeBack, AskingLeavesTheAceAsItWas) {
+    CardPool pool;
+    auto meld = laid(pool, "Jd Qd Kd X");
+    Card* ace = pool.make("Ad");
+    EXPECT_EQ(Trevolo::findJolly(meld, ace), 3);
+    EXPECT_EQ(ace->valoreOrd, -1);
+    EXPECT_EQ(ace->mySemeOrder, -1);
+}
 
 TEST(JokerTakeBack, AnAceTakesTheJokerAboveTheKingAndCountsHigh) {
     CardPool pool;

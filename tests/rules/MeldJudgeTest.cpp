@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
+#include <set>
+#include <string>
 
 #include "rules/ReferenceSearch.h"
 #include "rules/TestCards.h"
@@ -198,6 +201,52 @@ TEST(JokerTakeBack, AnAceTakesTheJokerAboveTheKingAndCountsHigh) {
     EXPECT_EQ(Trevolo::chkGetJolly(meld, ace), 3);
     EXPECT_EQ(ace->valoreOrd, 14);
     EXPECT_EQ(ace->mySemeOrder, 3);
+}
+
+// The game's judgement against the reference's on random groups in rank order, mostly of
+// one suit, some with a joker lying frozen at some place as on the table.
+TEST(JudgeDifferential, RandomGroups) {
+    std::mt19937 rng(20261223u);
+    const auto pick = [&rng](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(rng);
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const int size = pick(2, 15);
+        const int suit = pick(0, 3);
+        std::set<int> codes;
+        while (int(codes.size()) < size) {
+            const int r = pick(0, 9);
+            const int deck = pick(0, 1) * 54;
+            if (r == 0)
+                codes.insert(pick(53, 54) + deck);
+            else if (r < 8)
+                codes.insert(suit * 13 + pick(1, 13) + deck);
+            else
+                codes.insert(pick(0, 3) * 13 + pick(1, 13) + deck);
+        }
+        const int frozenAt = pick(0, 2) == 0 ? pick(1, 14) : 0;
+        std::string outcome[2];
+        for (int k = 0; k < 2; ++k) {
+            CardPool pool;
+            std::vector<Card*> cs;
+            for (int code : codes)
+                cs.push_back(pool.fromCode(code));
+            Trevolo::sortCardsByValore(cs);
+            if (frozenAt && cs.back()->valore == Trevolo::VAL_JOLLY) {
+                cs.back()->setValoreOrd(frozenAt, suit);
+                cs.back()->setValoreOrdFreez();
+            }
+            const int points =
+                k == 0 ? Trevolo::chkCombinaziona(cs) : reference::chkCombinaziona(cs);
+            outcome[k] = test::kinds(cs) + " -> " + std::to_string(points);
+            if (points > 0) {
+                for (const Card* c : cs)
+                    outcome[k] += " " + std::to_string(c->valoreOrd) + "/" +
+                                  std::to_string(c->mySemeOrder) + (c->isJollyTris ? "t" : "");
+            }
+        }
+        ASSERT_EQ(outcome[0], outcome[1]) << "frozen at " << frozenAt;
+    }
 }
 
 std::string sortedBy(std::vector<Card*> cs, bool table) {

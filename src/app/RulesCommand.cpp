@@ -52,9 +52,9 @@ class CodedCards {
     std::map<const Card*, int> codes_;
 };
 
-// A hand holds at most 15 cards. The search's worst case grows some 2.5 times with every two
-// cards more: at 22 it stays within a tenth of a second and 30 MB, while at 26 it already
-// passes a second and 100 MB, and at 64 it takes minutes and gigabytes.
+// A hand holds at most 15 cards. The search's worst case (one suit from both decks, four
+// jokers and a loose card) grows some 2.5 times with every two cards more: at 22 it takes
+// 0.15 s and 30 MB, at 26 some 0.7 s and 125 MB, at 64 minutes and gigabytes.
 constexpr std::size_t kMaxSearchCards = 22;
 
 CardGroup searchable(CodedCards& coded, const std::vector<int>& codes) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cards/DrawOrders.h"
+
 namespace trevolo {
 
 namespace {
@@ -13,8 +15,6 @@ int compare(int a, int b) {
 bool sameCard(const Card* a, const Card* b) {
     return a->valore == b->valore && a->seme == b->seme && a->dorso == b->dorso;
 }
-
-constexpr int kFirstDrawOrder = 10;
 
 }  // namespace
 
@@ -71,7 +71,8 @@ void DeckPl::addCard(Card* c) {
             myDeck[i]->positionCard(xPl, yPl - step * i);
         else
             myDeck[i]->positionCard(xPl + step * i, yPl);
-        myDeck[i]->setSortingOrder(i + kFirstDrawOrder);
+        myDeck[i]->setSortingOrder(orientamento == 1 ? drawOrder::humanHand(i)
+                                                     : drawOrder::kCardBase + i);
     }
 }
 

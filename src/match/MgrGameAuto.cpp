@@ -50,7 +50,7 @@ int MgrGame::clickAppoggioAuto(Card* cs) {
             return 1;
         cs->setSelect();
         if (idxCurrPl == 1 || idxCurrPl == 3)
-            cs->setVertical();
+            cs->setUpright();
         cs->setVisible(true);
         seat->remoCardSel();
         // Table order reads the frozen places; freezing before sorting keeps an ace or a

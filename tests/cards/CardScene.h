@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cards/Card.h"
+#include "cards/DrawOrders.h"
 #include "cards/DeckPl.h"
 #include "cards/MatchActions.h"
 #include "cards/UtilGame.h"

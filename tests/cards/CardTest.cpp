@@ -138,7 +138,7 @@ TEST(Card, SuitMarkerIsMadeOnceAboveTheCard) {
     Node& marker = *joker.myObjSeme;
     EXPECT_EQ(marker.parent(), s.engine().sceneRoot()) << "not a child of the card";
     EXPECT_EQ(marker.sprite()->image.texture, "Png/cuori");
-    EXPECT_EQ(marker.sprite()->drawOrder, 20);
+    EXPECT_EQ(marker.sprite()->drawOrder, drawOrder::kJokerMarker) << "above every column card";
     EXPECT_EQ(marker.scale().x, 3.0f);
     EXPECT_FLOAT_EQ(marker.localPosition().x, 1);
     EXPECT_FLOAT_EQ(marker.localPosition().y, 2.6f);

@@ -35,7 +35,7 @@ TEST(DiscardArea, DiscardsStackUpInOrderFaceUp) {
     s.app.runSeconds(2);
     for (int i = 0; i < 3; ++i) {
         Card& c = *cards[i];
-        EXPECT_EQ(c.myObj->sprite()->drawOrder, 140 + i);
+        EXPECT_EQ(c.myObj->sprite()->drawOrder, drawOrder::pile(i)) << "by place, not by count";
         EXPECT_TRUE(c.discard);
         EXPECT_FALSE(c.isSelection);
         EXPECT_NE(c.myObj->sprite()->image.texture, "Png/retro");
@@ -45,13 +45,15 @@ TEST(DiscardArea, DiscardsStackUpInOrderFaceUp) {
     }
 }
 
-TEST(DiscardArea, SideSeatDiscardsAreTurned) {
+TEST(DiscardArea, SideSeatDiscardsLieUpright) {
     for (bool vertical : {false, true}) {
         PileScene s;
         Card& c = s.card(7, 2, false, false);
+        // Turned sideways in its hand, upright on the pile like every other discard.
+        c.myObj->setRotation(vertical ? 90.0f : 0.0f);
         s.pile->discardCard(&c, vertical);
         s.app.runSeconds(2);
-        EXPECT_EQ(c.myObj->rotation(), vertical ? 90.0f : 0.0f);
+        EXPECT_EQ(c.myObj->rotation(), 0.0f);
     }
 }
 
@@ -80,7 +82,9 @@ TEST(DiscardArea, TakingTheTopCardSendsItToTheHand) {
         // The next discard lands on the empty pile with the next draw order.
         Card& next = s.card(10);
         s.pile->discardCard(&next, false);
-        EXPECT_EQ(next.myObj->sprite()->drawOrder, 101);
+        EXPECT_EQ(next.getSortingOrder(), drawOrder::pile(0));
+        EXPECT_EQ(next.myObj->sprite()->drawOrder, drawOrder::flying(drawOrder::pile(0)))
+            << "above everything while it flies";
         EXPECT_EQ(s.pile->disCards, std::vector<Card*>{&next});
     }
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "ads/MgrAd.h"
 #include "app/Scenes.h"
@@ -14,6 +15,7 @@
 #include "platform/ResourceCatalog.h"
 #include "platform/Resources.h"
 #include "table/MyTable.h"
+#include "table/SeatTags.h"
 
 namespace trevolo {
 
@@ -60,7 +62,8 @@ void fenceColumns(MyTable& table, const Engine& engine, float pileX, float stock
     constexpr float kMargin = 0.12f;
     constexpr float kHandTop = -4.3f + MyTable::kCardHalfHeight + 0.5f;
     constexpr float kPileY = -2.1f;
-    table.xColumnRight = gameButtonsLeftEdge(engine) - kMargin;
+    // The buttons stand clear of the tenth column already; they only need not overlap.
+    table.xColumnRight = gameButtonsLeftEdge(engine);
     // A seven-card column at its full distance ends just above a raised card.
     table.yColumnBottom = kHandTop + 0.04f;
     table.xPileLeft = std::min(pileX, stockX) - MyTable::kCardHalfWidth - kMargin;
@@ -87,7 +90,7 @@ void buildGameScene(Engine& engine, Node& root) {
     // screens and at 7.7 on any other.
     const float stockX = engine.screen().width == 1280 ? 7.1f : 7.7f;
     fenceColumns(table, engine, engine.screen().width == 1280 ? 5.5f : 6.0f, stockX);
-    Node& txtCount = createLabel(root, "txtCount", {stockX, -0.6f, 0}, 0.4f);
+    Node& txtCount = createLabel(root, "txtCount", {stockX, kCountLabelY, 0}, 0.4f);
     Node& txtMessage = createLabel(root, "txtMessage", {0, -0.9f, 0}, 0.5f);
     Node& txtNumberCard = createLabel(root, "txtNumberCard", {0, -1.6f, 0}, 0.4f);
 
@@ -109,6 +112,17 @@ void buildGameScene(Engine& engine, Node& root) {
     table.mgrGame = &mgrGame.tableTaps();
 
     mgrMessage.onNewMano = [&mgrGame] { mgrGame.newMano(); };
+
+    // After the match manager, whose start makes the seats and their hands.
+    SeatTags& tags = root.createChild("SeatTags").add<SeatTags>();
+    tags.table = &table;
+    tags.players = [&mgrGame] { return mgrGame.numeroPl; };
+    tags.hands = [&mgrGame] {
+        std::array<DeckPl*, 4> hands{};
+        for (int i = 0; i < 4; ++i)
+            hands[i] = mgrGame.players[i]->getDeckPl();
+        return hands;
+    };
 
     mgrGame.mgrAd = [&mgrAd] { mgrAd.ShowRewardedAd(); };
     mgrMessage.onRewardedAd = [&mgrAd] { mgrAd.ShowRewardedAd(); };

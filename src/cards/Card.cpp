@@ -171,7 +171,8 @@ void Card::setSortingOrder(int order) {
 
 void Card::applyDrawOrder() {
     if (myObj && myObj->sprite())
-        myObj->sprite()->drawOrder = flights_ > 0 ? drawOrder::flying(restingOrder_) : restingOrder_;
+        myObj->sprite()->drawOrder =
+            flights_ > 0 ? drawOrder::flying(restingOrder_) : restingOrder_;
 }
 
 Card::FlightLift::FlightLift(Card* card, bool onScene)

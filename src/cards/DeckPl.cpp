@@ -74,6 +74,7 @@ void DeckPl::addCard(Card* c) {
         myDeck[i]->setSortingOrder(orientamento == 1 ? drawOrder::humanHand(i)
                                                      : drawOrder::kCardBase + i);
     }
+    changed();
 }
 
 void DeckPl::reSort() {
@@ -102,6 +103,7 @@ std::vector<Card*> DeckPl::getCardSel() const {
 
 void DeckPl::removeCardSel() {
     std::erase_if(myDeck, [](const Card* c) { return c->isSelect(); });
+    changed();
 }
 
 void DeckPl::removeCard(const Card* c) {
@@ -109,6 +111,7 @@ void DeckPl::removeCard(const Card* c) {
         std::find_if(myDeck.begin(), myDeck.end(), [c](const Card* h) { return sameCard(h, c); });
     if (it != myDeck.end())
         myDeck.erase(it);
+    changed();
 }
 
 void DeckPl::removeCardGio(const std::vector<Card*>& cs) {
@@ -123,6 +126,7 @@ void DeckPl::resetDeck() {
         myDeck.front()->removeMe();
         myDeck.erase(myDeck.begin());
     }
+    changed();
 }
 
 DeckPl::Arrival::Arrival(DeckPl* deck)

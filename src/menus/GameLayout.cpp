@@ -16,7 +16,7 @@ constexpr float kMargin = 0.12f;
 constexpr float kEastHandLeft = 9.6f - 1.04f;
 constexpr float kEastHandLeft1280 = 9.0f - 1.04f;
 constexpr float kNorthHandBottom = 5.3f - 1.04f;
-constexpr float kCountLabelTop = -0.4f;
+constexpr float kCountLabelTop = kCountLabelY + 0.2f;
 // The art's own size, and the least room between buttons, in scene units.
 constexpr float kNominalSide = 1.0f;
 constexpr float kMinGap = 0.2f;
@@ -29,8 +29,7 @@ struct Grid {
 Grid gridFor(const Engine& engine) {
     const Screen& screen = engine.screen();
     // Device pixels per scene unit, then CSS pixels turned into scene units.
-    const float pixelsPerUnit =
-        float(screen.height) / (2.0f * engine.camera().viewSize);
+    const float pixelsPerUnit = float(screen.height) / (2.0f * engine.camera().viewSize);
     const float cssUnit = screen.density / pixelsPerUnit;
     Grid g;
     g.side = std::max(kNominalSide, kMinTapCss * cssUnit);
@@ -59,9 +58,9 @@ std::optional<ButtonSlot> gameButtonSlot(const Engine& engine, const std::string
     const int column = index / g.rows;
     const int row = index % g.rows;
     const float pitch = g.side + g.gap;
-    return ButtonSlot{{g.right - g.side / 2 - float(column) * pitch,
-                       g.top - g.side / 2 - float(row) * pitch},
-                      g.side};
+    return ButtonSlot{
+        {g.right - g.side / 2 - float(column) * pitch, g.top - g.side / 2 - float(row) * pitch},
+        g.side};
 }
 
 float gameButtonsLeftEdge(const Engine& engine) {

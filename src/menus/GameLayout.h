@@ -22,7 +22,9 @@ struct ButtonSlot {
 // A finger needs this much on a phone (CSS pixels; the screen's density turns them into
 // device pixels), and this much between two buttons.
 inline constexpr float kMinTapCss = 46.0f;
-inline constexpr float kTapGapCss = 8.0f;
+inline constexpr float kTapGapCss = 6.0f;
+// The stock's count label, whose top the buttons stay above (text 0.4 units tall).
+inline constexpr float kCountLabelY = -0.75f;
 
 // Where the named button goes on this engine's screen; none for a name not in the table.
 std::optional<ButtonSlot> gameButtonSlot(const Engine& engine, const std::string& name);

@@ -46,12 +46,14 @@ void MyTable::initComponebtTable() {
 float MyTable::columnStep(int numCol) const {
     if (numCol <= 1)
         return xStep;
-    const float right = xColumnRight < 0
-                            ? xPrimaCol + xStep * static_cast<float>(kColumnsAtFullStep - 1) +
-                                  kCardHalfWidth
-                            : xColumnRight;
+    const float right =
+        xColumnRight < 0
+            ? xPrimaCol + xStep * static_cast<float>(kColumnsAtFullStep - 1) + kCardHalfWidth
+            : xColumnRight;
     const float room = right - kCardHalfWidth - xPrimaCol;
-    return std::min(xStep, room / static_cast<float>(numCol - 1));
+    const float fitting = room / static_cast<float>(numCol - 1);
+    // A hair's difference in rounding keeps the full step.
+    return fitting >= xStep - 1e-4f ? xStep : fitting;
 }
 
 float MyTable::cardDistance(int n) const {
@@ -173,6 +175,8 @@ void MyTable::setPlayActive(int idxPl, bool isAutomatic) {
     indicator.setLocalPosition(band.position);
     indicator.setScale(band.scale);
     activePl = &indicator;
+    if (onActiveSeat)
+        onActiveSeat(idxPl);
     if (!isAutomatic)
         playSound();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -67,6 +68,8 @@ class MyTable : public Behaviour {
     Node* myObj = nullptr;
     SoundClip soundInitTurn;
     TableActions* mgrGame = nullptr;
+    // Told which seat's band is shown, after every change (-1: none).
+    std::function<void(int)> onActiveSeat;
     Image sud;
     Image nord;
     Image east;

@@ -104,8 +104,8 @@ TEST(GameButtons, HomeLeavesForTheMenuAndTheNextGameStartsFresh) {
 }
 
 TEST(GameButtons, EveryButtonTakesItsPlaceFromTheButtonTable) {
-    for (Screen screen : {Screen{1920, 1080}, Screen{1280, 720}, Screen{1334, 750, 2},
-                          Screen{2796, 1290, 3}}) {
+    for (Screen screen :
+         {Screen{1920, 1080}, Screen{1280, 720}, Screen{1334, 750, 2}, Screen{2796, 1290, 3}}) {
         SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
         SceneDriver d(screen);
         d.engine().loadScene(kGameScene);

@@ -107,8 +107,8 @@ TEST(MyTable, CardDistanceShrinksWithTheColumn) {
         int n;
         float distance;
         float laid;  // what the column uses: closer where it would reach over the hand
-    } cases[] = {{3, 0.83f, 0.83f},        {7, 0.83f, 0.83f},        {8, 0.53f, 0.53f},
-                 {10, 0.53f, 0.53f},       {11, 0.53f, 4.99f / 10},  {12, 0.53f, 4.99f / 11},
+    } cases[] = {{3, 0.83f, 0.83f},      {7, 0.83f, 0.83f},       {8, 0.53f, 0.53f},
+                 {10, 0.53f, 0.53f},     {11, 0.53f, 4.99f / 10}, {12, 0.53f, 4.99f / 11},
                  {13, 0.46f, 4.99f / 12}};
     for (const Case& c : cases) {
         TableScene s;

@@ -62,8 +62,8 @@ void fenceColumns(MyTable& table, const Engine& engine, float pileX, float stock
     constexpr float kMargin = 0.12f;
     constexpr float kHandTop = -4.3f + MyTable::kCardHalfHeight + 0.5f;
     constexpr float kPileY = -2.1f;
-    // The buttons stand clear of the tenth column already; they only need not overlap.
-    table.xColumnRight = gameButtonsLeftEdge(engine);
+    // Ten columns at their full step stay clear of the buttons in a window already.
+    table.xColumnRight = gameButtonsLeftEdge(engine) - 0.02f;
     // A seven-card column at its full distance ends just above a raised card.
     table.yColumnBottom = kHandTop + 0.04f;
     table.xPileLeft = std::min(pileX, stockX) - MyTable::kCardHalfWidth - kMargin;

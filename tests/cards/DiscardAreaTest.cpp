@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cards/CardScene.h"
 #include "cards/DiscardArea.h"
 
@@ -43,6 +45,29 @@ TEST(DiscardArea, DiscardsStackUpInOrderFaceUp) {
         EXPECT_FLOAT_EQ(c.myObj->localPosition().y, -2.1f);
         EXPECT_EQ(c.myObj->rotation(), 0.0f);
     }
+}
+
+TEST(DiscardArea, ALongSceneNeverLiftsThePileOverACardInFlight) {
+    PileScene s;
+    DeckPl& hand = s.hand(-8, -4, 1);
+    // Hundreds of discards in one scene, taken back one by one and laid again.
+    for (int round = 0; round < 300; ++round) {
+        Card& c = s.card(1 + round % 52);
+        s.pile->discardCard(&c, false);
+        if (round % 3 == 2)
+            s.pile->getDiscardCard(-8, -4, 1, true, true, &hand);
+    }
+    s.app.runSeconds(3);
+    int top = 0;
+    for (const Card* c : s.pile->disCards)
+        top = std::max(top, c->myObj->sprite()->drawOrder);
+    // A card drawn from the stock, and the human's hand, lie above the whole pile.
+    Card& drawn = s.card(60);
+    drawn.addCardDeck(7.7f, -2.1f, -8, -4, false, &hand);
+    s.app.runFrames(1);
+    EXPECT_GT(drawn.myObj->sprite()->drawOrder, top);
+    for (const Card* c : hand.getAllCards())
+        EXPECT_GT(c->myObj->sprite()->drawOrder, top);
 }
 
 TEST(DiscardArea, SideSeatDiscardsLieUpright) {

@@ -1,5 +1,6 @@
 #include "cards/Card.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -124,7 +125,8 @@ void Card::setSemeJollyTris() {
     myObjSeme = &marker;
     // An order suit outside 0..3 has no marker image: the marker shows nothing.
     if (sheet)
-        marker.setSprite(Resources::loadSheet(sheet).at(0), drawOrder::kJokerMarker);
+        marker.setSprite(Resources::loadSheet(sheet).at(0),
+                         std::max(drawOrder::kJokerMarker, restingOrder_ + 2));
     marker.setScale({3, 3});
     const Vec3 at = myObj->localPosition();
     marker.setLocalPosition({at.x, at.y + 0.6f, kCardZ});

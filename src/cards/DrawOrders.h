@@ -10,7 +10,8 @@ namespace drawOrder {
 inline constexpr int kStock = 9;
 // The computer seats' hands and the table columns: one order a card, from the top or left.
 inline constexpr int kCardBase = 10;
-// A table joker's suit marker: above every column card, so the next card never hides it.
+// A joker's suit marker: above every column card, so the next card never hides it; on a
+// joker in the human's hand, just above the two cards after the joker.
 inline constexpr int kJokerMarker = 49;
 // The discard pile, bottom first: the order follows the place in the pile, never the count
 // of discards, so a long game never lifts the pile over the cards that move.

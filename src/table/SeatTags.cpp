@@ -10,6 +10,8 @@ constexpr const char* kSeatNames[4] = {"", "Ovest", "Nord", "Est"};
 constexpr const char* kYourTurn = "Tocca a te";
 constexpr float kTagSize = 0.28f;
 constexpr float kYourTurnSize = 0.34f;
+// Above every card, below the buttons and the summary panels (200 and up).
+constexpr int kTagDrawOrder = 195;
 
 }  // namespace
 
@@ -24,6 +26,7 @@ void SeatTags::start() {
         TextLabel text;
         text.size = seat == 0 ? kYourTurnSize : kTagSize;
         text.color = seat == 0 ? kLit : kDim;
+        text.drawOrder = kTagDrawOrder;
         label.setLabel(text);
         label.setLocalPosition({places[seat].x, places[seat].y, 0});
         labels_[seat] = &label;

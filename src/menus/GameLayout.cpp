@@ -48,6 +48,20 @@ const std::vector<std::string>& gameButtonNames() {
     return names;
 }
 
+const std::vector<MenuButtonPlace>& menuButtonPlaces() {
+    static const std::vector<MenuButtonPlace> places = {
+        {"Btn2Pl", {-2.3f, -0.2f}}, {"Btn4Pl", {2.3f, -0.2f}}, {"BtnPlay", {0, -2.8f}}};
+    return places;
+}
+
+Vec2 menuButtonPlace(const std::string& name) {
+    for (const MenuButtonPlace& p : menuButtonPlaces()) {
+        if (name == p.name)
+            return p.centre;
+    }
+    return {};
+}
+
 std::optional<ButtonSlot> gameButtonSlot(const Engine& engine, const std::string& name) {
     const auto& names = gameButtonNames();
     const auto found = std::find(names.begin(), names.end(), name);

@@ -13,6 +13,15 @@ namespace trevolo {
 // game-scene button is placed from this one table.
 const std::vector<std::string>& gameButtonNames();
 
+// The menu's buttons and where their centres stand, in one table: the player counts side by
+// side, the play button below them. A new menu button takes a row here.
+struct MenuButtonPlace {
+    const char* name;
+    Vec2 centre;
+};
+const std::vector<MenuButtonPlace>& menuButtonPlaces();
+Vec2 menuButtonPlace(const std::string& name);
+
 // A square button: its centre and side in scene units.
 struct ButtonSlot {
     Vec2 centre;

@@ -376,27 +376,25 @@ TEST_F(WindowScreenshots, At1280PixelsTheStockAndDiscardMoveIn) {
     EXPECT_GT(p.brightIn({6.6f, -0.9f}, {7.6f, -0.3f}), 10) << "the count above the stock";
 }
 
-// A raised card at the right end of the hand stands over the stock on every screen: the
-// strip of it that reaches over the stock shows the card's face, not the stock's back.
-TEST_F(WindowScreenshots, ARaisedCardStandsOverTheStock) {
+// A raised card at the right end of the hand lies over the discard pile: a click on the
+// strip of it that reaches over the pile lowers the card again, and discards nothing.
+TEST_F(WindowScreenshots, AClickOnARaisedCardOverThePileReachesTheCard) {
     struct Case {
+        const char* script;
         const char* size;
         int width, height;
-        float left, right;  // where the raised card and the stock meet
     };
-    for (const Case& c : {Case{"1920x1080", 1920, 1080, 7.75f, 8.35f},
-                          Case{"1280x720", 1280, 720, 7.2f, 7.8f},
-                          Case{"640x360", 640, 360, 7.75f, 8.35f}}) {
+    for (const Case& c : {Case{"raised-1920", "1920x1080", 1920, 1080},
+                          Case{"raised-1280", "1280x720", 1280, 720}}) {
         SCOPED_TRACE(c.size);
-        const std::string name = std::string("raised-") + c.size;
-        scriptInWindow("raised", c.size, 2, name);
-        const Picture p(picturePath(name));
+        const auto dumps = scriptInWindow(c.script, c.size, 2, c.script);
+        ASSERT_EQ(dumps.size(), 2u);
+        EXPECT_EQ(dumps[0]["seats"][0]["selected"].size(), 1u);
+        EXPECT_EQ(dumps[1]["seats"][0]["selected"].size(), 0u);
+        EXPECT_EQ(dumps[1]["seats"][0]["hand"].size(), 14u) << "the click went to the pile";
+        EXPECT_EQ(dumps[1]["discard"].size(), 1u);
+        const Picture p(picturePath(c.script));
         expectPicture(p, c.width, c.height);
-        // The raised card's top stands at -2.76, the stock's foot at -3.14.
-        const int paper = p.countIn({c.left, -3.05f}, {c.right, -2.9f}, isPaper);
-        const int all = p.countIn({c.left, -3.05f}, {c.right, -2.9f}, [](Rgb) { return true; });
-        EXPECT_GT(paper, all / 2) << "the stock's back shows through";
-        EXPECT_TRUE(isBack(p.at({c.left + 0.1f, -2.1f}))) << "the stock above it";
     }
 }
 
@@ -476,8 +474,8 @@ TEST_F(WindowScreenshots, AJokerLaidByTheWestStandsUpright) {
     ASSERT_EQ(dumps[0]["table"][0][0], 53) << "the joker heads column 0";
     const Picture p(picturePath("west-joker"));
     expectPicture(p, 1920, 1080);
-    const int blue = p.countIn({-8.2f, 3.6f}, {-7.3f, 4.2f},
-                               [](Rgb x) { return x.b > 120 && x.b > x.r + 40; });
+    const int blue =
+        p.countIn({-8.2f, 3.6f}, {-7.3f, 4.2f}, [](Rgb x) { return x.b > 120 && x.b > x.r + 40; });
     EXPECT_GT(blue, 50) << "the cap of an upright joker";
 }
 

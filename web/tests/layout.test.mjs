@@ -23,7 +23,7 @@ const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bott
 
 for (const size of phones) {
   const name = `${size.width}x${size.height}`;
-  test(`on ${name} the buttons, a raised card and the summary fit a finger and the screen`, async () => {
+  test(`on ${name} the buttons, a raised card and the summary fit a finger and the screen`, async (t) => {
     const context = await session.browser.newContext({
       viewport: { width: size.width, height: size.height },
       deviceScaleFactor: size.scale,
@@ -50,6 +50,8 @@ for (const size of phones) {
     }
     for (let i = 0; i + 1 < shown.length; ++i)
       assert.ok(shown[i + 1].top - shown[i].bottom >= 4, `${shown[i].name} touches ${shown[i + 1].name}`);
+    t.diagnostic(`buttons ${(shown[0].right - shown[0].left).toFixed(1)} CSS px, ` +
+      `${(shown[1].top - shown[0].bottom).toFixed(1)} px apart`);
 
     // The last card raised: drawn over the pile and the stock, and a touch on its strip
     // over them reaches the card, not the pile.
@@ -76,6 +78,7 @@ for (const size of phones) {
     await page.waitForFunction(() => window.trevoloBounds().some((o) => o.name === "pnlInfo"));
     all = await bounds(page);
     const panel = all.find((o) => o.name === "pnlInfo");
+    t.diagnostic(`panel ${panel.top.toFixed(1)}..${panel.bottom.toFixed(1)} of ${size.height} CSS px`);
     assert.ok(panel.top >= 8 && panel.left >= 8 && panel.bottom <= size.height - 8 &&
       panel.right <= size.width - 8, `panel at ${JSON.stringify(panel)}`);
     const digits = all.filter((o) => o.name === "cifra");

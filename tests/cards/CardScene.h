@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "cards/Card.h"
-#include "cards/DrawOrders.h"
 #include "cards/DeckPl.h"
+#include "cards/DrawOrders.h"
 #include "cards/MatchActions.h"
 #include "cards/UtilGame.h"
 #include "platform/headless/HeadlessApp.h"

@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "app/Commands.h"
+#include "app/NumberArgs.h"
 
 int main(int argc, char** argv) {
     using namespace trevolo;
@@ -9,15 +10,16 @@ int main(int argc, char** argv) {
 
     PlayOptions play;
     app.add_option("--players", play.players, "Open straight in a game of 2 or 4 players")
+        ->check(wholeIn(2, 4))
         ->check(CLI::IsMember({2, 4}));
     app.add_option("--size", play.size, "Window size, WxH");
     app.add_option("--data-dir", play.dataDir, "Folder for preferences and statistics");
-    app.add_option("--seed", play.seed, "Fix the random source");
+    app.add_option("--seed", play.seed, "Fix the random source")->check(wholeIn(0, kMaxSeed));
     app.add_flag("--no-ads", play.noAds, "Never show advertisements");
     app.add_flag("--verbose", play.verbose, "Echo diagnostic lines on stderr");
     // For automation; not shown in the help.
     app.add_option("--screenshot", play.screenshot)->group("");
-    app.add_option("--after", play.after)->group("")->check(CLI::NonNegativeNumber);
+    app.add_option("--after", play.after)->group("")->check(amountUpTo(kMaxWaitSeconds));
 
     int status = 0;
     addRulesCommand(app, status);

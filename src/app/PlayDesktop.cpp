@@ -7,6 +7,7 @@
 #include "app/Commands.h"
 #include "app/NumberArgs.h"
 #include "app/Scenes.h"
+#include "messages/MgrDbFile.h"
 #include "platform/Engine.h"
 #include "platform/FileStore.h"
 #include "platform/Log.h"
@@ -53,6 +54,7 @@ int runPlay(const PlayOptions& options) {
         const std::string assets = sdl::assetFolder();
         const sdl::DesktopPaths paths = sdl::desktopPaths(options.dataDir);
         DiskFileStore files(paths.dataFolder);
+        MgrDbFile::removeStaleTemporaries(files);
         FilePreferences prefs(files, paths.prefsFile);
         sdl::SdlAudio audio(assets);
         Random random =

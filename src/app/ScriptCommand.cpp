@@ -253,6 +253,7 @@ class ScriptSession {
         : app_(HeadlessOptions{options.seed, options.screen, options.dataDir, nullptr}),
           players_(options.players) {
         registerScenes(app_.engine());
+        MgrDbFile::removeStaleTemporaries(app_.files());
         if (options.window)
             frames_ = options.window(app_.engine(), options.windowOptions);
         else

@@ -5,6 +5,7 @@
 
 #include "app/Scenes.h"
 #include "match/MgrGame.h"
+#include "messages/MgrDbFile.h"
 #include "menus/BtnHome.h"
 #include "platform/Node.h"
 #include "platform/headless/HeadlessApp.h"
@@ -72,6 +73,7 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
     HeadlessApp app(headless);
     app.log().keep = true;
     app.audio().keep = false;
+    MgrDbFile::removeStaleTemporaries(app.files());
     app.prefs().setInt("numPlayer", options.players);
     registerScenes(app.engine());
 

@@ -20,6 +20,10 @@ struct SimOptions {
 };
 
 void drawProgress(int done, int total) {
+    // At most about a thousand redraws, however long the run.
+    const int step = total / 1000 + 1;
+    if (done % step != 0 && done != total)
+        return;
     constexpr int kWidth = 40;
     const int filled = total > 0 ? done * kWidth / total : kWidth;
     std::cerr << "\r[" << std::string(filled, '#') << std::string(kWidth - filled, '.') << "] "

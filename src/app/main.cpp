@@ -19,7 +19,9 @@ int main(int argc, char** argv) {
     app.add_flag("--verbose", play.verbose, "Echo diagnostic lines on stderr");
     // For automation; not shown in the help.
     app.add_option("--screenshot", play.screenshot)->group("");
-    app.add_option("--after", play.after)->group("")->check(amountUpTo(kMaxWaitSeconds));
+    // Checked after parsing: a hidden option's own errors would not name it.
+    std::string after;
+    app.add_option("--after", after)->group("");
 
     int status = 0;
     addRulesCommand(app, status);
@@ -40,7 +42,17 @@ int main(int argc, char** argv) {
         std::cerr << "trevolo: " << e.what() << "\n";
         return 1;
     }
-    if (app.get_subcommands().empty())
+    if (app.get_subcommands().empty()) {
+        if (!after.empty()) {
+            std::string problem;
+            const auto seconds = parseAmount(after, kMaxWaitSeconds, problem);
+            if (!seconds) {
+                std::cerr << "trevolo: --after " << quote(after) << ": " << problem << "\n";
+                return 2;
+            }
+            play.after = *seconds;
+        }
         return runPlay(play);
+    }
     return status;
 }

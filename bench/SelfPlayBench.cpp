@@ -37,9 +37,8 @@ void selfPlay(benchmark::State& state, int players, bool checked) {
         const SelfPlayResult result = runSelfPlay(options);
         if (result.violations > 0 || result.deals != kDealsPerRun) {
             anyBadRun = true;
-            state.SkipWithError(("seed " + std::to_string(options.seed) + ": " +
-                                 whatWentWrong(result))
-                                    .c_str());
+            state.SkipWithError(
+                ("seed " + std::to_string(options.seed) + ": " + whatWentWrong(result)).c_str());
             break;
         }
         deals += result.deals;

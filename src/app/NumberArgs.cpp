@@ -27,8 +27,8 @@ std::string number(double value) {
 
 }  // namespace
 
-std::optional<std::uint64_t> parseWhole(std::string_view text, std::uint64_t lo,
-                                        std::uint64_t hi, std::string& problem) {
+std::optional<std::uint64_t> parseWhole(std::string_view text, std::uint64_t lo, std::uint64_t hi,
+                                        std::string& problem) {
     if (text.empty()) {
         problem = "empty, not a number";
         return std::nullopt;

@@ -13,8 +13,8 @@ namespace trevolo {
 
 // Digits only, no leading zero ("0" itself is fine), in lo..hi. On failure `problem` says
 // why in a few words, e.g. "not a decimal whole number".
-std::optional<std::uint64_t> parseWhole(std::string_view text, std::uint64_t lo,
-                                        std::uint64_t hi, std::string& problem);
+std::optional<std::uint64_t> parseWhole(std::string_view text, std::uint64_t lo, std::uint64_t hi,
+                                        std::string& problem);
 // Digits with an optional fraction ("2", "0.25"), in 0..max.
 std::optional<double> parseAmount(std::string_view text, double max, std::string& problem);
 // "WxH", both sides whole numbers in 1..16384.

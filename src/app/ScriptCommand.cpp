@@ -49,8 +49,8 @@ double toAmount(const ScriptLine& line, const std::string& word, const char* wha
     std::string problem;
     const auto value = parseAmount(word, max, problem);
     if (!value)
-        fail(line.number, std::string("not a number of ") + what + ": " + quote(word) + " (" +
-                              problem + ")");
+        fail(line.number,
+             std::string("not a number of ") + what + ": " + quote(word) + " (" + problem + ")");
     return *value;
 }
 
@@ -426,8 +426,7 @@ void addScriptCommand(CLI::App& app, int& status, ScriptWindowFactory openWindow
     CLI::App* cmd =
         app.add_subcommand("script", "Play a scripted session, headless unless --window");
     cmd->add_option("file", args->file, "Script of taps, waits and dumps")->required();
-    cmd->add_option("--seed", args->seed, "Seed of the random source")
-        ->check(wholeIn(0, kMaxSeed));
+    cmd->add_option("--seed", args->seed, "Seed of the random source")->check(wholeIn(0, kMaxSeed));
     cmd->add_option("--players", args->players, "2 or 4 players")
         ->check(wholeIn(2, 4))
         ->check(CLI::IsMember({2, 4}));

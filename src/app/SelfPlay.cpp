@@ -5,8 +5,8 @@
 
 #include "app/Scenes.h"
 #include "match/MgrGame.h"
-#include "messages/MgrDbFile.h"
 #include "menus/BtnHome.h"
+#include "messages/MgrDbFile.h"
 #include "platform/Node.h"
 #include "platform/headless/HeadlessApp.h"
 #include "players/Giocatore.h"

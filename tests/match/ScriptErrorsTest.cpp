@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"tap column 1 99999999999\n", "line 1: not a whole number"},
                       BadScript{"tap at 1e3 5\n", "line 1: not a number of pixels"},
                       // Bytes that are no part of a text script.
-                      BadScript{std::string("dump\ndu\0mp\n", 11), "line 2: a NUL byte at column 3"},
+                      BadScript{std::string("dump\ndu\0mp\n", 11),
+                                "line 2: a NUL byte at column 3"},
                       BadScript{"\xEF\xBB\xBFwait 1\n", "line 1: a UTF-8 byte-order mark"},
                       BadScript{"\xFF\xFEw\0a\0", "line 1: a UTF-16 byte-order mark"},
                       BadScript{"dump\n" + std::string(5000, ' ') + "dump\n",

@@ -143,10 +143,16 @@ TEST(FileStore, StaleTemporariesOfThisFileAreRemoved) {
     const std::string dead = std::to_string(deadProcess());
     const std::string alive = std::to_string(::getpid());
     const std::vector<std::string> removed = {"stati2.tmp" + dead};
-    const std::vector<std::string> kept = {
-        "stati2",          "stati2.tmp" + alive, "stati2.tmp" + dead + "x", "stati2.tmp",
-        "stati2.tmpabc",   "stati2.tmp0" + dead, "stati2.tmp-" + dead,      "stati4.tmp" + dead,
-        "xstati2.tmp" + dead, "stati2.tmp" + dead + ".bak"};
+    const std::vector<std::string> kept = {"stati2",
+                                           "stati2.tmp" + alive,
+                                           "stati2.tmp" + dead + "x",
+                                           "stati2.tmp",
+                                           "stati2.tmpabc",
+                                           "stati2.tmp0" + dead,
+                                           "stati2.tmp-" + dead,
+                                           "stati4.tmp" + dead,
+                                           "xstati2.tmp" + dead,
+                                           "stati2.tmp" + dead + ".bak"};
     for (const auto& name : removed)
         std::ofstream(dir.path / name) << "1\n";
     for (const auto& name : kept)

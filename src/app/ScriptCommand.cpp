@@ -25,15 +25,15 @@ namespace {
 using nlohmann::json;
 
 struct ScriptLine {
-    int number = 0;
+    long long number = 0;
     std::vector<std::string> words;
 };
 
-[[noreturn]] void fail(int line, const std::string& what) {
+[[noreturn]] void fail(long long line, const std::string& what) {
     throw UsageError("line " + std::to_string(line) + ": " + what);
 }
 
-// A card code, or an index of a hand card or table column.
+// An index of a hand card or a table column.
 int toInt(const ScriptLine& line, const std::string& word, std::uint64_t lo = 0,
           std::uint64_t hi = 1000000) {
     std::string problem;
@@ -173,7 +173,7 @@ class ScriptReader {
 
     std::istream& in_;
     std::string text_;
-    int number_ = 0;
+    long long number_ = 0;
 };
 
 Node* findNode(Node& from, const std::string& name) {

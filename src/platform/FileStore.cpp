@@ -147,8 +147,6 @@ bool DiskFileStore::updateLines(const std::string& path, const Change& change) {
         std::filesystem::create_directories(folder, ec);
     FolderLock lock(folder);
     std::vector<std::string> lines = exists(path) ? readLines(path) : std::vector<std::string>{};
-    if (whileUpdating)
-        whileUpdating();
     return writeLines(path, change(std::move(lines)));
 }
 

@@ -47,8 +47,6 @@ class DiskFileStore : public FileStore {
 
     // Runs between writing the temporary file and the rename; tests use it to interrupt.
     std::function<void()> beforeRename;
-    // Runs inside updateLines between the read and the write; tests use it to interleave.
-    std::function<void()> whileUpdating;
 
   private:
     std::string dataPath_;

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/sdl/LeakCheck.h"
+
 namespace trevolo::sdl {
 
 namespace {
@@ -90,6 +92,7 @@ bool SdlWindow::setFullscreen(bool on) {
 }
 
 SdlWindow::~SdlWindow() {
+    keepLibrariesForLeakCheck();
     TTF_Quit();
     IMG_Quit();
     SDL_DestroyRenderer(renderer_);

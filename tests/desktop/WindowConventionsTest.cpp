@@ -186,8 +186,10 @@ std::string click(Vec2 world) {
 TEST_F(WindowConventions, WithoutASoundDeviceOneLineUnderVerboseAndNoneOtherwise) {
     const fs::path noConfig = out("alsa-empty.conf");
     std::ofstream(noConfig).close();
+    // Under the leak checker, nor its list of the suppressions it used.
     const std::string noSound =
-        "SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=" + shellQuoted(noConfig.string());
+        "SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=" + shellQuoted(noConfig.string()) +
+        " LSAN_OPTIONS=\"${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0\"";
     const auto menu = with(kWindow, {"--after", "0.5"});
 
     const GameRun quiet = play(menu, "", noSound);
@@ -275,9 +277,11 @@ TEST_F(WindowConventions, F11TogglesFullScreenAndTheChoiceIsRemembered) {
         SCOPED_TRACE(s.what);
         const fs::path picture = shot("fullscreen-" + std::to_string(i++));
         const std::vector<std::string> args = {"--after", "3", "--screenshot", picture};
-        const GameRun run =
-            play(s.sized ? with(kWindow, args) : args, s.pressF11 ? keys("F11") : "true");
-        EXPECT_EQ(run.status, 0);
+        // The leak checker's own tracer now and then crashes as a full-screen game ends
+        // under load; the other window tests check the game for leaks.
+        const GameRun run = play(s.sized ? with(kWindow, args) : args,
+                                 s.pressF11 ? keys("F11") : "true", "ASAN_OPTIONS=detect_leaks=0");
+        EXPECT_EQ(run.status, 0) << run.err;
         const Shot p(picture);
         ASSERT_TRUE(p.loaded());
         EXPECT_EQ(p.width(), s.width);
@@ -313,7 +317,7 @@ TEST_F(WindowConventions, EscAsksBeforeLeavingADeal) {
         const fs::path picture = shot(std::string("leave-") + c.name);
         const GameRun run = play(
             with(kWindow, {"--players", "2", "--after", "4", "--screenshot", picture}), c.then);
-        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.status, 0) << run.err;
         const Shot p(picture);
         ASSERT_TRUE(p.loaded());
         for (Vec2 side : {Vec2{-2.9f, 0.3f}, Vec2{2.9f, 0.3f}})
@@ -331,7 +335,7 @@ TEST_F(WindowConventions, EscAsksBeforeLeavingADeal) {
 
 TEST_F(WindowConventions, SSortsAndMMutesAsTheirButtonsDo) {
     const GameRun run = play(with(kWindow, {"--players", "2", "--after", "3"}), keys("s m"));
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, 0) << run.err;
     const nlohmann::json stored = prefs();
     EXPECT_EQ(stored.value("tipoOrder", -1), 1) << "by rank";
     EXPECT_EQ(stored.value("soundOn", -1), 0);

@@ -5,6 +5,7 @@
 #include "menus/ButtonLook.h"
 #include "menus/MainMenu.h"
 #include "menus/SelectPlayer.h"
+#include "menus/StoreNotice.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
 
@@ -40,6 +41,7 @@ void buildMenuScene(Engine& engine, Node& root) {
     imageObject(root, "BtnPlay", "Png/play", {0, -2.8f, 0}, kButtonDrawOrder).add<BtnPlay>();
 
     root.createChild("MainMenu").add<MainMenu>().sel = &sel;
+    showStoreNoticeIfDue(engine);
 }
 
 }  // namespace trevolo

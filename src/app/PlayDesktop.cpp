@@ -6,7 +6,9 @@
 #include "ads/HouseAdService.h"
 #include "app/Commands.h"
 #include "app/Scenes.h"
+#include "messages/MgrDbFile.h"
 #include "platform/Engine.h"
+#include "platform/FallbackFileStore.h"
 #include "platform/FileStore.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -53,7 +55,9 @@ int runPlay(const PlayOptions& options) {
         }
         const std::string assets = sdl::assetFolder();
         const sdl::DesktopPaths paths = sdl::desktopPaths(options.dataDir);
-        DiskFileStore files(paths.dataFolder);
+        DiskFileStore disk(paths.dataFolder);
+        // What cannot be saved is kept for the run, so the panels still count the deals.
+        FallbackFileStore files(disk);
         FilePreferences prefs(files, paths.prefsFile);
         sdl::SdlAudio audio(assets);
         Random random =
@@ -76,6 +80,11 @@ int runPlay(const PlayOptions& options) {
         Engine engine(services);
         houseAds.attach(engine);
         registerScenes(engine);
+        files.onFirstFailure([&engine] { engine.noteStoreWriteFailed(); });
+        const std::string statsFile = MgrDbFile::filePath(files, 2);
+        // Said before the first deal rather than after it.
+        if (!sdl::canCreate(paths.prefsFile) || !sdl::canCreate(statsFile))
+            engine.noteStoreWriteFailed();
 
         sdl::TextureCache textures(window.renderer(), assets);
         sdl::TextCache texts(window.renderer());

@@ -167,7 +167,11 @@ std::uint64_t Engine::nextNeededFrame(int framesPerSecond) const {
 }
 
 void Engine::noteStoreWriteFailed() {
+    if (storeWriteFailed_)
+        return;
     storeWriteFailed_ = true;
+    if (storeFailureListener_)
+        storeFailureListener_();
 }
 
 bool Engine::takeStoreNotice() {

@@ -96,9 +96,12 @@ class Engine {
     void requestFrame() { frameRequested_ = true; }
 
     // A store could not write: a backend's stores call this (any number of times), and the
-    // menu says once that statistics are not being saved.
+    // menu says once that statistics are not being saved. The listener hears the first call.
     void noteStoreWriteFailed();
     bool storeWriteFailed() const { return storeWriteFailed_; }
+    void setStoreFailureListener(std::function<void()> listener) {
+        storeFailureListener_ = std::move(listener);
+    }
     // True once after a failure: the first caller shows the notice.
     bool takeStoreNotice();
 
@@ -153,6 +156,7 @@ class Engine {
     bool frameRequested_ = false;
     bool storeWriteFailed_ = false;
     bool storeNoticeTaken_ = false;
+    std::function<void()> storeFailureListener_;
     std::uint64_t frame_ = 0;
     double time_ = 0;
 };

@@ -7,10 +7,12 @@ namespace trevolo {
 
 HeadlessApp::HeadlessApp(const HeadlessOptions& options) : random_(options.seed) {
     if (options.dataDir.empty()) {
-        files_ = std::make_unique<MemoryFileStore>();
+        backing_ = std::make_unique<MemoryFileStore>();
+        files_ = std::make_unique<FallbackFileStore>(*backing_);
         prefs_ = std::make_unique<MemoryPreferences>();
     } else {
-        files_ = std::make_unique<DiskFileStore>(FileStore::join(options.dataDir, "data"));
+        backing_ = std::make_unique<DiskFileStore>(FileStore::join(options.dataDir, "data"));
+        files_ = std::make_unique<FallbackFileStore>(*backing_);
         prefs_ = std::make_unique<FilePreferences>(*files_,
                                                    FileStore::join(options.dataDir, "prefs.json"));
     }
@@ -31,6 +33,7 @@ HeadlessApp::HeadlessApp(const HeadlessOptions& options) : random_(options.seed)
         return std::string(text);
     };
     engine_ = std::make_unique<Engine>(std::move(services));
+    files_->onFirstFailure([this] { engine_->noteStoreWriteFailed(); });
 }
 
 void HeadlessApp::runSeconds(double seconds) {

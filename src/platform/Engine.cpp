@@ -56,6 +56,8 @@ void Engine::buildScene(const std::string& name) {
     scenes_.at(name)(*this, *root_);
     building_ = false;
     runPendingStarts();
+    // A scene built at the end of a frame has not been drawn yet.
+    frameRequested_ = true;
 }
 
 void Engine::runPendingStarts() {
@@ -81,6 +83,9 @@ void Engine::start(const Node& owner, Sequence sequence) {
     if (owner.destroyed())
         return;
     scheduler_.start(&owner, std::move(sequence));
+    // Started between frames, it may have changed what is on screen.
+    if (!inFrame_)
+        frameRequested_ = true;
 }
 
 void Engine::behaviourAdded(Behaviour& behaviour) {
@@ -149,8 +154,7 @@ Node* Engine::hitTest(Vec2 world) const {
 }
 
 bool Engine::nextFrameBusy() const {
-    return frameRequested_ || !pendingTaps_.empty() || !pendingScene_.empty() ||
-           scheduler_.hasFrameWaiter();
+    return !pendingTaps_.empty() || !pendingScene_.empty() || scheduler_.hasFrameWaiter();
 }
 
 std::uint64_t Engine::nextNeededFrame(int framesPerSecond) const {

@@ -223,9 +223,13 @@ TEST(IdleFrames, WhatMakesTheNextFrameNeeded) {
     e.loadScene("S");
     EXPECT_FALSE(e.nextFrameBusy());
     EXPECT_EQ(e.nextNeededFrame(60), Engine::kNoFrame);
+    EXPECT_TRUE(e.frameRequested()) << "the new scene is not drawn yet";
 
     Node& owner = e.createObject("o");
     e.start(owner, []() -> Sequence { co_await waitSeconds(1.0); }());
+    EXPECT_TRUE(e.frameRequested()) << "a sequence started between frames may show";
+    app.runFrames(1);
+    EXPECT_FALSE(e.frameRequested());
     EXPECT_FALSE(e.nextFrameBusy());
     EXPECT_DOUBLE_EQ(e.nextDueTime(), 1.0);
     EXPECT_FALSE(e.frameNeededAt(0.99));
@@ -233,10 +237,11 @@ TEST(IdleFrames, WhatMakesTheNextFrameNeeded) {
     EXPECT_EQ(e.nextNeededFrame(60), 60u);
 
     e.requestFrame();
-    EXPECT_TRUE(e.nextFrameBusy());
-    EXPECT_EQ(e.nextNeededFrame(60), 1u);
+    EXPECT_FALSE(e.nextFrameBusy());
+    EXPECT_TRUE(e.frameNeededAt(0.5));
+    EXPECT_EQ(e.nextNeededFrame(60), 60u) << "a virtual clock draws nothing";
     app.runFrames(1);
-    EXPECT_FALSE(e.nextFrameBusy()) << "a requested frame is needed once";
+    EXPECT_FALSE(e.frameNeededAt(0.5)) << "a requested frame is needed once";
 
     app.tapAt({1, 1});
     EXPECT_TRUE(e.nextFrameBusy());

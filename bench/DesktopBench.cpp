@@ -263,9 +263,9 @@ void BM_MenuAtRest(benchmark::State& state) {
 void BM_HumanTurnAtRest(benchmark::State& state) {
     runScenario(state, {{"--players", "2"}, 21, 27, 27.5}, false);
 }
-// Four players: cards fly to the hands for the first 33 s.
+// Four players: cards fly to the hands for the first 33 s; the peak is the whole deal's.
 void BM_FourHandsBeingDealt(benchmark::State& state) {
-    runScenario(state, {{"--players", "4"}, 8, 16, 16.5}, false);
+    runScenario(state, {{"--players", "4"}, 8, 16, 34}, false);
 }
 // Scripted in a window at real speed, every frame drawn: four sets on the table, at rest.
 void BM_FullTable(benchmark::State& state) {

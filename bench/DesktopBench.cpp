@@ -179,6 +179,17 @@ double processCpuSeconds(pid_t pid) {
     return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
 }
 
+// The peak resident memory of a running process so far, in KiB; 0 when gone.
+long highWaterKb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
 struct ChildRun {
     double cpuPercent = -1;  // of one core, between the two sample times
     double peakMb = 0;
@@ -214,13 +225,18 @@ ChildRun runTrevolo(std::vector<std::string> args, double sampleFrom, double sam
     const double cpuFrom = processCpuSeconds(pid);
     sleepUntil(sampleTo);
     const double cpuTo = processCpuSeconds(pid);
+    // The child's own high-water mark, read until it ends: the rusage of a spawned child
+    // also counts the memory of the parent it was cloned from.
+    long peakKb = 0;
     int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        peakKb = std::max(peakKb, highWaterKb(pid));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     std::filesystem::remove_all(data);
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && cpuFrom >= 0 && cpuTo >= 0;
     run.cpuPercent = 100.0 * (cpuTo - cpuFrom) / (sampleTo - sampleFrom);
-    run.peakMb = double(usage.ru_maxrss) / 1024.0;
+    run.peakMb = double(peakKb) / 1024.0;
     return run;
 }
 

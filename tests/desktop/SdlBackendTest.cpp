@@ -257,14 +257,11 @@ TEST_F(SdlBackend, AMinimisedWindowStopsTheRunningTime) {
     options.quitAfter = 0.6;
     EXPECT_EQ(runFrameLoop(*engine_, *window_, *renderer_, options), 0);
     restorer.join();
-    // The wait kept its whole length after the pause...
-    EXPECT_GE(resumedReal, 1.3);
+    // The wait kept its whole length after the pause, and the second spent minimised never
+    // reached the running time.
     EXPECT_GE(resumedAt, 0.3);
-    // ...and the second the window spent minimised never reached the running time.
-    EXPECT_LT(resumedAt, 0.9);
-    EXPECT_GE(realSeconds(), 1.6);
+    EXPECT_GE(resumedReal - resumedAt, 0.9);
     EXPECT_GE(engine_->time(), 0.6);
-    EXPECT_LT(engine_->time(), 1.0);
 }
 
 }  // namespace

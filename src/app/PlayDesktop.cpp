@@ -5,6 +5,7 @@
 
 #include "ads/HouseAdService.h"
 #include "app/Commands.h"
+#include "app/NumberArgs.h"
 #include "app/Scenes.h"
 #include "messages/MgrDbFile.h"
 #include "platform/Engine.h"
@@ -26,14 +27,6 @@
 namespace trevolo {
 
 namespace {
-// "WxH" with both sides positive.
-bool parseSize(const std::string& text, int& width, int& height) {
-    char x = 0;
-    char rest = 0;
-    return std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) == 3 &&
-           (x == 'x' || x == 'X') && width > 0 && height > 0 && width <= 16384 && height <= 16384;
-}
-
 // A screenshot without --after is taken once the first scene has settled.
 constexpr double kDefaultScreenshotSeconds = 2.0;
 }  // namespace
@@ -42,9 +35,15 @@ int runPlay(const PlayOptions& options) {
     const Uint64 startedAt = SDL_GetPerformanceCounter();
     sdl::keepBigBlocksMapped();
     int width = 0, height = 0;
-    if (!options.size.empty() && !parseSize(options.size, width, height)) {
-        std::cerr << "trevolo: --size takes WxH, for example 1280x720\n";
-        return 2;
+    if (!options.size.empty()) {
+        std::string problem;
+        const auto size = parseScreenSize(options.size, problem);
+        if (!size) {
+            std::cerr << "trevolo: --size " << quote(options.size) << ": " << problem << "\n";
+            return 2;
+        }
+        width = size->width;
+        height = size->height;
     }
     try {
         sdl::SdlWindow window({width, height, false});
@@ -56,6 +55,7 @@ int runPlay(const PlayOptions& options) {
         const std::string assets = sdl::assetFolder();
         const sdl::DesktopPaths paths = sdl::desktopPaths(options.dataDir);
         DiskFileStore disk(paths.dataFolder);
+        MgrDbFile::removeStaleTemporaries(disk);
         // What cannot be saved is kept for the run, so the panels still count the deals.
         FallbackFileStore files(disk);
         FilePreferences prefs(files, paths.prefsFile);

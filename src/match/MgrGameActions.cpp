@@ -182,7 +182,7 @@ Sequence MgrGame::getJollyCore(std::vector<Card*>& cApp, Card* c, int idxJolly, 
     jokerComing.emplace(seat.getDeckPl());
     const Handle<Card> jokerHandle(joker);
     if (seatIdx == 1 || seatIdx == 3) {
-        c->setVertical();
+        c->setUpright();
         co_await waitSeconds(0.2);
     }
     c->setValoreOrdFreez();

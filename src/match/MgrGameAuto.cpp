@@ -51,7 +51,7 @@ int MgrGame::clickAppoggioAuto(Card* cs) {
             return 1;
         cs->setSelect();
         if (idxCurrPl == 1 || idxCurrPl == 3)
-            cs->setVertical();
+            cs->setUpright();
         cs->setVisible(true);
         seat->remoCardSel();
         // Now the meld is real: its jokers and aces take their places in it.

@@ -20,12 +20,19 @@ class FallbackFileStore : public FileStore {
     bool exists(const std::string& path) const override;
     std::vector<std::string> readLines(const std::string& path) const override;
     bool writeLines(const std::string& path, const std::vector<std::string>& lines) override;
+    // The other store's own step (its lock held) while it can write; kept lines after.
+    bool updateLines(const std::string& path, const Change& change) override;
+    void removeStaleTemporaries(const std::string& path) override {
+        inner_.removeStaleTemporaries(path);
+    }
 
     bool writeFailed() const { return failed_; }
     // Called once, at the first failed write; at once when one has already failed.
     void onFirstFailure(std::function<void()> listener);
 
   private:
+    void keep(const std::string& path, std::vector<std::string> lines);
+
     FileStore& inner_;
     std::map<std::string, std::vector<std::string>> kept_;
     bool failed_ = false;

@@ -1,17 +1,27 @@
-// The desktop front end under a real X display (run it with `xvfb-run -a`): the cost of a
-// frame while four hands are dealt at 1920x1080, the time from start to the first frame
-// shown, and the peak memory of a whole `trevolo` run through such a deal.
+// The desktop front end under a real X display (the `bench` target runs it under Xvfb):
+// the CPU a whole `trevolo` process spends each second in the menu at rest, at the human's
+// turn at rest, while four hands are dealt, over a full table and over the summary panels
+// (drawing and presenting included), at two window sizes, with the peak memory of each run;
+// the cost of one frame while four hands are dealt; the time from start to the first frame.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "app/Scenes.h"
@@ -33,8 +43,6 @@ namespace trevolo {
 
 namespace {
 
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
 constexpr int kFramesPerSecond = 60;
 // Four players: the first turn begins 33.7 s into the scene.
 constexpr int kDealFrames = 34 * kFramesPerSecond;
@@ -58,13 +66,13 @@ struct Desktop {
     RecordingAudio audio;
     Random random{7};
     Log log;
-    sdl::SdlWindow window{{kWidth, kHeight, false, false}};
+    sdl::SdlWindow window;
     std::unique_ptr<Engine> engine;
     sdl::TextureCache textures{window.renderer(), sdl::assetFolder()};
     sdl::TextCache texts{window.renderer()};
     sdl::SceneRenderer renderer{window.renderer(), textures, texts};
 
-    Desktop() {
+    explicit Desktop(int width = 1920, int height = 1080) : window({width, height, false, false}) {
         if (window.offscreen())
             throw std::runtime_error("no X display; run under xvfb-run -a");
         log.keep = false;
@@ -99,7 +107,7 @@ void BM_FourPlayerDealFrame(benchmark::State& state) {
     sdl::keepBigBlocksMapped();
     std::unique_ptr<Desktop> desktop;
     try {
-        desktop = std::make_unique<Desktop>();
+        desktop = std::make_unique<Desktop>(int(state.range(0)), int(state.range(1)));
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
         return;
@@ -125,7 +133,12 @@ void BM_FourPlayerDealFrame(benchmark::State& state) {
     state.counters["wall_median_ms"] = percentile(wall, 0.5) * 1e3;
     state.counters["wall_p99_ms"] = percentile(wall, 0.99) * 1e3;
 }
-BENCHMARK(BM_FourPlayerDealFrame)->Iterations(kDealFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FourPlayerDealFrame)
+    ->Args({1920, 1080})
+    ->Args({1280, 720})
+    ->ArgNames({"w", "h"})
+    ->Iterations(kDealFrames)
+    ->Unit(benchmark::kMillisecond);
 
 // From nothing to the menu's first frame on screen: SDL and the window, the caches, the
 // engine, the scene and one drawn, presented frame.
@@ -144,38 +157,155 @@ void BM_StartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The peak resident memory of `trevolo --players 4` through its first deal, as the system
-// counts it for the child process.
-void BM_PeakMemoryOfFourPlayerDeal(benchmark::State& state) {
+// CPU seconds (user and system, every thread) a process has spent so far; -1 when gone.
+double processCpuSeconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The fields after the command name, which may hold blanks, in brackets.
+    const auto close = text.rfind(')');
+    if (close == std::string::npos)
+        return -1;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    unsigned long long utime = 0, stime = 0;
+    for (int n = 3; fields >> field; ++n) {
+        if (n == 14)
+            utime = std::stoull(field);
+        if (n == 15) {
+            stime = std::stoull(field);
+            break;
+        }
+    }
+    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+// The peak resident memory of a running process so far, in KiB; 0 when gone.
+long highWaterKb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+struct ChildRun {
+    double cpuPercent = -1;  // of one core, between the two sample times
+    double peakMb = 0;
+    bool ok = false;
+};
+
+// Runs `trevolo` with the arguments and measures its CPU between two moments after start.
+ChildRun runTrevolo(std::vector<std::string> args, double sampleFrom, double sampleTo) {
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("trevolo-bench-" + std::to_string(getpid()));
+    args.insert(args.begin(), TREVOLO_EXE);
+    args.insert(args.end(), {"--data-dir", data.string()});
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ChildRun run;
+    pid_t pid = 0;
+    // Its dumps and the sound system's complaints would bury the results.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    const int spawned = posix_spawn(&pid, TREVOLO_EXE, &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0)
+        return run;
+    const auto start = std::chrono::steady_clock::now();
+    auto sleepUntil = [&](double seconds) {
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(seconds));
+    };
+    sleepUntil(sampleFrom);
+    const double cpuFrom = processCpuSeconds(pid);
+    sleepUntil(sampleTo);
+    const double cpuTo = processCpuSeconds(pid);
+    // The child's own high-water mark, read until it ends: the rusage of a spawned child
+    // also counts the memory of the parent it was cloned from.
     long peakKb = 0;
-    for (auto _ : state) {
-        std::vector<std::string> args = {TREVOLO_EXE,  "--players",  "4",  "--size",
-                                         "1920x1080",  "--after",    "34", "--no-ads",
-                                         "--data-dir", data.string()};
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        if (posix_spawn(&pid, TREVOLO_EXE, nullptr, nullptr, argv.data(), environ) != 0) {
-            state.SkipWithError("cannot start trevolo");
-            return;
-        }
-        int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("trevolo failed (no X display? run under xvfb-run -a)");
-            return;
-        }
-        peakKb = std::max(peakKb, usage.ru_maxrss);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        peakKb = std::max(peakKb, highWaterKb(pid));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     std::filesystem::remove_all(data);
-    state.counters["peak_MB"] = double(peakKb) / 1024.0;
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && cpuFrom >= 0 && cpuTo >= 0;
+    run.cpuPercent = 100.0 * (cpuTo - cpuFrom) / (sampleTo - sampleFrom);
+    run.peakMb = double(peakKb) / 1024.0;
+    return run;
 }
-BENCHMARK(BM_PeakMemoryOfFourPlayerDeal)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+std::string sizeArg(const benchmark::State& state) {
+    return std::to_string(state.range(0)) + "x" + std::to_string(state.range(1));
+}
+
+void report(benchmark::State& state, const ChildRun& run) {
+    if (!run.ok) {
+        state.SkipWithError("trevolo failed (no X display? run it through the bench target)");
+        return;
+    }
+    state.counters["cpu_percent"] = run.cpuPercent;
+    state.counters["peak_MB"] = run.peakMb;
+}
+
+// Each run: the arguments, then when to sample (seconds after start) and when it quits.
+struct Scenario {
+    std::vector<std::string> args;
+    double from, to, quitAfter;
+};
+
+void runScenario(benchmark::State& state, const Scenario& s, bool script) {
+    ChildRun run;
+    for (auto _ : state) {
+        std::vector<std::string> args = s.args;
+        args.insert(args.end(), {"--size", sizeArg(state)});
+        if (!script)
+            args.insert(args.end(), {"--no-ads", "--after", std::to_string(s.quitAfter)});
+        run = runTrevolo(args, s.from, s.to);
+    }
+    report(state, run);
+}
+
+// The menu with nothing moving.
+void BM_MenuAtRest(benchmark::State& state) {
+    runScenario(state, {{}, 2, 7, 7.5}, false);
+}
+// Two players: the human's turn begins 18 s in; then nothing moves until a tap.
+void BM_HumanTurnAtRest(benchmark::State& state) {
+    runScenario(state, {{"--players", "2"}, 21, 27, 27.5}, false);
+}
+// Four players: cards fly to the hands for the first 33 s; the peak is the whole deal's.
+void BM_FourHandsBeingDealt(benchmark::State& state) {
+    runScenario(state, {{"--players", "4"}, 8, 16, 34}, false);
+}
+// Scripted in a window at real speed, every frame drawn: four sets on the table, at rest.
+void BM_FullTable(benchmark::State& state) {
+    runScenario(state,
+                {{"script", TREVOLO_BENCH_SCRIPTS_DIR "/full-table.script", "--window"}, 23, 31, 0},
+                true);
+}
+// A whole deal to its end: the record panels, then the statistics panel, every frame drawn.
+void BM_WholeDealToSummary(benchmark::State& state) {
+    runScenario(
+        state,
+        {{"script", TREVOLO_DESKTOP_SCRIPTS_DIR "/summary.script", "--window"}, 24.5, 30.5, 0},
+        true);
+}
+
+void windowSizes(benchmark::internal::Benchmark* b) {
+    b->Args({1920, 1080})->Args({1280, 720})->ArgNames({"w", "h"});
+    b->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+}
+BENCHMARK(BM_MenuAtRest)->Apply(windowSizes);
+BENCHMARK(BM_HumanTurnAtRest)->Apply(windowSizes);
+BENCHMARK(BM_FourHandsBeingDealt)->Apply(windowSizes);
+BENCHMARK(BM_FullTable)->Apply(windowSizes);
+BENCHMARK(BM_WholeDealToSummary)->Apply(windowSizes);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "menus/GameLayout.h"
 #include "menus/MainMenu.h"
 #include "menus/SelectPlayer.h"
+#include "menus/StoreNotice.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
 
@@ -51,6 +52,7 @@ void buildMenuScene(Engine& engine, Node& root) {
         button(root, "BtnEsci", "Png/esci").add<BtnEsci>();
 
     root.createChild("MainMenu").add<MainMenu>().sel = &sel;
+    showStoreNoticeIfDue(engine);
 }
 
 }  // namespace trevolo

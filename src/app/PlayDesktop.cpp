@@ -9,6 +9,7 @@
 #include "app/Scenes.h"
 #include "messages/MgrDbFile.h"
 #include "platform/Engine.h"
+#include "platform/FallbackFileStore.h"
 #include "platform/FileStore.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -49,8 +50,10 @@ int runPlay(const PlayOptions& options) {
     try {
         const std::string assets = sdl::assetFolder();
         const sdl::DesktopPaths paths = sdl::desktopPaths(options.dataDir);
-        DiskFileStore files(paths.dataFolder);
-        MgrDbFile::removeStaleTemporaries(files);
+        DiskFileStore disk(paths.dataFolder);
+        MgrDbFile::removeStaleTemporaries(disk);
+        // What cannot be saved is kept for the run, so the panels still count the deals.
+        FallbackFileStore files(disk);
         FilePreferences prefs(files, paths.prefsFile);
         Log log;
         log.verbose = options.verbose;
@@ -90,6 +93,11 @@ int runPlay(const PlayOptions& options) {
         Engine engine(services);
         houseAds.attach(engine);
         registerScenes(engine);
+        files.onFirstFailure([&engine] { engine.noteStoreWriteFailed(); });
+        const std::string statsFile = MgrDbFile::filePath(files, 2);
+        // Said before the first deal rather than after it.
+        if (!sdl::canCreate(paths.prefsFile) || !sdl::canCreate(statsFile))
+            engine.noteStoreWriteFailed();
 
         sdl::TextureCache textures(window.renderer(), assets);
         sdl::TextCache texts(window.renderer());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <stdexcept>
 
@@ -56,6 +57,8 @@ void Engine::buildScene(const std::string& name) {
     scenes_.at(name)(*this, *root_);
     building_ = false;
     runPendingStarts();
+    // A scene built at the end of a frame has not been drawn yet.
+    frameRequested_ = true;
 }
 
 void Engine::runPendingStarts() {
@@ -81,6 +84,9 @@ void Engine::start(const Node& owner, Sequence sequence) {
     if (owner.destroyed())
         return;
     scheduler_.start(&owner, std::move(sequence));
+    // Started between frames, it may have changed what is on screen.
+    if (!inFrame_)
+        frameRequested_ = true;
 }
 
 void Engine::behaviourAdded(Behaviour& behaviour) {
@@ -148,7 +154,41 @@ Node* Engine::hitTest(Vec2 world) const {
     return best;
 }
 
+bool Engine::nextFrameBusy() const {
+    return !pendingTaps_.empty() || !pendingActions_.empty() || !pendingScene_.empty() ||
+           scheduler_.hasFrameWaiter();
+}
+
+std::uint64_t Engine::nextNeededFrame(int framesPerSecond) const {
+    if (nextFrameBusy())
+        return frame_ + 1;
+    const double due = nextDueTime();
+    if (!std::isfinite(due))
+        return kNoFrame;
+    // The first frame whose time reaches the wait, as the scheduler compares them.
+    const double exact = std::ceil((due - Scheduler::kTimeEpsilon) * framesPerSecond);
+    if (exact >= double(kNoFrame))
+        return kNoFrame;
+    return std::max<std::uint64_t>(frame_ + 1, static_cast<std::uint64_t>(std::max(0.0, exact)));
+}
+
+void Engine::noteStoreWriteFailed() {
+    if (storeWriteFailed_)
+        return;
+    storeWriteFailed_ = true;
+    if (storeFailureListener_)
+        storeFailureListener_();
+}
+
+bool Engine::takeStoreNotice() {
+    if (!storeWriteFailed_ || storeNoticeTaken_)
+        return false;
+    storeNoticeTaken_ = true;
+    return true;
+}
+
 void Engine::runFrame(double time, const std::function<void()>& draw) {
+    frameRequested_ = false;
     ++frame_;
     time_ = time;
     inFrame_ = true;

@@ -76,13 +76,48 @@ class Engine {
 
     std::uint64_t frame() const { return frame_; }
     double time() const { return time_; }
-    // Frames in which nothing was due: the clock moves on to the last of them, nothing runs.
+    // Frames in which nothing was due: the clock moves on to the last of them, nothing runs
+    // (a clock that draws nothing passes a requested frame this way too).
     void skipIdleFrames(std::uint64_t count, double timeOfLast) {
+        frameRequested_ = false;
         frame_ += count;
         time_ = timeOfLast;
         scheduler_.setClock(frame_, time_);
     }
     bool hasPendingScene() const { return !pendingScene_.empty(); }
+
+    // Idleness, for loops that run a frame only when it would change something. The game
+    // is busy next frame when a tap or a scene load is pending or a sequence waits for the
+    // next frame; otherwise only timed waits are left and nothing happens, moves or sounds
+    // before nextDueTime().
+    bool nextFrameBusy() const;
+    // The earliest running time at which a timed wait falls due; +inf when none waits.
+    double nextDueTime() const { return scheduler_.nextDueTime(); }
+    // The picture on screen is stale though the game is idle: a scene was built or a
+    // sequence started between frames, or a backend asked (a window exposed or resized, a
+    // canvas cleared). Cleared by the next frame.
+    void requestFrame() { frameRequested_ = true; }
+    bool frameRequested() const { return frameRequested_; }
+    // For loops that draw: whether a frame run at `time` would change anything on screen.
+    bool frameNeededAt(double time) const {
+        return frameRequested_ || nextFrameBusy() ||
+               nextDueTime() <= time + Scheduler::kTimeEpsilon;
+    }
+    // For a virtual clock of fixed-rate frames (frame n at n / framesPerSecond) with nothing
+    // to draw: the first frame after frame() in which the game is busy or a wait falls due;
+    // kNoFrame when none will. Redraw requests do not count.
+    static constexpr std::uint64_t kNoFrame = UINT64_MAX;
+    std::uint64_t nextNeededFrame(int framesPerSecond) const;
+
+    // A store could not write: a backend's stores call this (any number of times), and the
+    // menu says once that statistics are not being saved. The listener hears the first call.
+    void noteStoreWriteFailed();
+    bool storeWriteFailed() const { return storeWriteFailed_; }
+    void setStoreFailureListener(std::function<void()> listener) {
+        storeFailureListener_ = std::move(listener);
+    }
+    // True once after a failure: the first caller shows the notice.
+    bool takeStoreNotice();
 
     // Scenes are built in code, by name.
     void registerScene(const std::string& name, SceneBuilder build);
@@ -138,6 +173,10 @@ class Engine {
     std::vector<SceneAction> pendingActions_;
     SceneActions actions_;
     bool anyDestroyed_ = false;
+    bool frameRequested_ = false;
+    bool storeWriteFailed_ = false;
+    bool storeNoticeTaken_ = false;
+    std::function<void()> storeFailureListener_;
     std::uint64_t frame_ = 0;
     double time_ = 0;
 };

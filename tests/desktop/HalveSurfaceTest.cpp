@@ -36,5 +36,26 @@ TEST(HalveSurface, AveragesEachBlockPerChannelAndRepeatsOddEdges) {
     SDL_FreeSurface(source);
 }
 
+TEST(ShrinkSurface, AveragesTheAreaEachNewPixelCovers) {
+    // 3 x 1 to 2 x 1: each new pixel covers one old pixel and half of the middle one.
+    SDL_Surface* source = surfaceOf(3, 1, {0xFF000000, 0xFF906030, 0x00FFFFFF});
+    SDL_Surface* shrunk = shrinkSurface(source, 2, 1);
+    ASSERT_NE(shrunk, nullptr);
+    EXPECT_EQ(shrunk->w, 2);
+    EXPECT_EQ(shrunk->h, 1);
+    // (1 * 0xFF + 0.5 * 0xFF) / 1.5 = 0xFF; red (0.5 * 0x90) / 1.5 = 48, and so on.
+    EXPECT_EQ(at(shrunk, 0, 0), 0xFF302010u);
+    // Alpha (0.5 * 255) / 1.5 = 85; red (0.5 * 0x90 + 255) / 1.5 = 218.
+    EXPECT_EQ(at(shrunk, 1, 0), 0x55DACABAu);
+    SDL_FreeSurface(shrunk);
+    // An exact half is the 2 x 2 average.
+    SDL_Surface* square = surfaceOf(2, 2, {0x04040404, 0, 0, 0});
+    SDL_Surface* half = shrinkSurface(square, 1, 1);
+    EXPECT_EQ(at(half, 0, 0), 0x01010101u);
+    SDL_FreeSurface(half);
+    SDL_FreeSurface(square);
+    SDL_FreeSurface(source);
+}
+
 }  // namespace
 }  // namespace trevolo::sdl

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "DemoScene.h"
 #include "platform/Audio.h"
@@ -219,6 +220,48 @@ TEST_F(SdlBackend, MouseAndFingerTapsReachTheObjectUnderThem) {
         frame();
         EXPECT_EQ(taps, step.expected) << step.what;
     }
+}
+
+// The real loop with the window minimised for its first second: the running time stands
+// still meanwhile, so a wait started before the pause keeps its whole length after it.
+// Bounds are loose: a loaded machine draws slowly.
+TEST_F(SdlBackend, AMinimisedWindowStopsTheRunningTime) {
+    SDL_SetRenderTarget(window_->renderer(), nullptr);
+    engine_->loadScene(demo::kTableScene);
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    const Uint64 start = SDL_GetPerformanceCounter();
+    auto realSeconds = [&] {
+        return double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+    };
+    double resumedAt = -1, resumedReal = -1;
+    auto body = [&]() -> Sequence {
+        co_await waitSeconds(0.3);
+        resumedAt = engine_->time();
+        resumedReal = realSeconds();
+    };
+    engine_->start(*engine_->sceneRoot(), body());
+    auto windowEvent = [this](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = SDL_GetWindowID(window_->window());
+        e.window.event = what;
+        SDL_PushEvent(&e);
+    };
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    std::thread restorer([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        windowEvent(SDL_WINDOWEVENT_RESTORED);
+    });
+    LoopOptions options;
+    options.quitAfter = 0.6;
+    EXPECT_EQ(runFrameLoop(*engine_, *window_, *renderer_, options), 0);
+    restorer.join();
+    // The wait kept its whole length after the pause, and the second spent minimised never
+    // reached the running time.
+    EXPECT_GE(resumedAt, 0.3);
+    EXPECT_GE(resumedReal - resumedAt, 0.9);
+    EXPECT_GE(engine_->time(), 0.6);
 }
 
 }  // namespace

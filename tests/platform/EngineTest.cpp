@@ -2,6 +2,7 @@
 
 #include "platform/Node.h"
 #include "platform/Resources.h"
+#include "platform/RunningClock.h"
 #include "platform/headless/HeadlessApp.h"
 
 namespace trevolo {
@@ -114,6 +115,19 @@ TEST(Geometry, SlerpAngleTakesTheShortWay) {
     EXPECT_NEAR(slerpAngle(350, 10, 0.5f), 360, 1e-4);
     EXPECT_NEAR(slerpAngle(0, 90, 0.5f), 45, 1e-4);
     EXPECT_NEAR(slerpAngle(90, 0, 1.0f), 0, 1e-4);
+}
+
+TEST(RunningClock, StandsStillWhilePausedAndGoesOnFromThere) {
+    RunningClock clock;
+    EXPECT_DOUBLE_EQ(clock.at(2.0), 2.0);
+    clock.pause(2.0);
+    clock.pause(3.0);  // a second pause changes nothing
+    EXPECT_DOUBLE_EQ(clock.at(50.0), 2.0);
+    clock.resume(60.0);
+    EXPECT_DOUBLE_EQ(clock.at(60.0), 2.0);
+    EXPECT_DOUBLE_EQ(clock.at(61.5), 3.5);
+    clock.resume(70.0);  // not paused: nothing
+    EXPECT_DOUBLE_EQ(clock.at(71.0), 13.0);
 }
 
 }  // namespace

@@ -51,15 +51,23 @@ TEST_F(ActionsFixture, AKeyArrivesWithTheNextFrameAfterItsTapsAndASceneLoadDrops
     button.setTapHandler([this] { heard.push_back("tap"); });
     e.queueAction(SceneAction::Back);
     app.tapAt(e.worldToScreen({0, 0}));
-    EXPECT_TRUE(e.hasPendingTaps()) << "idle frames must not skip past a key";
+    EXPECT_TRUE(e.hasPendingTaps());
+    EXPECT_TRUE(e.nextFrameBusy()) << "idle frames must not skip past a key";
     EXPECT_TRUE(heard.empty());
     app.runFrames(1);
     EXPECT_EQ(heard, (std::vector<std::string>{"tap", "back"}));
     EXPECT_FALSE(e.hasPendingTaps());
 
+    // Alone, with nothing else due: the next frame is still needed.
+    e.queueAction(SceneAction::Back);
+    EXPECT_TRUE(e.nextFrameBusy());
+    EXPECT_EQ(e.nextNeededFrame(60), e.frame() + 1);
+    app.runFrames(1);
+
+    EXPECT_EQ(heard.size(), 3u);
     e.loadScene("S");
     press(SceneAction::Back);
-    EXPECT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard.size(), 3u);
 }
 
 }  // namespace

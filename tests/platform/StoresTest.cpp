@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 
+#include "platform/FallbackFileStore.h"
 #include "platform/FileStore.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
@@ -73,6 +74,39 @@ TEST(FileStore, UnwritableFolderReportsFailure) {
     memory.readOnly = true;
     EXPECT_FALSE(memory.writeLines("/x", {"1"}));
     EXPECT_FALSE(memory.exists("/x"));
+}
+
+TEST(FallbackFileStore, KeepsWhatCannotBeWrittenAndSaysSoOnce) {
+    MemoryFileStore disk;
+    disk.writeLines("/old", {"1"});
+    disk.readOnly = true;
+    FallbackFileStore files(disk);
+    int heard = 0;
+    files.onFirstFailure([&] { ++heard; });
+    EXPECT_EQ(files.readLines("/old"), std::vector<std::string>{"1"});
+    EXPECT_FALSE(files.writeLines("/old", {"2"})) << "the caller still learns it failed";
+    EXPECT_FALSE(files.writeLines("/new", {"3"}));
+    EXPECT_EQ(files.readLines("/old"), std::vector<std::string>{"2"});
+    EXPECT_TRUE(files.exists("/new"));
+    // A read-change-write counts on from what is kept.
+    const auto addOne = [](std::vector<std::string> lines) {
+        return std::vector<std::string>{
+            std::to_string(lines.empty() ? 1 : std::stoi(lines[0]) + 1)};
+    };
+    EXPECT_FALSE(files.updateLines("/count", addOne));
+    EXPECT_FALSE(files.updateLines("/count", addOne));
+    EXPECT_EQ(files.readLines("/count"), std::vector<std::string>{"2"});
+    EXPECT_EQ(heard, 1);
+    EXPECT_TRUE(files.writeFailed());
+
+    disk.readOnly = false;
+    EXPECT_TRUE(files.writeLines("/old", {"4"}));
+    EXPECT_EQ(disk.readLines("/old"), std::vector<std::string>{"4"});
+    EXPECT_EQ(files.readLines("/old"), std::vector<std::string>{"4"});
+
+    int late = 0;
+    files.onFirstFailure([&] { ++late; });
+    EXPECT_EQ(late, 1) << "a listener attached after the failure hears it at once";
 }
 
 TEST(Preferences, MissingIntReadsZeroAndFileSurvivesRestart) {

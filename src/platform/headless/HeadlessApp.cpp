@@ -1,15 +1,18 @@
 #include "platform/headless/HeadlessApp.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace trevolo {
 
 HeadlessApp::HeadlessApp(const HeadlessOptions& options) : random_(options.seed) {
     if (options.dataDir.empty()) {
-        files_ = std::make_unique<MemoryFileStore>();
+        backing_ = std::make_unique<MemoryFileStore>();
+        files_ = std::make_unique<FallbackFileStore>(*backing_);
         prefs_ = std::make_unique<MemoryPreferences>();
     } else {
-        files_ = std::make_unique<DiskFileStore>(FileStore::join(options.dataDir, "data"));
+        backing_ = std::make_unique<DiskFileStore>(FileStore::join(options.dataDir, "data"));
+        files_ = std::make_unique<FallbackFileStore>(*backing_);
         prefs_ = std::make_unique<FilePreferences>(*files_,
                                                    FileStore::join(options.dataDir, "prefs.json"));
     }
@@ -31,39 +34,31 @@ HeadlessApp::HeadlessApp(const HeadlessOptions& options) : random_(options.seed)
         return std::string(text);
     };
     engine_ = std::make_unique<Engine>(std::move(services));
+    files_->onFirstFailure([this] { engine_->noteStoreWriteFailed(); });
 }
 
 void HeadlessApp::runSeconds(double seconds) {
     const auto frames = static_cast<std::uint64_t>(std::llround(seconds * kFramesPerSecond));
-    runUntilFrame(engine_->frame() + frames, true);
+    runUntilFrame(engine_->frame() + frames);
 }
 
 void HeadlessApp::runFrames(std::uint64_t count) {
-    runUntilFrame(engine_->frame() + count, true);
+    runUntilFrame(engine_->frame() + count);
 }
 
-void HeadlessApp::runUntilFrame(std::uint64_t lastFrame, bool skipIdle) {
+void HeadlessApp::runUntilFrame(std::uint64_t lastFrame) {
     Engine& e = *engine_;
     while (e.frame() < lastFrame) {
-        if (skipIdle && !e.hasPendingTaps() && !e.hasPendingScene() &&
-            !e.scheduler().hasFrameWaiter()) {
-            // The first frame whose time reaches the earliest due wait.
-            const double due = e.scheduler().nextDueTime();
-            std::uint64_t target = lastFrame;
-            if (std::isfinite(due)) {
-                const double exact = (due - Scheduler::kTimeEpsilon) * kFramesPerSecond;
-                target = std::min<std::uint64_t>(
-                    lastFrame, std::max<std::uint64_t>(
-                                   e.frame() + 1, static_cast<std::uint64_t>(std::ceil(exact))));
-            }
-            if (target > e.frame() + 1)
-                e.skipIdleFrames(target - 1 - e.frame(), timeOfFrame(target - 1));
-            if (!std::isfinite(due) && target == lastFrame) {
-                e.skipIdleFrames(1, timeOfFrame(e.frame() + 1));
-                continue;
-            }
+        const std::uint64_t needed = e.nextNeededFrame(kFramesPerSecond);
+        if (needed == Engine::kNoFrame) {
+            // Nothing will ever be due: the clock just moves on.
+            e.skipIdleFrames(lastFrame - e.frame(), timeOfFrame(lastFrame));
+            break;
         }
-        e.runFrame(timeOfFrame(e.frame() + 1));
+        const std::uint64_t target = std::min(lastFrame, needed);
+        if (target > e.frame() + 1)
+            e.skipIdleFrames(target - 1 - e.frame(), timeOfFrame(target - 1));
+        e.runFrame(timeOfFrame(target));
         if (afterFrame)
             afterFrame();
     }

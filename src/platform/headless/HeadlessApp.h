@@ -6,6 +6,7 @@
 
 #include "platform/Audio.h"
 #include "platform/Engine.h"
+#include "platform/FallbackFileStore.h"
 #include "platform/FileStore.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -45,9 +46,10 @@ class HeadlessApp {
     void tapAt(Vec2 pixel) { engine_->queueTap(pixel); }
 
   private:
-    void runUntilFrame(std::uint64_t lastFrame, bool skipIdle);
+    void runUntilFrame(std::uint64_t lastFrame);
 
-    std::unique_ptr<FileStore> files_;
+    std::unique_ptr<FileStore> backing_;
+    std::unique_ptr<FallbackFileStore> files_;
     std::unique_ptr<MemoryPreferences> prefs_;
     RecordingAudio audio_;
     Log log_;

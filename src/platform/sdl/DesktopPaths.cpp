@@ -1,6 +1,10 @@
 #include "platform/sdl/DesktopPaths.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/FileStore.h"
 
@@ -24,6 +28,18 @@ DesktopPaths desktopPaths(const std::string& dataDir) {
     const std::string data = envOr("XDG_DATA_HOME", FileStore::join(home, ".local/share"));
     return {FileStore::join(FileStore::join(config, "trevolo"), "prefs.json"),
             FileStore::join(FileStore::join(data, "trevolo"), "data")};
+}
+
+bool canCreate(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path folder = fs::absolute(fs::path(path), ec).parent_path();
+    while (!folder.empty() && !fs::exists(folder, ec)) {
+        if (folder == folder.parent_path())
+            break;
+        folder = folder.parent_path();
+    }
+    return fs::is_directory(folder, ec) && ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
 }  // namespace trevolo::sdl

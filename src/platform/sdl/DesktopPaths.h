@@ -14,4 +14,8 @@ struct DesktopPaths {
 // $XDG_DATA_HOME/trevolo/data, defaulting to ~/.config and ~/.local/share).
 DesktopPaths desktopPaths(const std::string& dataDir);
 
+// Whether a file could be made at the path: its nearest existing folder is writable.
+// Nothing is written; a false "yes" still shows at the first failed write.
+bool canCreate(const std::string& path);
+
 }  // namespace trevolo::sdl

@@ -1,9 +1,11 @@
 #include "platform/sdl/FrameLoop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
+#include "platform/RunningClock.h"
 #include "platform/sdl/KeyCommands.h"
 #include "platform/sdl/Screenshot.h"
 
@@ -12,6 +14,12 @@ namespace trevolo::sdl {
 namespace {
 // Without a display that waits for vsync, frames are spaced at least this far apart.
 constexpr double kMinFrameSeconds = 1.0 / 120.0;
+// The display's rate: a wait due within one frame of now is left to the vsync pace, and
+// the frames a sleep leaves out are counted at this rate.
+constexpr int kFramesPerSecond = 60;
+constexpr double kFrameSeconds = 1.0 / kFramesPerSecond;
+// Minimised, the loop still reads its events this often.
+constexpr double kPausedWaitSeconds = 0.25;
 
 double secondsSince(Uint64 start) {
     return double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
@@ -43,38 +51,72 @@ bool runKeyCommand(Engine& engine, SdlWindow& window, KeyCommand command) {
     return true;
 }
 
+// Sleeps until an event arrives (it stays queued) or the seconds have passed; forever
+// when they are infinite.
+void waitForEvent(double seconds) {
+    if (!std::isfinite(seconds)) {
+        SDL_WaitEvent(nullptr);
+        return;
+    }
+    // Rounded up: the frame that follows lies at or after the due time.
+    const double ms = std::clamp(std::ceil(seconds * 1000.0), 1.0, 60000.0);
+    SDL_WaitEventTimeout(nullptr, int(ms));
+}
+
 }  // namespace
+
+EventOutcome handleEvent(Engine& engine, SdlWindow& window, const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            return EventOutcome::Quit;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    fitCamera(engine, window.drawableSize());
+                    engine.requestFrame();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    engine.requestFrame();
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    return EventOutcome::Minimised;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    engine.requestFrame();
+                    return EventOutcome::Restored;
+                default:
+                    break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+                engine.queueTap(window.toDrawable(event.button.x, event.button.y));
+            break;
+        case SDL_KEYDOWN:
+            if (!runKeyCommand(engine, window, keyCommand(event.key)))
+                return EventOutcome::Quit;
+            break;
+        case SDL_FINGERDOWN: {
+            const Screen d = window.drawableSize();
+            engine.queueTap({event.tfinger.x * float(d.width), event.tfinger.y * float(d.height)});
+            break;
+        }
+        default:
+            break;
+    }
+    return EventOutcome::None;
+}
 
 bool handleEvents(Engine& engine, SdlWindow& window) {
     SDL_Event event;
+    bool open = true;
     while (SDL_PollEvent(&event)) {
-        switch (event.type) {
-            case SDL_QUIT:
-                return false;
-            case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                    fitCamera(engine, window.drawableSize());
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT &&
-                    event.button.which != SDL_TOUCH_MOUSEID)
-                    engine.queueTap(window.toDrawable(event.button.x, event.button.y));
-                break;
-            case SDL_KEYDOWN:
-                if (!runKeyCommand(engine, window, keyCommand(event.key)))
-                    return false;
-                break;
-            case SDL_FINGERDOWN: {
-                const Screen d = window.drawableSize();
-                engine.queueTap(
-                    {event.tfinger.x * float(d.width), event.tfinger.y * float(d.height)});
-                break;
-            }
-            default:
-                break;
-        }
+        if (handleEvent(engine, window, event) == EventOutcome::Quit)
+            open = false;
     }
-    return true;
+    return open;
 }
 
 namespace {
@@ -101,15 +143,57 @@ void fitCamera(Engine& engine, Screen drawable) {
 int runFrameLoop(Engine& engine, SdlWindow& window, SceneRenderer& renderer,
                  const LoopOptions& options) {
     const Uint64 start = SDL_GetPerformanceCounter();
+    RunningClock clock;
     int status = 0;
     bool running = true;
+    bool slept = false;
     std::vector<double> frameSeconds;
     double firstShown = -1;
+    engine.requestFrame();  // the first picture
     while (running) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
-        running = handleEvents(engine, window);
-        const double now = secondsSince(start);
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            switch (handleEvent(engine, window, event)) {
+                case EventOutcome::Quit:
+                    running = false;
+                    break;
+                case EventOutcome::Minimised:
+                    clock.pause(secondsSince(start));
+                    break;
+                case EventOutcome::Restored:
+                    clock.resume(secondsSince(start));
+                    break;
+                case EventOutcome::None:
+                    break;
+            }
+        }
+        if (!running)
+            break;
+        if (clock.paused()) {
+            waitForEvent(kPausedWaitSeconds);
+            continue;
+        }
+        const double now = clock.at(secondsSince(start));
         const bool last = options.quitAfter >= 0 && now >= options.quitAfter;
+        if (!last && !engine.frameNeededAt(now + kFrameSeconds)) {
+            // Nothing moves and nothing falls due before the next vsync: the picture on
+            // screen stays right until an event or the next due wait.
+            double wakeAt = engine.nextDueTime();
+            if (options.quitAfter >= 0)
+                wakeAt = std::min(wakeAt, options.quitAfter);
+            waitForEvent(wakeAt - now);
+            slept = true;
+            continue;
+        }
+        if (slept) {
+            // The display frames the sleep left out still count, as on the virtual clock.
+            slept = false;
+            const double behind = std::floor((now - engine.time()) * kFramesPerSecond);
+            if (behind >= 2)
+                engine.skipIdleFrames(std::uint64_t(behind) - 1,
+                                      engine.time() + (behind - 1) * kFrameSeconds);
+        }
         engine.runFrame(now, [&] {
             renderer.draw(engine);
             if (last && !options.screenshotFile.empty() &&

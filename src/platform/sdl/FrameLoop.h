@@ -21,12 +21,20 @@ struct LoopOptions {
 // when the scene started stays as it is.
 void fitCamera(Engine& engine, Screen drawable);
 
+// What one window event means for the loop beyond taps and camera fits.
+enum class EventOutcome { None, Quit, Minimised, Restored };
+// Turns one event into a tap, a camera fit, a requested frame or a key's command (Ctrl+Q
+// quits).
+EventOutcome handleEvent(Engine& engine, SdlWindow& window, const SDL_Event& event);
+
 // Turns pending window events into taps, camera fits and the keys' commands; false when
 // the window closes or Ctrl+Q asks to quit.
 bool handleEvents(Engine& engine, SdlWindow& window);
 
 // Runs frames on the real clock: events become taps, the window's size refits the camera,
-// each frame is drawn and presented with vsync. Returns the exit status.
+// each frame is drawn and presented with vsync. A frame runs only when it would change
+// something: otherwise the loop sleeps until the next event or the next due wait. While
+// the window is minimised the running time stands still. Returns the exit status.
 int runFrameLoop(Engine& engine, SdlWindow& window, SceneRenderer& renderer,
                  const LoopOptions& options);
 

@@ -67,6 +67,7 @@ void SceneRenderer::draw(const Engine& engine) {
         else
             drawSprite(engine, d);
     }
+    textures_.endFrame();
 }
 
 void SceneRenderer::drawSprite(const Engine& engine, const Drawable& d) {

@@ -1,0 +1,22 @@
+#include "menus/StoreNotice.h"
+
+#include "menus/SceneNames.h"
+#include "platform/Node.h"
+
+namespace trevolo {
+
+void showStoreNoticeIfDue(Engine& engine) {
+    if (!engine.sceneRoot() || engine.sceneName() != kMenuSceneName || !engine.takeStoreNotice())
+        return;
+    Node& notice = engine.createObject(kStoreNoticeName);
+    notice.setLocalPosition({0, -4.75f, 0});
+    TextLabel label;
+    label.text = kStoreNoticeText;
+    label.size = 0.28f;
+    label.color = 0xFFE9A8FF;  // a soft amber: a word of warning, not an alarm
+    label.drawOrder = 450;
+    notice.setLabel(label);
+    engine.requestFrame();
+}
+
+}  // namespace trevolo

@@ -26,7 +26,7 @@ emcmake cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DCMAKE_CXX_FLAGS="-Wno-deprecated-experimental-coroutine" \
     -Dnlohmann_json_DIR="$deps/share/cmake/nlohmann_json" \
     -DCLI11_DIR="$deps/share/cmake/CLI11" >/dev/null
-cmake --build "$out" --target trevolo_wasm -j "$(nproc)"
+cmake --build "$out" --target trevolo_wasm -j "${TREVOLO_JOBS:-$(nproc)}"
 
 # The art is rendered by the native asset generator: the native build's (build/assets)
 # when it has run, else our own native build of the generator. Anything missing gets a
@@ -39,7 +39,7 @@ if [[ ! -f $generated/.stamp && -f tools/assetgen/CMakeLists.txt ]]; then
     host=$root/build-webhost
     cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTREVOLO_DESKTOP=OFF \
         -DTREVOLO_TESTS=OFF -DTREVOLO_BENCH=OFF >/dev/null
-    cmake --build "$host" --target trevolo_assets -j "$(nproc)"
+    cmake --build "$host" --target trevolo_assets -j "${TREVOLO_JOBS:-$(nproc)}"
     generated=$host/assets
 fi
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <stdexcept>
 
@@ -147,7 +148,37 @@ Node* Engine::hitTest(Vec2 world) const {
     return best;
 }
 
+bool Engine::nextFrameBusy() const {
+    return frameRequested_ || !pendingTaps_.empty() || !pendingScene_.empty() ||
+           scheduler_.hasFrameWaiter();
+}
+
+std::uint64_t Engine::nextNeededFrame(int framesPerSecond) const {
+    if (nextFrameBusy())
+        return frame_ + 1;
+    const double due = nextDueTime();
+    if (!std::isfinite(due))
+        return kNoFrame;
+    // The first frame whose time reaches the wait, as the scheduler compares them.
+    const double exact = std::ceil((due - Scheduler::kTimeEpsilon) * framesPerSecond);
+    if (exact >= double(kNoFrame))
+        return kNoFrame;
+    return std::max<std::uint64_t>(frame_ + 1, static_cast<std::uint64_t>(std::max(0.0, exact)));
+}
+
+void Engine::noteStoreWriteFailed() {
+    storeWriteFailed_ = true;
+}
+
+bool Engine::takeStoreNotice() {
+    if (!storeWriteFailed_ || storeNoticeTaken_)
+        return false;
+    storeNoticeTaken_ = true;
+    return true;
+}
+
 void Engine::runFrame(double time, const std::function<void()>& draw) {
+    frameRequested_ = false;
     ++frame_;
     time_ = time;
     inFrame_ = true;

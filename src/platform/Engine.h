@@ -76,6 +76,32 @@ class Engine {
     }
     bool hasPendingScene() const { return !pendingScene_.empty(); }
 
+    // Idleness, for loops that run a frame only when it would change something. The next
+    // frame is busy when a tap or a scene load is pending, a frame was asked for, or a
+    // sequence waits for the next frame; otherwise only timed waits are left and nothing
+    // happens, moves or sounds before nextDueTime().
+    bool nextFrameBusy() const;
+    // The earliest running time at which a timed wait falls due; +inf when none waits.
+    double nextDueTime() const { return scheduler_.nextDueTime(); }
+    // Whether a frame run at `time` would change anything.
+    bool frameNeededAt(double time) const {
+        return nextFrameBusy() || nextDueTime() <= time + Scheduler::kTimeEpsilon;
+    }
+    // On a clock of fixed-rate frames (frame n at n / framesPerSecond): the first frame
+    // after frame() that is busy or reaches the earliest due wait; kNoFrame when none will.
+    static constexpr std::uint64_t kNoFrame = UINT64_MAX;
+    std::uint64_t nextNeededFrame(int framesPerSecond) const;
+    // One frame is needed though nothing moves: the picture must be drawn again (a window
+    // exposed or resized, a canvas cleared). Cleared by the next frame.
+    void requestFrame() { frameRequested_ = true; }
+
+    // A store could not write: a backend's stores call this (any number of times), and the
+    // menu says once that statistics are not being saved.
+    void noteStoreWriteFailed();
+    bool storeWriteFailed() const { return storeWriteFailed_; }
+    // True once after a failure: the first caller shows the notice.
+    bool takeStoreNotice();
+
     // Scenes are built in code, by name.
     void registerScene(const std::string& name, SceneBuilder build);
     // Inside a frame the load happens at the end of it; outside, at once.
@@ -124,6 +150,9 @@ class Engine {
     std::vector<std::pair<Behaviour*, std::shared_ptr<bool>>> pendingStarts_;
     std::vector<Vec2> pendingTaps_;
     bool anyDestroyed_ = false;
+    bool frameRequested_ = false;
+    bool storeWriteFailed_ = false;
+    bool storeNoticeTaken_ = false;
     std::uint64_t frame_ = 0;
     double time_ = 0;
 };

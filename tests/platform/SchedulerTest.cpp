@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Node.h"
+#include "platform/Resources.h"
 #include "platform/headless/HeadlessApp.h"
 
 namespace trevolo {
@@ -145,6 +146,110 @@ TEST_F(Fixture, ADestroyedObjectStaysReadableUntilTheFrameEnds) {
     EXPECT_FALSE(*flag);
     EXPECT_EQ(engine.find("owner"), nullptr);
     EXPECT_NE(engine.find("driver"), nullptr);
+}
+
+// A loop on a real, uneven clock that runs only the frames the engine calls needed, and
+// one that runs every frame, see every resume, tap and scene load at the same frame and time.
+TEST(IdleFrames, RunningOnlyNeededFramesSeesTheSameAsRunningEveryFrame) {
+    struct Seen {
+        std::string what;
+        std::uint64_t frame;
+        double time;
+        bool operator==(const Seen&) const = default;
+    };
+    auto run = [](bool onlyNeeded) {
+        HeadlessApp app;
+        Engine& e = app.engine();
+        std::vector<Seen> seen;
+        auto note = [&](std::string what) {
+            seen.push_back({std::move(what), e.frame(), e.time()});
+        };
+        auto flight = [&](std::string name) -> Sequence {
+            co_await waitSeconds(0.25);
+            for (int i = 0; i < 12; ++i) {
+                note(name + " step");
+                co_await nextFrame();
+            }
+            co_await waitSeconds(1.5);
+            note(name + " landed");
+        };
+        // Coroutine lambdas live as long as the run: their frames refer to their captures.
+        auto loadLater = [&]() -> Sequence {
+            co_await waitSeconds(0.3);
+            note("load");
+            e.loadScene("Second");
+        };
+        auto waits = [&]() -> Sequence {
+            for (double w : {0.6, 0.1, 2.0, 0.0166, 0.0, 3.0}) {
+                co_await waitSeconds(w);
+                note("wait " + std::to_string(w));
+            }
+        };
+        e.registerScene("Second", [&](Engine& engine, Node& root) {
+            engine.start(root.createChild("s"), flight("second"));
+        });
+        e.registerScene("First", [&](Engine& engine, Node& root) {
+            Node& button = root.createChild("button");
+            button.setSprite(Resources::loadSheet("Png/cards").at(0), 10);
+            button.setTapHandler([&] {
+                note("tap");
+                engine.start(*engine.find("button"), loadLater());
+            });
+            engine.start(root, waits());
+            engine.start(root, flight("first"));
+        });
+        e.loadScene("First");
+        for (std::uint64_t tick = 1; tick <= 900; ++tick) {
+            // Vsync at about 60 Hz, never quite even.
+            const double t = double(tick) / 60 + double(int(tick * 7919 % 13) - 6) * 0.0004;
+            if (tick == 200 || tick == 201 || tick == 700)
+                app.tapAt(e.worldToScreen({0, 0}));
+            if (!onlyNeeded || e.frameNeededAt(t))
+                e.runFrame(t);
+            else
+                e.skipIdleFrames(1, t);
+        }
+        return seen;
+    };
+    const auto everyFrame = run(false);
+    EXPECT_EQ(run(true), everyFrame);
+    EXPECT_GT(everyFrame.size(), 30u);
+}
+
+TEST(IdleFrames, WhatMakesTheNextFrameNeeded) {
+    HeadlessApp app;
+    Engine& e = app.engine();
+    e.registerScene("S", [](Engine&, Node&) {});
+    e.loadScene("S");
+    EXPECT_FALSE(e.nextFrameBusy());
+    EXPECT_EQ(e.nextNeededFrame(60), Engine::kNoFrame);
+
+    Node& owner = e.createObject("o");
+    e.start(owner, []() -> Sequence { co_await waitSeconds(1.0); }());
+    EXPECT_FALSE(e.nextFrameBusy());
+    EXPECT_DOUBLE_EQ(e.nextDueTime(), 1.0);
+    EXPECT_FALSE(e.frameNeededAt(0.99));
+    EXPECT_TRUE(e.frameNeededAt(1.0));
+    EXPECT_EQ(e.nextNeededFrame(60), 60u);
+
+    e.requestFrame();
+    EXPECT_TRUE(e.nextFrameBusy());
+    EXPECT_EQ(e.nextNeededFrame(60), 1u);
+    app.runFrames(1);
+    EXPECT_FALSE(e.nextFrameBusy()) << "a requested frame is needed once";
+
+    app.tapAt({1, 1});
+    EXPECT_TRUE(e.nextFrameBusy());
+    app.runFrames(1);
+    EXPECT_FALSE(e.nextFrameBusy());
+
+    e.start(owner, []() -> Sequence { co_await nextFrame(); }());
+    EXPECT_TRUE(e.nextFrameBusy());
+    app.runFrames(1);
+    EXPECT_FALSE(e.nextFrameBusy());
+
+    owner.destroy();
+    EXPECT_EQ(e.nextNeededFrame(60), Engine::kNoFrame) << "a cancelled wait is never due";
 }
 
 }  // namespace

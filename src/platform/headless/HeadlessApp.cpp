@@ -1,5 +1,6 @@
 #include "platform/headless/HeadlessApp.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace trevolo {
@@ -34,35 +35,26 @@ HeadlessApp::HeadlessApp(const HeadlessOptions& options) : random_(options.seed)
 
 void HeadlessApp::runSeconds(double seconds) {
     const auto frames = static_cast<std::uint64_t>(std::llround(seconds * kFramesPerSecond));
-    runUntilFrame(engine_->frame() + frames, true);
+    runUntilFrame(engine_->frame() + frames);
 }
 
 void HeadlessApp::runFrames(std::uint64_t count) {
-    runUntilFrame(engine_->frame() + count, true);
+    runUntilFrame(engine_->frame() + count);
 }
 
-void HeadlessApp::runUntilFrame(std::uint64_t lastFrame, bool skipIdle) {
+void HeadlessApp::runUntilFrame(std::uint64_t lastFrame) {
     Engine& e = *engine_;
     while (e.frame() < lastFrame) {
-        if (skipIdle && !e.hasPendingTaps() && !e.hasPendingScene() &&
-            !e.scheduler().hasFrameWaiter()) {
-            // The first frame whose time reaches the earliest due wait.
-            const double due = e.scheduler().nextDueTime();
-            std::uint64_t target = lastFrame;
-            if (std::isfinite(due)) {
-                const double exact = (due - Scheduler::kTimeEpsilon) * kFramesPerSecond;
-                target = std::min<std::uint64_t>(
-                    lastFrame, std::max<std::uint64_t>(
-                                   e.frame() + 1, static_cast<std::uint64_t>(std::ceil(exact))));
-            }
-            if (target > e.frame() + 1)
-                e.skipIdleFrames(target - 1 - e.frame(), timeOfFrame(target - 1));
-            if (!std::isfinite(due) && target == lastFrame) {
-                e.skipIdleFrames(1, timeOfFrame(e.frame() + 1));
-                continue;
-            }
+        const std::uint64_t needed = e.nextNeededFrame(kFramesPerSecond);
+        if (needed == Engine::kNoFrame) {
+            // Nothing will ever be due: the clock just moves on.
+            e.skipIdleFrames(lastFrame - e.frame(), timeOfFrame(lastFrame));
+            break;
         }
-        e.runFrame(timeOfFrame(e.frame() + 1));
+        const std::uint64_t target = std::min(lastFrame, needed);
+        if (target > e.frame() + 1)
+            e.skipIdleFrames(target - 1 - e.frame(), timeOfFrame(target - 1));
+        e.runFrame(timeOfFrame(target));
         if (afterFrame)
             afterFrame();
     }

@@ -44,7 +44,7 @@ class HeadlessApp {
     void tapAt(Vec2 pixel) { engine_->queueTap(pixel); }
 
   private:
-    void runUntilFrame(std::uint64_t lastFrame, bool skipIdle);
+    void runUntilFrame(std::uint64_t lastFrame);
 
     std::unique_ptr<FileStore> files_;
     std::unique_ptr<MemoryPreferences> prefs_;

@@ -25,8 +25,8 @@ const compressible = new Set([".html", ".js", ".wasm", ".json", ".svg", ".webman
 const hashed = /\.[0-9a-f]{12}\.\w+$/;
 
 // Serves root on 127.0.0.1; port 0 picks a free one. Resolves to the listening server,
-// whose `sent` counts the body bytes sent per path. options.delay(path) may hold a
-// response back by that many milliseconds.
+// whose `sent` lists the body bytes sent per path. options.delay(path) may hold a
+// response back: by that many milliseconds, or until the promise it returns settles.
 export function serve(root, port, options = {}) {
   const bodies = new Map();  // file -> { mtime, raw, brotli, etag }
   function body(file) {
@@ -55,8 +55,9 @@ export function serve(root, port, options = {}) {
       response.writeHead(404).end("not found");
       return;
     }
-    const wait = options.delay ? options.delay(path) : 0;
-    if (wait > 0) await new Promise((resolve) => setTimeout(resolve, wait));
+    const hold = options.delay ? options.delay(path) : 0;
+    if (typeof hold === "number" && hold > 0) await new Promise((resolve) => setTimeout(resolve, hold));
+    else if (hold && hold.then) await hold;
     const headers = {
       "Content-Type": types[extname(file)] || "application/octet-stream",
       "Cache-Control": hashed.test(file) ? "public, max-age=31536000, immutable" : "no-cache",

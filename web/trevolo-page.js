@@ -53,9 +53,17 @@
   if (upright.addEventListener) upright.addEventListener("change", tellVisibility);
   else upright.addListener(tellVisibility);
 
-  // Browsers keep audio silent until the user touches the page.
+  // Browsers keep audio silent until the user touches the page. Once allowed, the context
+  // runs only while a sound plays: a running context costs a share of a core even silent.
+  let unlocked = false;
+  let playing = 0;
+  let quietTimer = 0;
   function unlockAudio() {
-    if (audio && audio.state !== "running") audio.resume();
+    if (!audio || unlocked) return;
+    audio.resume().then(() => {
+      unlocked = true;
+      if (playing === 0) quietTimer = setTimeout(() => audio.suspend(), 1000);
+    }, () => {});
   }
   for (const kind of ["touchend", "pointerup", "mousedown", "keydown"]) {
     window.addEventListener(kind, unlockAudio, { capture: true, passive: true });
@@ -180,12 +188,19 @@
     },
     trevoloPlaySound(name, volume) {
       const buffer = sounds[name];
-      if (!audio || !buffer || audio.state !== "running") return;
+      if (!audio || !buffer || !unlocked) return;
+      clearTimeout(quietTimer);
+      if (audio.state !== "running") audio.resume();
       const source = audio.createBufferSource();
       const gain = audio.createGain();
       gain.gain.value = volume;
       source.buffer = buffer;
       source.connect(gain).connect(audio.destination);
+      playing += 1;
+      source.onended = () => {
+        playing -= 1;
+        if (playing === 0) quietTimer = setTimeout(() => audio.suspend(), 1000);
+      };
       source.start();
     },
     async onRuntimeInitialized() {
@@ -271,7 +286,7 @@
   // For automation: the game's state, the objects that take taps, sound and timings.
   window.trevoloDump = () => ask("_trevolo_dump");
   window.trevoloObjects = () => ask("_trevolo_objects");
-  window.trevoloAudio = () => ({ state: audio ? audio.state : "none", clips: Object.keys(sounds).sort(),
+  window.trevoloAudio = () => ({ state: audio ? audio.state : "none", unlocked, clips: Object.keys(sounds).sort(),
                                  format: opusFirst ? "opus" : "mp3" });
   window.trevoloTimings = () => ({
     firstFrame: firstFrameAt,
@@ -287,5 +302,6 @@
     return Object.fromEntries(Object.entries(artScale).map(([id, k]) => [catalog.sheets[id].path, k]));
   };
   window.trevoloAutoplay = () => Module._trevolo_autoplay();
+  window.trevoloStoreFailed = () => Module._trevolo_store_failed() === 1;
   window.trevoloLoaded = () => progress.total > 0 && progress.done >= progress.total;
 })();

@@ -137,6 +137,11 @@ EMSCRIPTEN_KEEPALIVE int trevolo_quiet_moment() {
     return game && game->isDealOver() ? 1 : 0;
 }
 
+// Whether a store write has failed since the page opened, for test automation.
+EMSCRIPTEN_KEEPALIVE int trevolo_store_failed() {
+    return app && app->engine().storeWriteFailed() ? 1 : 0;
+}
+
 // Test automation: the computer plays the human seat too, so deals run to their end.
 EMSCRIPTEN_KEEPALIVE void trevolo_autoplay() {
     if (!app)

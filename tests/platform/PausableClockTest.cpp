@@ -26,5 +26,16 @@ TEST(PausableClock, StandsStillWhilePausedAndResumesWhereItStopped) {
     EXPECT_DOUBLE_EQ(clock.secondsAt(99000), 4.0);
 }
 
+TEST(PausableClock, LeavesAStallOutOfTheRunningTime) {
+    PausableClock clock;
+    clock.resume(0);
+    clock.skip(1000, 9000);  // frozen for eight seconds
+    EXPECT_DOUBLE_EQ(clock.secondsAt(9500), 1.5);
+    clock.pause(10000);
+    clock.skip(10000, 20000);  // paused anyway: nothing more to leave out
+    clock.resume(20000);
+    EXPECT_DOUBLE_EQ(clock.secondsAt(21000), 3.0);
+}
+
 }  // namespace
 }  // namespace trevolo

@@ -29,6 +29,15 @@ class PausableClock {
         paused_ = false;
     }
 
+    // Leaves the stretch between two real instants out of the running time: a page the
+    // browser froze without a word runs no script, so its next callback comes late.
+    void skip(double fromMilliseconds, double toMilliseconds) {
+        if (paused_ || toMilliseconds <= fromMilliseconds)
+            return;
+        pause(fromMilliseconds);
+        resume(toMilliseconds);
+    }
+
   private:
     double base_ = 0;
     double since_ = 0;

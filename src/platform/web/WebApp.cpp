@@ -39,6 +39,9 @@ constexpr int kFramesPerSecond = 60;
 // A timer wakes the loop this much before a wait falls due, so the frame that reaches it
 // is drawn at the very vsync it would have been drawn at with a frame every vsync.
 constexpr double kWakeEarlyMilliseconds = 25;
+// A callback this much later than due means the browser froze the page without telling
+// it; the stall is left out of the game's time.
+constexpr double kStallMilliseconds = 250;
 
 void canvasSize(int& width, int& height) {
     emscripten_get_canvas_element_size(kCanvas, &width, &height);
@@ -125,7 +128,15 @@ void WebApp::requestAnimationFrame() {
     if (framePending_)
         return;
     framePending_ = true;
+    callbackDue_ = emscripten_get_now();
     emscripten_request_animation_frame(onAnimationFrame, this);
+}
+
+void WebApp::leaveOutStall() {
+    const double now = emscripten_get_now();
+    if (callbackDue_ > 0 && now - callbackDue_ > kStallMilliseconds)
+        clock_.skip(callbackDue_, now);
+    callbackDue_ = 0;
 }
 
 EM_BOOL WebApp::onAnimationFrame(double milliseconds, void* self) {
@@ -136,12 +147,15 @@ EM_BOOL WebApp::onAnimationFrame(double milliseconds, void* self) {
 void WebApp::onTimer(void* self) {
     auto& app = *static_cast<WebApp*>(self);
     app.timer_ = 0;
+    app.leaveOutStall();
     app.wake();
 }
 
 void WebApp::cancelTimer() {
-    if (timer_ != 0)
+    if (timer_ != 0) {
         emscripten_clear_timeout(timer_);
+        callbackDue_ = 0;
+    }
     timer_ = 0;
 }
 
@@ -157,6 +171,7 @@ void WebApp::setPaused(PauseReason reason, bool paused) {
     if (before == 0 && pauses_ != 0) {
         clock_.pause(emscripten_get_now());
         cancelTimer();
+        callbackDue_ = 0;
     } else if (before != 0 && pauses_ == 0) {
         clock_.resume(emscripten_get_now());
         // A page shown again may have lost its canvas; the very first frame must draw.
@@ -200,6 +215,7 @@ bool WebApp::sceneArtReady() {
 
 void WebApp::frame(double milliseconds) {
     framePending_ = false;
+    leaveOutStall();
     if (pauses_ & kPauseNotStarted)
         setPaused(kPauseNotStarted, false);
     fitCanvas();
@@ -265,8 +281,10 @@ void WebApp::scheduleNext() {
     const double wait = (due - now) * 1000.0 - kWakeEarlyMilliseconds;
     if (wait <= 0)
         requestAnimationFrame();
-    else
+    else {
         timer_ = emscripten_set_timeout(onTimer, wait, this);
+        callbackDue_ = emscripten_get_now() + wait;
+    }
 }
 
 void WebApp::tapAtCanvas(Vec2 canvas) {

@@ -66,6 +66,7 @@ class WebApp {
     void scheduleNext();
     void requestAnimationFrame();
     void cancelTimer();
+    void leaveOutStall();
     void fitCanvas();
     bool sceneArtReady();
     void listenForTaps();
@@ -85,6 +86,7 @@ class WebApp {
     int pauses_ = kPauseNotStarted;
     bool framePending_ = false;
     long timer_ = 0;
+    double callbackDue_ = 0;  // when the awaited frame or timer should come; 0: none
     std::vector<bool> sheetReady_;
     bool allArtReady_ = false;
 };

@@ -35,7 +35,6 @@
     call("_trevolo_wake");
   }
   fitCanvas();
-  window.addEventListener("resize", fitCanvas);
 
   // The game's clock stands still while nobody can see it: a hidden, frozen or closing
   // page, or a phone held upright behind the "turn it" notice.
@@ -50,8 +49,11 @@
   document.addEventListener("resume", () => { frozen = false; tellVisibility(); });
   window.addEventListener("pagehide", () => { frozen = true; tellVisibility(); });
   window.addEventListener("pageshow", () => { frozen = false; tellVisibility(); });
-  if (upright.addEventListener) upright.addEventListener("change", tellVisibility);
-  else upright.addListener(tellVisibility);
+  // A turned phone resizes the window; not every browser also reports the media change.
+  window.addEventListener("resize", () => {
+    fitCanvas();
+    tellVisibility();
+  });
 
   // Browsers keep audio silent until the user touches the page. Once allowed, the context
   // runs only while a sound plays: a running context costs a share of a core even silent.

@@ -176,10 +176,12 @@ void WebApp::setPaused(PauseReason reason, bool paused) {
         clock_.resume(emscripten_get_now());
         // A page shown again may have lost its canvas; the very first frame must draw.
         engine_->requestFrame();
-        wake();
     }
     if ((before ^ pauses_) & kPauseLoading)
         trevolo_loading_pause(paused ? 1 : 0);
+    // Also when only the wait for art is left: that is looked at in the frame.
+    if (!paused)
+        wake();
 }
 
 void WebApp::fitCanvas() {

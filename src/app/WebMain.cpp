@@ -205,10 +205,14 @@ EMSCRIPTEN_KEEPALIVE void trevolo_autoplay() {
         return;
     const trevolo::Node* object = app->engine().find("MgrGame");
     auto* game = object ? object->get<trevolo::MgrGame>() : nullptr;
-    if (game && game->players[0]) {
-        game->players[0]->setAutomatic(true);
-        app->wake();
-    }
+    if (!game || !game->players[0] || game->players[0]->isAutomatic())
+        return;
+    game->players[0]->setAutomatic(true);
+    // A human turn already under way is taken over from its start.
+    if (game->idxCurrPl == 0 && !game->isDealOver() && !game->players[0]->getPesca() &&
+        game->startComputerTurn)
+        game->startComputerTurn(*game->players[0]);
+    app->wake();
 }
 
 }  // extern "C"

@@ -22,14 +22,14 @@ import sys
 import tempfile
 
 # Pixels per nominal pixel that each sheet needs on the tallest phone canvas we size for
-# (1290 device pixels high, a large phone held sideways at 3x): its largest on-screen scale
-# times 1.2. The browser tests check that nothing is drawn larger than its file.
+# (1290 device pixels high, a large phone held sideways at 3x), from the largest scale the
+# game draws it at there. The browser tests check that nothing is drawn larger than its file.
 DENSITY = {
     "cards": 2.4, "jolly": 2.4, "retro": 2.4, "stock": 2.4,
     "fiori": 3.6, "picche": 3.6, "cuori": 3.6, "quadri": 3.6,
-    "cifre": 3.0,
-    "pnlInfo": 1.2, "2pl": 1.2, "4pl": 1.2, "play": 1.2, "logo": 1.2, "adCard": 1.2,
-    "skip": 1.2, "ordinamento": 1.2, "suono": 1.2, "home": 1.2,
+    "cifre": 2.7,
+    "pnlInfo": 1.1, "2pl": 1.2, "4pl": 1.2, "play": 1.2, "logo": 1.2, "adCard": 1.2,
+    "skip": 1.2, "ordinamento": 1.4, "suono": 1.4, "home": 1.4,
 }
 # Full-screen pictures with soft texture: lossy at a lower quality looks the same.
 SOFT = {"table", "menuBg"}

@@ -9,6 +9,15 @@ let session;
 before(async () => (session = await startBrowser()));
 after(() => session.close());
 
+// Three windows of three seconds; the middle one, so one burst of the browser's own
+// housekeeping (a storage flush, a collection) does not decide.
+async function restingCpu(browser) {
+  const windows = [];
+  for (let i = 0; i < 3; ++i) windows.push(await cpuPercent(browser, 3000));
+  return { median: [...windows].sort((a, b) => a - b)[1], windows };
+}
+const shown = ({ median, windows }) => `${median.toFixed(1)} % (${windows.map((w) => w.toFixed(1)).join(", ")})`;
+
 const humanTurn = (d) => d.scene === "Game" && d.current === 0 && !d.seats[0].drawn && d.seats[0].hand.length === 13;
 
 test("at rest, in the menu and at the human's turn, the browser uses at most 5 % of a core", async () => {
@@ -18,19 +27,19 @@ test("at rest, in the menu and at the human's turn, the browser uses at most 5 %
   // The offline worker installs once the page has loaded; then all is still.
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForTimeout(1500);
-  const menu = await cpuPercent(session.browser, 5000);
+  const menu = await restingCpu(session.browser);
 
   await tapObject(page, "Btn2Pl");
   await tapObject(page, "BtnPlay");
   await waitForDump(page, humanTurn);
   await page.waitForTimeout(3500);  // the banner and the last sounds are over
   const framesBefore = (await page.evaluate(() => window.trevoloTimings())).frames;
-  const turn = await cpuPercent(session.browser, 5000);
+  const turn = await restingCpu(session.browser);
   const framesDrawn = (await page.evaluate(() => window.trevoloTimings())).frames - framesBefore;
-  console.log(`idle CPU: menu ${menu.toFixed(1)} %, human's turn ${turn.toFixed(1)} % ` +
-    `(${framesDrawn} frames drawn in 5 s)`);
-  assert.ok(menu <= 5, `menu: ${menu.toFixed(1)} % of a core`);
-  assert.ok(turn <= 5, `human's turn: ${turn.toFixed(1)} % of a core`);
+  console.log(`idle CPU of the whole browser: menu ${shown(menu)}, human's turn ${shown(turn)}, ` +
+    `${framesDrawn} frames drawn in 9 s`);
+  assert.ok(menu.median <= 5, `menu: ${shown(menu)} of a core`);
+  assert.ok(turn.median <= 5, `human's turn: ${shown(turn)} of a core`);
   assert.equal(framesDrawn, 0);
   assert.deepEqual(page.errors, []);
   await context.close();

@@ -17,7 +17,11 @@ bool WebFileStore::writeLines(const std::string& path, const std::vector<std::st
     std::string text;
     for (const auto& line : lines)
         text += line + "\n";
-    return localstorage::set(kKeyPrefix + path, text);
+    if (localstorage::set(kKeyPrefix + path, text))
+        return true;
+    if (onWriteFailed)
+        onWriteFailed();
+    return false;
 }
 
 }  // namespace trevolo

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ class WebFileStore : public FileStore {
     bool exists(const std::string& path) const override;
     std::vector<std::string> readLines(const std::string& path) const override;
     bool writeLines(const std::string& path, const std::vector<std::string>& lines) override;
+
+    // Called on every write the browser refuses: storage blocked, throwing or full.
+    std::function<void()> onWriteFailed;
 };
 
 }  // namespace trevolo

@@ -125,6 +125,8 @@ for (const [kind, refuse] of Object.entries(refusals)) {
     assert.equal(await page.evaluate(() => window.trevoloStoreFailed()), true);
     await tapObject(page, "BtnPlay");
     await waitForDump(page, (d) => d.scene === "Game" && d.current === 0);
+    // Kept in memory for the visit, so the panels still count the deal under way.
+    await waitForDump(page, (d) => d.stats["4"][0] === 1);
     assert.deepEqual(page.errors, []);
     await context.close();
   });

@@ -95,14 +95,14 @@ EM_BOOL onMouseDown(int, const EmscriptenMouseEvent* event, void* self) {
 WebApp::WebApp(const WebOptions& options)
     : options_(options),
       random_(options.seed >= 0 ? Random(std::uint64_t(options.seed)) : Random::unseeded()) {
-    prefs_ = std::make_unique<FilePreferences>(files_, kPrefsFile);
+    prefs_ = std::make_unique<FilePreferences>(store_, kPrefsFile);
     canvasSize(canvasWidth_, canvasHeight_);
     // The layout is chosen once, for landscape, even on a page opened upright.
     Screen screen{std::max(canvasWidth_, canvasHeight_), std::min(canvasWidth_, canvasHeight_),
                   canvasDensity()};
     Services services;
     services.prefs = prefs_.get();
-    services.files = &files_;
+    services.files = &store_;
     services.audio = &audio_;
     services.random = &random_;
     services.log = &log_;
@@ -110,7 +110,7 @@ WebApp::WebApp(const WebOptions& options)
     services.screen = screen;
     services.localDateTime = systemDateTime;
     engine_ = std::make_unique<Engine>(std::move(services));
-    files_.onWriteFailed = [this] { engine_->noteStoreWriteFailed(); };
+    store_.onFirstFailure([this] { engine_->noteStoreWriteFailed(); });
     fit_ = ViewFit::between(screen, canvasWidth_, canvasHeight_);
     sheetReady_.assign(imageSheets().size(), false);
     listenForTaps();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/FallbackFileStore.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
@@ -73,6 +74,8 @@ class WebApp {
 
     WebOptions options_;
     WebFileStore files_;
+    // What the browser refuses to store is kept for the rest of the visit.
+    FallbackFileStore store_{files_};
     std::unique_ptr<MemoryPreferences> prefs_;
     WebAudio audio_;
     Log log_;

@@ -17,11 +17,7 @@ bool WebFileStore::writeLines(const std::string& path, const std::vector<std::st
     std::string text;
     for (const auto& line : lines)
         text += line + "\n";
-    if (localstorage::set(kKeyPrefix + path, text))
-        return true;
-    if (onWriteFailed)
-        onWriteFailed();
-    return false;
+    return localstorage::set(kKeyPrefix + path, text);
 }
 
 }  // namespace trevolo

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,9 +17,6 @@ class WebFileStore : public FileStore {
     bool exists(const std::string& path) const override;
     std::vector<std::string> readLines(const std::string& path) const override;
     bool writeLines(const std::string& path, const std::vector<std::string>& lines) override;
-
-    // Called on every write the browser refuses: storage blocked, throwing or full.
-    std::function<void()> onWriteFailed;
 };
 
 }  // namespace trevolo

@@ -12,8 +12,9 @@ packages=(
     x11-utils openbox
 )
 if [[ "${1:-}" == "--web" ]]; then
-    # emscripten's optimiser needs node's acorn; python3 makes placeholder art.
-    packages+=(emscripten node-acorn chromium brotli python3)
+    # emscripten's optimiser needs node's acorn; python3 makes placeholder art and packs the
+    # page; the page's sounds are Opus with an MP3 twin for browsers without Opus.
+    packages+=(emscripten node-acorn chromium brotli python3 opus-tools lame)
     # A node that ships its own npm (as NodeSource's does) conflicts with Debian's npm.
     command -v node >/dev/null || packages+=(nodejs)
     command -v npm >/dev/null || packages+=(npm)

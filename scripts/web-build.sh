@@ -26,7 +26,7 @@ emcmake cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DCMAKE_CXX_FLAGS="-Wno-deprecated-experimental-coroutine" \
     -Dnlohmann_json_DIR="$deps/share/cmake/nlohmann_json" \
     -DCLI11_DIR="$deps/share/cmake/CLI11" >/dev/null
-cmake --build "$out" --target trevolo_wasm -j "$(nproc)"
+cmake --build "$out" --target trevolo_wasm -j "${TREVOLO_JOBS:-$(nproc)}"
 
 # The art is rendered by the native asset generator: the native build's (build/assets)
 # when it has run, else our own native build of the generator. Anything missing gets a
@@ -39,37 +39,19 @@ if [[ ! -f $generated/.stamp && -f tools/assetgen/CMakeLists.txt ]]; then
     host=$root/build-webhost
     cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTREVOLO_DESKTOP=OFF \
         -DTREVOLO_TESTS=OFF -DTREVOLO_BENCH=OFF >/dev/null
-    cmake --build "$host" --target trevolo_assets -j "$(nproc)"
+    cmake --build "$host" --target trevolo_assets -j "${TREVOLO_JOBS:-$(nproc)}"
     generated=$host/assets
 fi
 
 rm -rf "$dist"
-mkdir -p "$dist/assets"
-cp web/index.html web/trevolo-page.js web/manifest.webmanifest "$dist/"
-cp "$out/src/platform/web/trevolo.js" "$out/src/platform/web/trevolo.wasm" "$dist/"
-cp -r "$placeholders/Png" "$placeholders/Sounds" "$dist/assets/"
+stage=$out/stage
+rm -rf "$stage"
+mkdir -p "$dist/icons" "$stage"
+cp -r "$placeholders/Png" "$placeholders/Sounds" "$stage/"
 if [[ -d $generated ]]; then
-    cp -r "$generated/Png" "$generated/Sounds" "$dist/assets/"
+    cp -r "$generated/Png" "$generated/Sounds" "$stage/"
 fi
-# Large images (the felt, the backgrounds, the panels) download as WebP, several times
-# smaller; the page learns the new names from substitutes.json.
-(
-    cd "$dist/assets"
-    echo "{"
-    first=1
-    while IFS= read -r png; do
-        webp=${png%.png}.webp
-        convert "$png" -quality 85 -define webp:alpha-quality=100 "$webp"
-        rm "$png"
-        ((first)) || echo ","
-        first=0
-        printf '  "%s": "%s"' "$png" "$webp"
-    done < <(find Png -name '*.png' -size +100k | sort)
-    echo
-    echo "}"
-) >"$dist/assets/substitutes.json"
 
-mkdir -p "$dist/icons"
 # The icons are the SVG drawn by the browser the tests use anyway.
 for size in 192 512; do
     chromium --headless --no-sandbox --disable-gpu --hide-scrollbars \
@@ -77,17 +59,10 @@ for size in 192 512; do
         --screenshot="$dist/icons/icon-$size.png" "file://$root/web/icon.svg" >/dev/null 2>&1
 done
 
-# The service worker caches exactly this build's files, under a name that changes with them.
-(cd "$dist" && find . -type f ! -name sw.js | sed 's|^\./||' | sort) >"$out/files.txt"
-version=$(cd "$dist" && sort "$out/files.txt" | xargs sha256sum | sha256sum | cut -c1-16)
-{
-    echo "const CACHE = 'trevolo-$version';"
-    echo "const FILES = ["
-    echo "    './',"
-    sed "s|.*|    './&',|" "$out/files.txt"
-    echo "];"
-    cat web/sw-body.js
-} >"$dist/sw.js"
+# Art at phone density, Opus and MP3 sounds, content-hashed names, the page with its table
+# of files, and the offline worker; see the script.
+python3 web/tools/package_web.py src/platform/ResourceCatalog.cpp "$stage" \
+    "$out/src/platform/web" web "$dist" >/dev/null
 
 echo "Built $dist ($(du -sh "$dist" | cut -f1))"
 if ((serve)); then

@@ -1,6 +1,7 @@
 // The browser entry: the game on a page's canvas, opening in the menu.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -109,8 +110,10 @@ EMSCRIPTEN_KEEPALIVE void trevolo_show_summary() {
     trevolo::Node* game = app->engine().find("MgrGame");
     auto* messages = node ? node->get<trevolo::MgrMessage>() : nullptr;
     auto* mgr = game ? game->get<trevolo::MgrGame>() : nullptr;
-    if (messages && mgr)
+    if (messages && mgr) {
         messages->finePartita(-1, 0, -1, mgr->numeroPl);
+        app->wake();
+    }
 }
 
 // Every image sheet in id order, so the page can fetch the art before the first frame.
@@ -143,6 +146,73 @@ EMSCRIPTEN_KEEPALIVE const char* trevolo_objects() {
     if (app && app->engine().sceneRoot())
         collectTappable(*app->engine().sceneRoot(), *app, out);
     return reply(out);
+}
+
+// The page's word on what the player can see: hidden (or frozen, or being left) and
+// upright both stop the game's clock until they end.
+EMSCRIPTEN_KEEPALIVE void trevolo_set_hidden(int hidden) {
+    if (app)
+        app->setPaused(trevolo::kPauseHidden, hidden != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void trevolo_set_upright(int upright) {
+    if (app)
+        app->setPaused(trevolo::kPauseUpright, upright != 0);
+}
+
+// Something the engine cannot see changed (canvas size, art arrived): look again.
+EMSCRIPTEN_KEEPALIVE void trevolo_wake() {
+    if (app)
+        app->wake();
+}
+
+// The sheet ids the current scene draws, so the page fetches those first.
+EMSCRIPTEN_KEEPALIVE const char* trevolo_scene_sheets() {
+    nlohmann::json ids = nlohmann::json::array();
+    if (app) {
+        for (const auto& item : app->engine().drawables()) {
+            if (item.isText)
+                continue;
+            const int sheet = trevolo::WebCanvas::sheetOf(item.node->sprite()->image.texture);
+            if (sheet >= 0 && std::find(ids.begin(), ids.end(), sheet) == ids.end())
+                ids.push_back(sheet);
+        }
+    }
+    return reply(ids);
+}
+
+// True in the menu and between deals: a moment when a notice may show without getting in
+// the way of a turn.
+EMSCRIPTEN_KEEPALIVE int trevolo_quiet_moment() {
+    if (!app)
+        return 0;
+    trevolo::Engine& engine = app->engine();
+    if (engine.sceneName() == trevolo::kMenuScene)
+        return 1;
+    const trevolo::Node* object = engine.find("MgrGame");
+    auto* game = object ? object->get<trevolo::MgrGame>() : nullptr;
+    return game && game->isDealOver() ? 1 : 0;
+}
+
+// Whether a store write has failed since the page opened, for test automation.
+EMSCRIPTEN_KEEPALIVE int trevolo_store_failed() {
+    return app && app->engine().storeWriteFailed() ? 1 : 0;
+}
+
+// Test automation: the computer plays the human seat too, so deals run to their end.
+EMSCRIPTEN_KEEPALIVE void trevolo_autoplay() {
+    if (!app)
+        return;
+    const trevolo::Node* object = app->engine().find("MgrGame");
+    auto* game = object ? object->get<trevolo::MgrGame>() : nullptr;
+    if (!game || !game->players[0] || game->players[0]->isAutomatic())
+        return;
+    game->players[0]->setAutomatic(true);
+    // A human turn already under way is taken over from its start.
+    if (game->idxCurrPl == 0 && !game->isDealOver() && !game->players[0]->getPesca() &&
+        game->startComputerTurn)
+        game->startComputerTurn(*game->players[0]);
+    app->wake();
 }
 
 }  // extern "C"

@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { objects, openGame, phone, screenshot, startBrowser, tapObject, waitForDump, waitForFrames } from "./harness.mjs";
+import { dump, objects, openGame, phone, screenshot, startBrowser, tapObject, waitForDump, waitForFrames } from "./harness.mjs";
 
 const full = process.env.TREVOLO_FULL === "1";
 let session;
@@ -36,9 +36,16 @@ test("the statistics written at the end of a deal survive a reload", { skip: !fu
     d = await waitTurn(page);
   }
   assert.ok(d.dealOver, "the deal never ended");
+  // Hidden, the game waits: the next deal, which counts itself as played, cannot begin.
+  await page.evaluate(() => {
+    Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  });
+  d = await dump(page);
+  assert.ok(d.dealOver, "the next deal began");
   await screenshot(page, "deal-over");
-  d = await waitForDump(page, (d) => d.stats["2"][0] >= 1);
   const written = d.stats["2"];
+  assert.ok(written[0] >= 1);
   await page.reload();
   await waitForFrames(page, 1);
   d = await waitForDump(page, (d) => d.scene === "MainMenu");

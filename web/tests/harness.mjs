@@ -1,6 +1,6 @@
 // Shared set-up of the browser tests: the built page served on localhost and Debian's
 // Chromium, headless, as a phone held sideways (844 x 390 CSS pixels at 3x, touch).
-import { mkdirSync } from "node:fs";
+import { mkdirSync, readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join } from "node:path";
 
@@ -20,8 +20,8 @@ export const phone = {
   isMobile: true,
 };
 
-export async function startBrowser() {
-  const server = await serve(dist, 0);
+export async function startBrowser(options = {}) {
+  const server = await serve(options.root || dist, 0, options);
   const browser = await chromium.launch({
     executablePath: process.env.TREVOLO_CHROMIUM || "/usr/bin/chromium",
     args: ["--no-sandbox"],
@@ -30,6 +30,7 @@ export async function startBrowser() {
   return {
     base,
     browser,
+    server,
     async close() {
       await browser.close();
       await new Promise((resolve) => server.close(resolve));
@@ -84,4 +85,32 @@ export async function tapObject(page, name) {
 
 export async function screenshot(page, name) {
   await page.screenshot({ path: join(shots, name + ".png") });
+}
+
+// Seconds of CPU that every process of the browser (pages, GPU, browser, audio) has used so
+// far, read from /proc: the browser's own figures are refreshed too seldom to measure with.
+export async function browserCpuSeconds(browser) {
+  const cdp = await browser.newBrowserCDPSession();
+  const { processInfo } = await cdp.send("SystemInfo.getProcessInfo");
+  await cdp.detach();
+  let ticks = 0;
+  for (const { id } of processInfo) {
+    try {
+      // After the command's closing parenthesis: state is field 3, utime 14, stime 15.
+      const fields = readFileSync(`/proc/${id}/stat`, "utf8").split(") ")[1].split(" ");
+      ticks += Number(fields[11]) + Number(fields[12]);
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return ticks / 100;  // USER_HZ
+}
+
+// The share of one core the whole browser uses over the next `milliseconds`, in percent.
+export async function cpuPercent(browser, milliseconds) {
+  const before = await browserCpuSeconds(browser);
+  const start = performance.now();
+  await new Promise((resolve) => setTimeout(resolve, milliseconds));
+  const used = (await browserCpuSeconds(browser)) - before;
+  return (100 * used * 1000) / (performance.now() - start);
 }

@@ -14,10 +14,11 @@ function files(folder) {
 }
 
 const download = { files: 0, raw: 0, gzip: 0, brotli: 0, byKind: {} };
-for (const path of files(dist)) {
+// A browser that plays Opus never fetches the MP3 twins.
+for (const path of files(dist).filter((p) => !p.endsWith(".mp3"))) {
   const bytes = readFileSync(path);
   const kind = path.endsWith(".wasm") ? "wasm" : path.endsWith(".js") ? "script"
-    : /\.(png|webp)$/.test(path) ? "art" : path.endsWith(".wav") ? "sounds" : "page";
+    : /\.(png|webp)$/.test(path) ? "art" : /\.(wav|opus)$/.test(path) ? "sounds" : "page";
   const br = brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
   download.files += 1;
   download.raw += bytes.length;

@@ -2,7 +2,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { openGame, phone, screenshot, startBrowser, tapObject, waitForDump } from "./harness.mjs";
+import { dump, openGame, phone, screenshot, startBrowser, tapObject, waitForDump } from "./harness.mjs";
 
 let session;
 before(async () => (session = await startBrowser()));
@@ -30,14 +30,26 @@ test("the menu fills a canvas of the phone's device pixels", async () => {
   await context.close();
 });
 
-test("a phone held upright is asked to turn, and the game keeps its landscape layout", async () => {
+test("a phone held upright is asked to turn, the game waiting behind the notice", async () => {
   const context = await session.browser.newContext({ ...phone, viewport: { width: 390, height: 844 } });
-  const page = await openGame(context, session.base, "?noads=1");
+  const page = await context.newPage();
+  await page.goto(session.base + "?noads=1&speed=8");
+  await page.waitForFunction(() => window.trevoloLoaded && window.trevoloLoaded());
   assert.equal(await page.isVisible("#rotate"), true);
   await screenshot(page, "portrait");
+  // Upright, the clock stands still: not one frame runs.
+  await page.waitForTimeout(500);
+  assert.equal((await dump(page)).frame, 0);
   await page.setViewportSize({ width: 844, height: 390 });
   await page.waitForFunction(() => document.getElementById("canvas").width === 844 * 3);
   assert.equal(await page.isVisible("#rotate"), false);
+  await waitForDump(page, (d) => d.frame > 0 && d.scene === "MainMenu");
+  // Turned back, it waits again where it was.
+  await page.setViewportSize({ width: 390, height: 844 });
+  await page.waitForTimeout(200);
+  const stopped = (await dump(page)).frame;
+  await page.waitForTimeout(500);
+  assert.equal((await dump(page)).frame, stopped);
   await context.close();
 });
 
@@ -57,9 +69,9 @@ test("the manifest names the page and its icons", async () => {
 test("the first touch unlocks every sound", async () => {
   const context = await session.browser.newContext(phone);
   const page = await openGame(context, session.base, "?noads=1");
-  assert.notEqual((await page.evaluate(() => window.trevoloAudio())).state, "running");
+  assert.equal((await page.evaluate(() => window.trevoloAudio())).unlocked, false);
   await tapObject(page, "Btn2Pl");
-  await page.waitForFunction(() => window.trevoloAudio().state === "running");
+  await page.waitForFunction(() => window.trevoloAudio().unlocked);
   await page.waitForFunction(() => window.trevoloAudio().clips.length === 6);
   assert.deepEqual((await page.evaluate(() => window.trevoloAudio())).clips,
     ["applause", "card", "lost", "turn", "warning", "win"]);

@@ -1,14 +1,31 @@
 #include "platform/web/WebApp.h"
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
+
+#include "platform/Node.h"
+#include "platform/ResourceCatalog.h"
 
 // clang-format off
 EM_JS(void, trevolo_frame_end, (double engineMilliseconds), {
     Module.trevoloCanvas.end(engineMilliseconds);
+});
+
+EM_JS(int, trevolo_sheet_ready, (int sheet), {
+    return Module.trevoloSheetReady(sheet) ? 1 : 0;
+});
+
+EM_JS(int, trevolo_all_art_ready, (), {
+    return Module.trevoloAllArtReady() ? 1 : 0;
+});
+
+EM_JS(void, trevolo_loading_pause, (int paused), {
+    Module.trevoloLoadingPause(paused !== 0);
 });
 // clang-format on
 
@@ -19,6 +36,12 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 constexpr const char* kPrefsFile = "/trevolo/prefs.json";
 constexpr int kFramesPerSecond = 60;
+// A timer wakes the loop this much before a wait falls due, so the frame that reaches it
+// is drawn at the very vsync it would have been drawn at with a frame every vsync.
+constexpr double kWakeEarlyMilliseconds = 25;
+// A callback this much later than due means the browser froze the page without telling
+// it; the stall is left out of the game's time.
+constexpr double kStallMilliseconds = 250;
 
 void canvasSize(int& width, int& height) {
     emscripten_get_canvas_element_size(kCanvas, &width, &height);
@@ -72,14 +95,14 @@ EM_BOOL onMouseDown(int, const EmscriptenMouseEvent* event, void* self) {
 WebApp::WebApp(const WebOptions& options)
     : options_(options),
       random_(options.seed >= 0 ? Random(std::uint64_t(options.seed)) : Random::unseeded()) {
-    prefs_ = std::make_unique<FilePreferences>(files_, kPrefsFile);
+    prefs_ = std::make_unique<FilePreferences>(store_, kPrefsFile);
     canvasSize(canvasWidth_, canvasHeight_);
     // The layout is chosen once, for landscape, even on a page opened upright.
     Screen screen{std::max(canvasWidth_, canvasHeight_), std::min(canvasWidth_, canvasHeight_),
                   canvasDensity()};
     Services services;
     services.prefs = prefs_.get();
-    services.files = &files_;
+    services.files = &store_;
     services.audio = &audio_;
     services.random = &random_;
     services.log = &log_;
@@ -87,7 +110,9 @@ WebApp::WebApp(const WebOptions& options)
     services.screen = screen;
     services.localDateTime = systemDateTime;
     engine_ = std::make_unique<Engine>(std::move(services));
+    store_.onFirstFailure([this] { engine_->noteStoreWriteFailed(); });
     fit_ = ViewFit::between(screen, canvasWidth_, canvasHeight_);
+    sheetReady_.assign(imageSheets().size(), false);
     listenForTaps();
 }
 
@@ -97,36 +122,177 @@ void WebApp::listenForTaps() {
 }
 
 void WebApp::run() {
-    emscripten_request_animation_frame_loop(onAnimationFrame, this);
+    requestAnimationFrame();
+}
+
+void WebApp::requestAnimationFrame() {
+    if (framePending_)
+        return;
+    framePending_ = true;
+    callbackDue_ = emscripten_get_now();
+    emscripten_request_animation_frame(onAnimationFrame, this);
+}
+
+void WebApp::leaveOutStall() {
+    const double now = emscripten_get_now();
+    if (callbackDue_ > 0 && now - callbackDue_ > kStallMilliseconds)
+        clock_.skip(callbackDue_, now);
+    callbackDue_ = 0;
 }
 
 EM_BOOL WebApp::onAnimationFrame(double milliseconds, void* self) {
     static_cast<WebApp*>(self)->frame(milliseconds);
-    return EM_TRUE;
+    return EM_FALSE;
+}
+
+void WebApp::onTimer(void* self) {
+    auto& app = *static_cast<WebApp*>(self);
+    app.timer_ = 0;
+    app.leaveOutStall();
+    app.wake();
+}
+
+void WebApp::cancelTimer() {
+    if (timer_ != 0) {
+        emscripten_clear_timeout(timer_);
+        callbackDue_ = 0;
+    }
+    timer_ = 0;
+}
+
+void WebApp::wake() {
+    // Waiting for art is looked at again each time a sheet arrives.
+    if ((pauses_ & ~kPauseLoading) == 0)
+        requestAnimationFrame();
+}
+
+void WebApp::setPaused(PauseReason reason, bool paused) {
+    const int before = pauses_;
+    pauses_ = paused ? (pauses_ | reason) : (pauses_ & ~reason);
+    if (before == 0 && pauses_ != 0) {
+        clock_.pause(emscripten_get_now());
+        cancelTimer();
+        callbackDue_ = 0;
+    } else if (before != 0 && pauses_ == 0) {
+        clock_.resume(emscripten_get_now());
+        // A page shown again may have lost its canvas; the very first frame must draw.
+        engine_->requestFrame();
+    }
+    if ((before ^ pauses_) & kPauseLoading)
+        trevolo_loading_pause(paused ? 1 : 0);
+    // Also when only the wait for art is left: that is looked at in the frame.
+    if (!paused)
+        wake();
+}
+
+void WebApp::fitCanvas() {
+    int width = 0;
+    int height = 0;
+    canvasSize(width, height);
+    if (width != canvasWidth_ || height != canvasHeight_) {
+        // Resizing a canvas clears it.
+        canvasWidth_ = width;
+        canvasHeight_ = height;
+        engine_->requestFrame();
+    }
+    fit_ = ViewFit::between(engine_->screen(), canvasWidth_, canvasHeight_);
+}
+
+bool WebApp::sceneArtReady() {
+    if (trevolo_all_art_ready()) {
+        allArtReady_ = true;
+        return true;
+    }
+    for (const Drawable& item : engine_->drawables()) {
+        if (item.isText)
+            continue;
+        const int sheet = WebCanvas::sheetOf(item.node->sprite()->image.texture);
+        if (sheet < 0 || sheetReady_[std::size_t(sheet)])
+            continue;
+        if (!trevolo_sheet_ready(sheet))
+            return false;
+        sheetReady_[std::size_t(sheet)] = true;
+    }
+    return true;
 }
 
 void WebApp::frame(double milliseconds) {
-    canvasSize(canvasWidth_, canvasHeight_);
-    fit_ = ViewFit::between(engine_->screen(), canvasWidth_, canvasHeight_);
-    if (startMilliseconds_ < 0)
-        startMilliseconds_ = milliseconds;
+    framePending_ = false;
+    leaveOutStall();
+    if (pauses_ & kPauseNotStarted)
+        setPaused(kPauseNotStarted, false);
+    fitCanvas();
+    // Until its art has arrived a scene waits, its clock stopped, behind the loading bar.
+    if (!allArtReady_)
+        setPaused(kPauseLoading, !sceneArtReady());
+    if (pauses_ != 0)
+        return;
     Engine& e = *engine_;
     const double began = emscripten_get_now();
-    if (options_.speed > 0) {
-        for (int i = 0; i < options_.speed; ++i)
-            e.runFrame(double(e.frame() + 1) / kFramesPerSecond);
-    } else {
-        // The running time never goes back, whatever the page's clock does.
-        const double seconds = (milliseconds - startMilliseconds_) / 1000.0;
-        e.runFrame(std::max(seconds, e.time()));
+    const bool ran = options_.speed > 0 ? runFixedFrames() : runRealTime(milliseconds);
+    if (ran) {
+        const double engineMilliseconds = emscripten_get_now() - began;
+        canvas_.draw(e, fit_, canvasWidth_, canvasHeight_);
+        trevolo_frame_end(engineMilliseconds);
     }
-    const double engineMilliseconds = emscripten_get_now() - began;
-    canvas_.draw(e, fit_, canvasWidth_, canvasHeight_);
-    trevolo_frame_end(engineMilliseconds);
+    scheduleNext();
+}
+
+bool WebApp::runRealTime(double milliseconds) {
+    Engine& e = *engine_;
+    // The running time never goes back, whatever the page's clock does.
+    const double seconds = std::max(clock_.secondsAt(milliseconds), e.time());
+    if (!e.frameNeededAt(seconds))
+        return false;
+    e.runFrame(seconds);
+    return true;
+}
+
+bool WebApp::runFixedFrames() {
+    Engine& e = *engine_;
+    bool ran = false;
+    for (int i = 0; i < options_.speed; ++i) {
+        const double seconds = double(e.frame() + 1) / kFramesPerSecond;
+        if (!e.frameNeededAt(seconds)) {
+            e.skipIdleFrames(1, seconds);
+            continue;
+        }
+        const std::string scene = e.sceneName();
+        e.runFrame(seconds);
+        ran = true;
+        // A new scene first waits for its art.
+        if (!allArtReady_ && e.sceneName() != scene)
+            break;
+    }
+    return ran;
+}
+
+void WebApp::scheduleNext() {
+    cancelTimer();
+    if (pauses_ != 0)
+        return;
+    Engine& e = *engine_;
+    // Fixed frames are counted in animation frames, so they never sleep.
+    if (options_.speed > 0 || e.nextFrameBusy()) {
+        requestAnimationFrame();
+        return;
+    }
+    const double due = e.nextDueTime();
+    if (!std::isfinite(due))
+        return;  // until a tap or the page wakes the loop
+    const double now = clock_.secondsAt(emscripten_get_now());
+    const double wait = (due - now) * 1000.0 - kWakeEarlyMilliseconds;
+    if (wait <= 0)
+        requestAnimationFrame();
+    else {
+        timer_ = emscripten_set_timeout(onTimer, wait, this);
+        callbackDue_ = emscripten_get_now() + wait;
+    }
 }
 
 void WebApp::tapAtCanvas(Vec2 canvas) {
     engine_->queueTap(fit_.toScreen(canvas));
+    wake();
 }
 
 Vec2 WebApp::worldToPage(Vec2 world) const {

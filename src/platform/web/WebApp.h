@@ -4,11 +4,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Engine.h"
+#include "platform/FallbackFileStore.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
+#include "platform/web/PausableClock.h"
 #include "platform/web/ViewFit.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebCanvas.h"
@@ -24,8 +27,17 @@ struct WebOptions {
     AdService* ads = nullptr;
 };
 
+// Why the game's clock stands still; any of them pauses it.
+enum PauseReason : int {
+    kPauseNotStarted = 1,
+    kPauseHidden = 2,   // page hidden, frozen or being left
+    kPauseUpright = 4,  // the phone is held upright, behind the "turn it" notice
+    kPauseLoading = 8,  // the scene draws art that has not arrived yet
+};
+
 // The engine in a browser page: a full-window canvas, touch and mouse taps, Web Audio,
-// localStorage, and a frame per requestAnimationFrame.
+// localStorage, and a frame per requestAnimationFrame, asked for only while something
+// moves or is about to fall due.
 class WebApp {
   public:
     explicit WebApp(const WebOptions& options);
@@ -35,20 +47,35 @@ class WebApp {
     WebAudio& audio() { return audio_; }
     Log& log() { return log_; }
 
-    // Starts the animation-frame loop; it runs for the page's life.
+    // Starts the frame loop; it runs for the page's life.
     void run();
     // A tap at a canvas pixel.
     void tapAtCanvas(Vec2 canvas);
     // The centre of a world point in CSS pixels of the page, for test automation.
     Vec2 worldToPage(Vec2 world) const;
+    // Something outside the engine changed (canvas size, arrived art): look again soon.
+    void wake();
+    void setPaused(PauseReason reason, bool paused);
+    int pauses() const { return pauses_; }
 
   private:
     static EM_BOOL onAnimationFrame(double milliseconds, void* self);
+    static void onTimer(void* self);
     void frame(double milliseconds);
+    bool runRealTime(double milliseconds);
+    bool runFixedFrames();
+    void scheduleNext();
+    void requestAnimationFrame();
+    void cancelTimer();
+    void leaveOutStall();
+    void fitCanvas();
+    bool sceneArtReady();
     void listenForTaps();
 
     WebOptions options_;
     WebFileStore files_;
+    // What the browser refuses to store is kept for the rest of the visit.
+    FallbackFileStore store_{files_};
     std::unique_ptr<MemoryPreferences> prefs_;
     WebAudio audio_;
     Log log_;
@@ -58,7 +85,13 @@ class WebApp {
     ViewFit fit_;
     int canvasWidth_ = 0;
     int canvasHeight_ = 0;
-    double startMilliseconds_ = -1;
+    PausableClock clock_;
+    int pauses_ = kPauseNotStarted;
+    bool framePending_ = false;
+    long timer_ = 0;
+    double callbackDue_ = 0;  // when the awaited frame or timer should come; 0: none
+    std::vector<bool> sheetReady_;
+    bool allArtReady_ = false;
 };
 
 }  // namespace trevolo

@@ -29,15 +29,6 @@ namespace trevolo {
 
 namespace {
 
-int sheetId(const std::string& path) {
-    const auto& sheets = imageSheets();
-    for (std::size_t i = 0; i < sheets.size(); ++i) {
-        if (sheets[i].path == path)
-            return int(i);
-    }
-    return -1;
-}
-
 // A canvas matrix: local pixels (y down) scaled, rotated counter-clockwise on screen, moved.
 struct Matrix {
     float a, b, c, d, e, f;
@@ -53,6 +44,15 @@ Matrix placement(const ViewFit& fit, Vec2 screen, float degrees, float kx, float
 }
 
 }  // namespace
+
+int WebCanvas::sheetOf(const std::string& texture) {
+    const auto& sheets = imageSheets();
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        if (sheets[i].path == texture)
+            return int(i);
+    }
+    return -1;
+}
 
 void WebCanvas::draw(Engine& engine, const ViewFit& fit, int canvasWidth, int canvasHeight) {
     trevolo_canvas_begin(canvasWidth, canvasHeight);
@@ -71,7 +71,7 @@ void WebCanvas::draw(Engine& engine, const ViewFit& fit, int canvasWidth, int ca
         }
         const Sprite& sprite = *item.node->sprite();
         const Image& image = sprite.image;
-        const int sheet = sheetId(image.texture);
+        const int sheet = sheetOf(image.texture);
         if (sheet < 0)
             continue;
         const SheetInfo& info = sheets[std::size_t(sheet)];

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/Engine.h"
 #include "platform/web/ViewFit.h"
 
@@ -9,6 +11,8 @@ namespace trevolo {
 class WebCanvas {
   public:
     void draw(Engine& engine, const ViewFit& fit, int canvasWidth, int canvasHeight);
+    // The id of the sheet an image comes from, as the page numbers them; -1 for none.
+    static int sheetOf(const std::string& texture);
 };
 
 }  // namespace trevolo

@@ -1,4 +1,5 @@
 #include "ads/MgrAd.h"
+#include "app/PlayerAids.h"
 #include "app/Scenes.h"
 #include "match/MgrGame.h"
 #include "menus/BtnHome.h"
@@ -54,7 +55,7 @@ void addGameButtons(Node& root, MgrGame& mgrGame) {
 
 }  // namespace
 
-void buildGameScene(Engine& engine, Node& root) {
+void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     // The scene's own camera: the whole table in view, then fitted to the screen.
     engine.camera().viewSize = initialViewSize(engine.camera().aspect);
     root.createChild("InitScenaGame").add<InitScenaGame>();
@@ -96,6 +97,7 @@ void buildGameScene(Engine& engine, Node& root) {
     mgrGame.mgrAd = [&mgrAd] { mgrAd.ShowRewardedAd(); };
     mgrMessage.onRewardedAd = [&mgrAd] { mgrAd.ShowRewardedAd(); };
     addGameButtons(root, mgrGame);
+    addGameAids(root, mgrGame, mgrMessage, options.aidButtons);
 }
 
 }  // namespace trevolo

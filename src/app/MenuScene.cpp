@@ -1,3 +1,4 @@
+#include "app/PlayerAids.h"
 #include "app/Scenes.h"
 #include "menus/Btn2Pl.h"
 #include "menus/Btn4Pl.h"
@@ -21,7 +22,7 @@ Node& imageObject(Node& root, const char* name, const char* sheet, Vec3 at, int 
 
 }  // namespace
 
-void buildMenuScene(Engine& engine, Node& root) {
+void buildMenuScene(Engine& engine, Node& root, const SceneOptions& options) {
     // The scene's own camera: the whole table in view.
     engine.camera().viewSize = initialViewSize(engine.camera().aspect);
 
@@ -40,6 +41,8 @@ void buildMenuScene(Engine& engine, Node& root) {
     imageObject(root, "BtnPlay", "Png/play", {0, -2.8f, 0}, kButtonDrawOrder).add<BtnPlay>();
 
     root.createChild("MainMenu").add<MainMenu>().sel = &sel;
+    if (options.aidButtons)
+        addMenuAids(root);
 }
 
 }  // namespace trevolo

@@ -56,8 +56,23 @@ double toAmount(const ScriptLine& line, const std::string& word, const char* wha
 
 const std::map<std::string, std::string>& buttonObjects() {
     static const std::map<std::string, std::string> names = {
-        {"play", "BtnPlay"}, {"2pl", "Btn2Pl"},     {"4pl", "Btn4Pl"},
-        {"home", "BtnHome"}, {"sort", "BtnOrdina"}, {"sound", "BtnSound"}};
+        {"play", "BtnPlay"},
+        {"2pl", "Btn2Pl"},
+        {"4pl", "Btn4Pl"},
+        {"home", "BtnHome"},
+        {"sort", "BtnOrdina"},
+        {"sound", "BtnSound"},
+        // What a player has beyond the rules, and the buttons of their screens.
+        {"rules", "BtnRegole"},
+        {"hint", "BtnSuggerimento"},
+        {"stats", "BtnStatistiche"},
+        {"fast", "BtnVeloce"},
+        {"language", "RulesLang"},
+        {"close", "RulesClose"},
+        {"stats-reset", "StatsReset"},
+        {"stats-yes", "StatsYes"},
+        {"stats-no", "StatsNo"},
+        {"stats-close", "StatsClose"}};
     return names;
 }
 

@@ -6,7 +6,8 @@
 //   tap stock | tap discard | tap table
 //   tap hand I           the human hand's card I in screen order
 //   tap column K [I]     card I (default 0) of table column K
-//   tap button NAME      play, 2pl, 4pl, home, sort, sound
+//   tap button NAME      play, 2pl, 4pl, home, sort, sound; rules, hint, stats, fast,
+//                        language, close, stats-reset, stats-yes, stats-no, stats-close
 //   tap at X Y           a tap at screen pixel (X, Y)
 //   dump                 the state as one JSON line
 //

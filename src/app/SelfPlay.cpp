@@ -71,7 +71,7 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
     HeadlessApp app(headless);
     app.log().keep = true;
     app.prefs().setInt("numPlayer", options.players);
-    registerScenes(app.engine());
+    registerScenes(app.engine(), SceneOptions{false});
 
     DealInvariants invariants(app.engine(), options.seed);
     std::uint64_t frames = 0;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "cards/UtilGame.h"
+#include "match/DealPace.h"
+#include "menus/PrefKeys.h"
 #include "messages/MgrDbFile.h"
 
 namespace trevolo {
@@ -93,6 +95,7 @@ void MgrGame::distribCard() {
         stackedShuffle_.reset();
     }
     dealing_ = true;
+    hurried_ = false;
     e.start(node(), distribCardCore());
 }
 
@@ -111,7 +114,9 @@ float MgrGame::handAnchorY(int idxOwner) const {
 }
 
 Sequence MgrGame::distribCardCore() {
-    co_await waitSeconds(0.5);
+    const DealPace pace =
+        engine().prefs().getInt(prefkeys::kFastDeal) == 1 ? kFastDealPace : kDealPace;
+    co_await waitSeconds(pace.start);
     if (numeroPl == 4)
         idxInitPl = idxInitPl + 1 > 3 ? 0 : idxInitPl + 1;
     else
@@ -124,19 +129,27 @@ Sequence MgrGame::distribCardCore() {
             c->addCardDeck(DECK_INIT_X, DECK_INIT_Y, handAnchorX(owner), handAnchorY(owner), true,
                            getDeckOwner(owner));
             owner = owner + 1 > numeroPl - 1 ? 0 : owner + 1;
-            co_await waitSeconds(0.6);
+            if (hurried_)
+                co_await nextFrame();
+            else
+                co_await waitSeconds(pace.perCard);
         }
     }
-    co_await waitSeconds(1.0);
+    co_await waitSeconds(pace.afterLast);
     deckGame->startMano();
     Card* first = getNextCard(node(), 1, true, true);
     discardArea->discardCard(first, false);
-    co_await waitSeconds(1.0);
+    co_await waitSeconds(pace.afterDiscard);
     idxCurrPl = idxInitPl;
     dealing_ = false;
     dealOver_ = false;
     startNexPl(true);
-    co_await waitSeconds(1.0);
+    co_await waitSeconds(pace.end);
+}
+
+void MgrGame::hurryDeal() {
+    if (dealing_ && engine().prefs().getInt(prefkeys::kFastDeal) == 1)
+        hurried_ = true;
 }
 
 Card* MgrGame::getNextCard(Node& tr, int orient, bool isSel, bool isVisible) {
@@ -169,6 +182,8 @@ void MgrGame::resetMano() {
     discardArea->reset();
     deckGame->resetMano();
     myTable->reset();
+    if (onDealCleared)
+        onDealCleared();
 }
 
 void MgrGame::newMano() {

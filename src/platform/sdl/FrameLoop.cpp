@@ -11,6 +11,8 @@ namespace trevolo::sdl {
 namespace {
 // Without a display that waits for vsync, frames are spaced at least this far apart.
 constexpr double kMinFrameSeconds = 1.0 / 120.0;
+// How far one notch of the wheel scrolls, in window pixels.
+constexpr float kWheelStepPixels = 60.0f;
 
 double secondsSince(Uint64 start) {
     return double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
@@ -39,6 +41,20 @@ bool handleEvents(Engine& engine, SdlWindow& window) {
                     {event.tfinger.x * float(d.width), event.tfinger.y * float(d.height)});
                 break;
             }
+            // Dragging up, or turning the wheel down, moves a scrolling screen's content up.
+            case SDL_FINGERMOTION:
+                engine.queueScroll(-event.tfinger.dy * float(window.drawableSize().height));
+                break;
+            case SDL_MOUSEMOTION:
+                if ((event.motion.state & SDL_BUTTON_LMASK) &&
+                    event.motion.which != SDL_TOUCH_MOUSEID) {
+                    engine.queueScroll(-(window.toDrawable(0, event.motion.yrel).y));
+                }
+                break;
+            case SDL_MOUSEWHEEL:
+                engine.queueScroll(-float(event.wheel.y) * kWheelStepPixels *
+                                   window.toDrawable(0, 1).y);
+                break;
             default:
                 break;
         }

@@ -2,6 +2,7 @@
 #include <emscripten/html5.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,11 @@ class WebApp {
     void run();
     // A tap at a canvas pixel.
     void tapAtCanvas(Vec2 canvas);
+    // A finger put down, and moved, at a canvas height: the move scrolls.
+    void dragFrom(int touch, float canvasY);
+    void dragTo(int touch, float canvasY);
+    // Scrolls by canvas pixels (positive: the content moves up).
+    void scrollCanvas(float canvasPixels);
     // The centre of a world point in CSS pixels of the page, for test automation.
     Vec2 worldToPage(Vec2 world) const;
 
@@ -59,6 +65,7 @@ class WebApp {
     int canvasWidth_ = 0;
     int canvasHeight_ = 0;
     double startMilliseconds_ = -1;
+    std::map<int, float> lastTouchY_;  // by touch identifier
 };
 
 }  // namespace trevolo

@@ -1,0 +1,108 @@
+#include "app/PlayerAids.h"
+
+#include "match/DealResult.h"
+#include "match/Hint.h"
+#include "match/MgrGame.h"
+#include "match/SelectionPoints.h"
+#include "menus/PrefKeys.h"
+#include "menus/RulesScreen.h"
+#include "menus/StatsScreen.h"
+#include "menus/TextButton.h"
+#include "messages/MgrMessage.h"
+#include "platform/Node.h"
+
+namespace trevolo {
+
+namespace {
+
+constexpr int kButtonOrder = 200;
+constexpr float kButtonHeight = 1.3f;  // 44 CSS pixels on a 375-pixel-high phone
+
+Node& label(Node& root, const char* name, Vec3 at, float size, TextAlign align) {
+    Node& object = root.createChild(name);
+    TextLabel l;
+    l.size = size;
+    l.align = align;
+    object.setLabel(l);
+    object.setLocalPosition(at);
+    return object;
+}
+
+// Shown only while the human may act on its turn: a hint at any other time would be a
+// guess about a position that is about to change.
+void addHintButton(Node& root, MgrGame& mgrGame, HintAdvisor& advisor) {
+    Node& button =
+        makeTextButton(root, "BtnSuggerimento", "Suggerimento", {5.45f, -0.3f, 0},
+                       {3.0f, kButtonHeight}, kButtonOrder, [&advisor] { advisor.showHint(); });
+    Node& box = buttonBox(button);
+    const Image base = button.sprite()->image;
+    std::function<void()> handler = [&advisor] { advisor.showHint(); };
+    root.engine().watchFrames(box, [&mgrGame, &button, base, handler] {
+        const bool shown = mgrGame.idxCurrPl == 0 && mgrGame.acceptsTaps();
+        if (shown == (button.sprite() != nullptr))
+            return;
+        if (shown) {
+            button.setSprite(base, kButtonOrder);
+            button.setTapHandler(handler);
+            setButtonText(button, "Suggerimento");
+        } else {
+            button.clearSprite();
+            setButtonText(button, "");
+        }
+    });
+    button.clearSprite();
+    setButtonText(button, "");
+}
+
+}  // namespace
+
+void addGameAids(Node& root, MgrGame& mgrGame, MgrMessage& mgrMessage, bool buttons) {
+    (void)mgrMessage;
+    Engine& engine = root.engine();
+
+    DealResult& result = root.createChild("DealResultLine").add<DealResult>();
+    mgrGame.onDealEnd = [&mgrGame, &result](int plWinner) {
+        result.show(plWinner, mgrGame.numeroPl, mgrGame.players);
+    };
+    mgrGame.onDealCleared = [&result] { result.clear(); };
+
+    // Beside the hand, left, clear of a west hand's cards.
+    Node& points = label(root, "txtPunti", {-7.9f, -2.45f, 0}, 0.36f, TextAlign::Left);
+    points.add<SelectionPoints>().mgrGame = &mgrGame;
+
+    Node& words = label(root, "txtHint", {0, -1.75f, 0}, 0.36f, TextAlign::Center);
+    words.label()->color = 0xFFD84AFF;
+    HintAdvisor& advisor = root.createChild("HintAdvisor").add<HintAdvisor>();
+    advisor.mgrGame = &mgrGame;
+    advisor.txtHint = &words;
+
+    if (!buttons)
+        return;
+    makeRoundButton(root, "BtnRegole", "?", {7.95f, 4.75f, 0}, kButtonHeight, kButtonOrder,
+                    [&engine] { RulesScreen::open(engine); });
+    addHintButton(root, mgrGame, advisor);
+}
+
+void addMenuAids(Node& root) {
+    Engine& engine = root.engine();
+    constexpr float kRowY = -4.55f;
+    makeTextButton(root, "BtnRegole", "Regole", {-6.4f, kRowY, 0}, {3.6f, kButtonHeight},
+                   kButtonOrder, [&engine] { RulesScreen::open(engine); });
+    makeTextButton(root, "BtnStatistiche", "Statistiche", {-2.2f, kRowY, 0}, {3.6f, kButtonHeight},
+                   kButtonOrder, [&engine] { StatsScreen::open(engine); });
+    auto caption = [](bool on) {
+        return std::string("Distribuzione veloce: ") + (on ? "sì" : "no");
+    };
+    const bool fast = engine.prefs().getInt(prefkeys::kFastDeal) == 1;
+    Node& button = makeTextButton(root, "BtnVeloce", caption(fast), {4.3f, kRowY, 0},
+                                  {6.4f, kButtonHeight}, kButtonOrder, {});
+    button.setTapHandler([&engine, &button, caption] {
+        const bool on = engine.prefs().getInt(prefkeys::kFastDeal) != 1;
+        engine.prefs().setInt(prefkeys::kFastDeal, on ? 1 : 0);
+        setButtonText(button, caption(on));
+        setButtonLit(button, on);
+    });
+    setButtonLit(button, fast);
+}
+
+}  // namespace trevolo

@@ -16,7 +16,8 @@ namespace trevolo {
 namespace {
 
 constexpr int kButtonOrder = 200;
-constexpr float kButtonHeight = 1.3f;  // 44 CSS pixels on a 375-pixel-high phone
+constexpr float kButtonHeight = 1.3f;  // 45 CSS pixels on a 375-pixel-high phone
+constexpr float kRoundSize = 1.27f;   // 44 CSS pixels there, between the north hand and home
 
 Node& label(Node& root, const char* name, Vec3 at, float size, TextAlign align) {
     Node& object = root.createChild(name);
@@ -32,8 +33,8 @@ Node& label(Node& root, const char* name, Vec3 at, float size, TextAlign align) 
 // guess about a position that is about to change.
 void addHintButton(Node& root, MgrGame& mgrGame, HintAdvisor& advisor) {
     Node& button =
-        makeTextButton(root, "BtnSuggerimento", "Suggerimento", {5.45f, -0.3f, 0},
-                       {3.0f, kButtonHeight}, kButtonOrder, [&advisor] { advisor.showHint(); });
+        makeTextButton(root, "BtnSuggerimento", "Suggerimento", {5.1f, -0.3f, 0},
+                       {3.4f, kButtonHeight}, kButtonOrder, [&advisor] { advisor.showHint(); });
     Node& box = buttonBox(button);
     const Image base = button.sprite()->image;
     std::function<void()> handler = [&advisor] { advisor.showHint(); };
@@ -67,7 +68,7 @@ void addGameAids(Node& root, MgrGame& mgrGame, MgrMessage& mgrMessage, bool butt
     mgrGame.onDealCleared = [&result] { result.clear(); };
 
     // Beside the hand, left, clear of a west hand's cards.
-    Node& points = label(root, "txtPunti", {-7.9f, -2.45f, 0}, 0.36f, TextAlign::Left);
+    Node& points = label(root, "txtPunti", {-7.9f, -2.3f, 0}, 0.36f, TextAlign::Left);
     points.add<SelectionPoints>().mgrGame = &mgrGame;
 
     Node& words = label(root, "txtHint", {0, -1.75f, 0}, 0.36f, TextAlign::Center);
@@ -78,7 +79,7 @@ void addGameAids(Node& root, MgrGame& mgrGame, MgrMessage& mgrMessage, bool butt
 
     if (!buttons)
         return;
-    makeRoundButton(root, "BtnRegole", "?", {7.95f, 4.75f, 0}, kButtonHeight, kButtonOrder,
+    makeRoundButton(root, "BtnRegole", "?", {7.95f, 4.76f, 0}, kRoundSize, kButtonOrder,
                     [&engine] { RulesScreen::open(engine); });
     addHintButton(root, mgrGame, advisor);
 }

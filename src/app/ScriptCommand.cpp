@@ -101,6 +101,16 @@ void checkLine(const ScriptLine& line) {
         toAmount(line, w[1], "seconds");
     } else if (cmd == "dump") {
         expectCount(1, 1);
+    } else if (cmd == "scroll") {
+        expectCount(2, 2);
+        try {
+            std::size_t used = 0;
+            const double value = std::stod(w[1], &used);
+            if (used != w[1].size() || !std::isfinite(value))
+                fail(line.number, "not a number of pixels: " + w[1]);
+        } catch (const std::logic_error&) {
+            fail(line.number, "not a number of pixels: " + w[1]);
+        }
     } else if (cmd == "tap") {
         if (w.size() < 2)
             fail(line.number, "tap needs a target");
@@ -250,6 +260,9 @@ class ScriptSession {
                 std::llround(std::stod(w[1]) * HeadlessApp::kFramesPerSecond)));
         } else if (w[0] == "tap") {
             tap(line);
+        } else if (w[0] == "scroll") {
+            engine().queueScroll(static_cast<float>(std::stod(w[1])));
+            frames_->runFrames(1);
         } else if (w[0] == "dump") {
             return dump();
         }

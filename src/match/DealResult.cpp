@@ -6,14 +6,15 @@
 namespace trevolo {
 
 namespace {
-// Above the panels (200, 300) and their digits (301), across the panels' picture band.
+// Above the panels (200, 300) and their digits (301), in the band every panel leaves free
+// between its subtitle and its picture.
 constexpr int kRibbonOrder = 350;
 constexpr int kLineOrder = 420;
-constexpr float kRibbonY = 0.7f;
+constexpr float kRibbonY = 2.2f;
 constexpr float kRibbonWidth = 8.6f;
-constexpr float kRibbonHeight = 1.15f;
+constexpr float kRibbonHeight = 0.8f;
 constexpr float kVeilSize = 0.16f;  // nominal size of the veil image, in units
-constexpr float kLineSize = 0.5f;
+constexpr float kLineSize = 0.4f;
 constexpr unsigned kWinColour = 0xFFD84AFF;
 constexpr unsigned kOtherColour = 0xFFFFFFFF;
 }  // namespace
@@ -33,7 +34,7 @@ void DealResult::show(int plWinner, int numeroPl, const std::array<Giocatore*, 4
     clear();
     line_ = winnerLine(plWinner, numeroPl);
     Node& ribbon = engine().createObject("DealResult");
-    ribbon.setSprite(Resources::loadSheet("Png/velo").at(1), kRibbonOrder);
+    ribbon.setSprite(Resources::loadSheet("Png/velo").at(0), kRibbonOrder);
     ribbon.setScale({kRibbonWidth / kVeilSize, kRibbonHeight / kVeilSize});
     ribbon.setLocalPosition({0, kRibbonY, 0});
     // Words beside the ribbon, not under it: a label is never stretched.

@@ -1,5 +1,7 @@
 #include "menus/TextButton.h"
 
+#include <algorithm>
+
 #include "platform/Resources.h"
 
 namespace trevolo {
@@ -13,6 +15,17 @@ constexpr unsigned kLitInk = 0x3A2500FF;
 const char* const kWords = "words";
 
 // Words beside the base, not under it: a label is drawn at its own size, never scaled.
+// The cap height at which the words fit the width, for a bold face whose letters average
+// 0.86 of the cap height.
+float fittingCap(const std::string& text, float width, float capHeight) {
+    std::size_t letters = 0;
+    for (unsigned char ch : text)
+        letters += (ch & 0xC0) != 0x80;
+    if (letters == 0)
+        return capHeight;
+    return std::min(capHeight, width / (float(letters) * 0.86f));
+}
+
 Node& addWords(Node& box, const std::string& text, float capHeight, int drawOrder) {
     Node& words = box.createChild(kWords);
     TextLabel label;
@@ -33,7 +46,7 @@ Node& makeTextButton(Node& parent, const std::string& name, const std::string& t
     button.setSprite(Resources::loadSheet("Png/tasto").at(0), drawOrder);
     button.setScale({size.x / kPillWidth, size.y / kPillHeight});
     button.setTapHandler(std::move(onTap));
-    addWords(box, text, size.y * 0.3f, drawOrder);
+    addWords(box, text, fittingCap(text, size.x - 0.6f * size.y, size.y * 0.3f), drawOrder);
     return button;
 }
 

@@ -14,7 +14,7 @@ struct DealPace {
 
 inline constexpr DealPace kDealPace{0.5, 0.6, 1.0, 1.0, 1.0};
 // The fast deal chosen in the menu: the same cards in the same order and flights, the first
-// turn within 3.5 s even with four players.
-inline constexpr DealPace kFastDealPace{0.25, 0.04, 0.5, 0.5, 0.5};
+// turn 2.55 s after the deal starts with two players, 3.85 s with four.
+inline constexpr DealPace kFastDealPace{0.25, 0.05, 0.5, 0.5, 0.5};
 
 }  // namespace trevolo

@@ -18,6 +18,8 @@ namespace {
 constexpr int kDealtCardOrder = 10;
 constexpr int kDrawnCardOrder = 100;
 constexpr float kStockParkedX = 300.0f;
+// Lifts the stock (9) above the cards dealt from it (10) and below a drawn card (100).
+constexpr int kRaisedStockShift = 3;
 
 template <class T>
 T& behaviourOf(Node& object, const std::function<void(Node&)>& dress) {
@@ -113,9 +115,20 @@ float MgrGame::handAnchorY(int idxOwner) const {
     return UtilGame::getYEnd4Pl(idxOwner, numeroPl, yPlSud, yPlNord);
 }
 
+// With the fast deal the stock lies above the cards leaving it, so that a tap on it
+// reaches it to hurry the deal; it goes back under them when it moves to its place.
+void MgrGame::raiseStock(bool raised) {
+    for (const auto& child : deckGame->node().children()) {
+        if (Sprite* s = child->sprite())
+            s->drawOrder += raised ? kRaisedStockShift : -kRaisedStockShift;
+    }
+}
+
 Sequence MgrGame::distribCardCore() {
-    const DealPace pace =
-        engine().prefs().getInt(prefkeys::kFastDeal) == 1 ? kFastDealPace : kDealPace;
+    const bool fast = engine().prefs().getInt(prefkeys::kFastDeal) == 1;
+    const DealPace pace = fast ? kFastDealPace : kDealPace;
+    if (fast)
+        raiseStock(true);
     co_await waitSeconds(pace.start);
     if (numeroPl == 4)
         idxInitPl = idxInitPl + 1 > 3 ? 0 : idxInitPl + 1;
@@ -136,6 +149,8 @@ Sequence MgrGame::distribCardCore() {
         }
     }
     co_await waitSeconds(pace.afterLast);
+    if (fast)
+        raiseStock(false);
     deckGame->startMano();
     Card* first = getNextCard(node(), 1, true, true);
     discardArea->discardCard(first, false);

@@ -150,6 +150,7 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     void layMelds(Giocatore& seat, std::vector<std::vector<Card*>>& melds, bool vertical);
     void endDeal(int plWinner);
     void createPlayers();
+    void raiseStock(bool raised);
     bool isVerticalSeat() const { return idxCurrPl == 1 || idxCurrPl == 3; }
 
     TapGate taps_{*this};

@@ -71,7 +71,8 @@ void addGameAids(Node& root, MgrGame& mgrGame, MgrMessage& mgrMessage, bool butt
     Node& points = label(root, "txtPunti", {-7.9f, -2.3f, 0}, 0.36f, TextAlign::Left);
     points.add<SelectionPoints>().mgrGame = &mgrGame;
 
-    Node& words = label(root, "txtHint", {0, -1.75f, 0}, 0.36f, TextAlign::Center);
+    // Above the points, left of the discard pile.
+    Node& words = label(root, "txtHint", {-7.9f, -1.7f, 0}, 0.36f, TextAlign::Left);
     words.label()->color = 0xFFD84AFF;
     HintAdvisor& advisor = root.createChild("HintAdvisor").add<HintAdvisor>();
     advisor.mgrGame = &mgrGame;
@@ -87,16 +88,19 @@ void addGameAids(Node& root, MgrGame& mgrGame, MgrMessage& mgrMessage, bool butt
 void addMenuAids(Node& root) {
     Engine& engine = root.engine();
     constexpr float kRowY = -4.55f;
-    makeTextButton(root, "BtnRegole", "Regole", {-6.4f, kRowY, 0}, {3.6f, kButtonHeight},
-                   kButtonOrder, [&engine] { RulesScreen::open(engine); });
-    makeTextButton(root, "BtnStatistiche", "Statistiche", {-2.2f, kRowY, 0}, {3.6f, kButtonHeight},
-                   kButtonOrder, [&engine] { StatsScreen::open(engine); });
+    constexpr float kCap = 0.32f;  // one size for the row
+    makeTextButton(
+        root, "BtnRegole", "Regole", {-6.4f, kRowY, 0}, {3.6f, kButtonHeight}, kButtonOrder,
+        [&engine] { RulesScreen::open(engine); }, kCap);
+    makeTextButton(
+        root, "BtnStatistiche", "Statistiche", {-2.2f, kRowY, 0}, {3.6f, kButtonHeight},
+        kButtonOrder, [&engine] { StatsScreen::open(engine); }, kCap);
     auto caption = [](bool on) {
         return std::string("Distribuzione veloce: ") + (on ? "sì" : "no");
     };
     const bool fast = engine.prefs().getInt(prefkeys::kFastDeal) == 1;
     Node& button = makeTextButton(root, "BtnVeloce", caption(fast), {4.3f, kRowY, 0},
-                                  {6.4f, kButtonHeight}, kButtonOrder, {});
+                                  {6.4f, kButtonHeight}, kButtonOrder, {}, kCap);
     button.setTapHandler([&engine, &button, caption] {
         const bool on = engine.prefs().getInt(prefkeys::kFastDeal) != 1;
         engine.prefs().setInt(prefkeys::kFastDeal, on ? 1 : 0);

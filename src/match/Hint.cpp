@@ -140,14 +140,13 @@ std::string HintAdvisor::words(const Hint& hint) {
         case Hint::Kind::Draw:
             return "Suggerimento: pesca dal mazzo";
         case Hint::Kind::Take:
-            return "Suggerimento: prendi la carta degli scarti";
+            return "Suggerimento: prendi lo scarto";
         case Hint::Kind::LayDown:
-            return "Suggerimento: cala le carte evidenziate (" + std::to_string(hint.points) +
-                   " punti)";
+            return "Suggerimento: cala queste carte (" + std::to_string(hint.points) + " punti)";
         case Hint::Kind::Attach:
-            return "Suggerimento: attacca la carta evidenziata";
+            return "Suggerimento: attacca questa carta";
         case Hint::Kind::Discard:
-            return "Suggerimento: scarta la carta evidenziata";
+            return "Suggerimento: scarta questa carta";
         default:
             return "";
     }

@@ -39,14 +39,16 @@ Node& addWords(Node& box, const std::string& text, float capHeight, int drawOrde
 }  // namespace
 
 Node& makeTextButton(Node& parent, const std::string& name, const std::string& text, Vec3 at,
-                     Vec2 size, int drawOrder, std::function<void()> onTap) {
+                     Vec2 size, int drawOrder, std::function<void()> onTap, float capHeight) {
     Node& box = parent.createChild(name + "Box");
     box.setLocalPosition(at);
     Node& button = box.createChild(name);
     button.setSprite(Resources::loadSheet("Png/tasto").at(0), drawOrder);
     button.setScale({size.x / kPillWidth, size.y / kPillHeight});
     button.setTapHandler(std::move(onTap));
-    addWords(box, text, fittingCap(text, size.x - 0.6f * size.y, size.y * 0.3f), drawOrder);
+    if (capHeight <= 0)
+        capHeight = fittingCap(text, size.x - 0.6f * size.y, size.y * 0.3f);
+    addWords(box, text, capHeight, drawOrder);
     return button;
 }
 

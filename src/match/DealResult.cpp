@@ -10,7 +10,7 @@ namespace {
 // between its subtitle and its picture.
 constexpr int kRibbonOrder = 350;
 constexpr int kLineOrder = 420;
-constexpr float kRibbonY = 2.2f;
+constexpr float kRibbonY = 2.25f;
 constexpr float kRibbonWidth = 8.6f;
 constexpr float kRibbonHeight = 0.8f;
 constexpr float kVeilSize = 0.16f;  // nominal size of the veil image, in units

@@ -90,16 +90,16 @@ void addMenuAids(Node& root) {
     constexpr float kRowY = -4.55f;
     constexpr float kCap = 0.32f;  // one size for the row
     makeTextButton(
-        root, "BtnRegole", "Regole", {-6.4f, kRowY, 0}, {3.6f, kButtonHeight}, kButtonOrder,
+        root, "BtnRegole", "Regole", {-4.5f, kRowY, 0}, {3.6f, kButtonHeight}, kButtonOrder,
         [&engine] { RulesScreen::open(engine); }, kCap);
     makeTextButton(
-        root, "BtnStatistiche", "Statistiche", {-2.2f, kRowY, 0}, {3.6f, kButtonHeight},
+        root, "BtnStatistiche", "Statistiche", {-0.5f, kRowY, 0}, {3.6f, kButtonHeight},
         kButtonOrder, [&engine] { StatsScreen::open(engine); }, kCap);
     auto caption = [](bool on) {
         return std::string("Distribuzione veloce: ") + (on ? "sì" : "no");
     };
     const bool fast = engine.prefs().getInt(prefkeys::kFastDeal) == 1;
-    Node& button = makeTextButton(root, "BtnVeloce", caption(fast), {4.3f, kRowY, 0},
+    Node& button = makeTextButton(root, "BtnVeloce", caption(fast), {4.9f, kRowY, 0},
                                   {6.4f, kButtonHeight}, kButtonOrder, {}, kCap);
     button.setTapHandler([&engine, &button, caption] {
         const bool on = engine.prefs().getInt(prefkeys::kFastDeal) != 1;

@@ -10,11 +10,11 @@ namespace {
 // between its subtitle and its picture.
 constexpr int kRibbonOrder = 350;
 constexpr int kLineOrder = 420;
-constexpr float kRibbonY = 2.25f;
+constexpr float kRibbonY = 2.22f;
 constexpr float kRibbonWidth = 8.6f;
-constexpr float kRibbonHeight = 0.8f;
+constexpr float kRibbonHeight = 0.74f;
 constexpr float kVeilSize = 0.16f;  // nominal size of the veil image, in units
-constexpr float kLineSize = 0.4f;
+constexpr float kLineSize = 0.38f;
 constexpr unsigned kWinColour = 0xFFD84AFF;
 constexpr unsigned kOtherColour = 0xFFFFFFFF;
 }  // namespace

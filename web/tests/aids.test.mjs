@@ -143,3 +143,33 @@ for (const { name, options } of phones) {
     await context.close();
   });
 }
+
+// A whole deal, the human drawing and discarding, to the line that says who won. Long:
+// only with TREVOLO_FULL=1.
+const full = process.env.TREVOLO_FULL === "1";
+test("the end of a deal says who won, with the hands shown", { skip: !full && "TREVOLO_FULL=1 runs it" }, async () => {
+  const context = await session.browser.newContext(phone);
+  const page = await openGame(context, session.base, "?noads=1&seed=11&speed=32");
+  await tapObject(page, "BtnPlay");
+  let d = await waitForDump(page, (d) => d.scene === "Game" && d.current === 0);
+  const tapCode = async (code) => {
+    const card = (await objects(page)).find((o) => o.code === code);
+    if (card) await page.touchscreen.tap(card.x - card.w * 0.4, card.y);
+  };
+  for (let turn = 0; turn < 200 && !d.dealOver; ++turn) {
+    await tapObject(page, "stockImage");
+    d = await waitForDump(page, (d) => d.dealOver || d.seats[0].drawn);
+    if (d.dealOver) break;
+    const card = d.seats[0].hand[0];
+    await tapCode(card);
+    d = await waitForDump(page, (d, c) => d.dealOver || d.seats[0].selected.includes(c), card);
+    if (d.dealOver) break;
+    await tapCode(d.discard[d.discard.length - 1]);
+    d = await waitForDump(page, (d) => d.dealOver || (d.current === 0 && !d.seats[0].drawn));
+  }
+  assert.ok(d.dealOver, "the deal never ended");
+  await page.waitForTimeout(200);
+  await screenshot(page, "aids-who-won-844x390");
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});

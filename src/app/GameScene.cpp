@@ -97,7 +97,7 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     mgrGame.mgrAd = [&mgrAd] { mgrAd.ShowRewardedAd(); };
     mgrMessage.onRewardedAd = [&mgrAd] { mgrAd.ShowRewardedAd(); };
     addGameButtons(root, mgrGame);
-    addGameAids(root, mgrGame, mgrMessage, options.aidButtons);
+    addGameAids(root, mgrGame, options.aidButtons);
 }
 
 }  // namespace trevolo

@@ -8,7 +8,6 @@
 #include "menus/RulesScreen.h"
 #include "menus/StatsScreen.h"
 #include "menus/TextButton.h"
-#include "messages/MgrMessage.h"
 #include "platform/Node.h"
 
 namespace trevolo {
@@ -57,8 +56,7 @@ void addHintButton(Node& root, MgrGame& mgrGame, HintAdvisor& advisor) {
 
 }  // namespace
 
-void addGameAids(Node& root, MgrGame& mgrGame, MgrMessage& mgrMessage, bool buttons) {
-    (void)mgrMessage;
+void addGameAids(Node& root, MgrGame& mgrGame, bool buttons) {
     Engine& engine = root.engine();
 
     DealResult& result = root.createChild("DealResultLine").add<DealResult>();

@@ -7,10 +7,9 @@
 namespace trevolo {
 
 class MgrGame;
-class MgrMessage;
 
 // The labels, and with `buttons` the "?" and hint buttons, of the game scene.
-void addGameAids(Node& root, MgrGame& mgrGame, MgrMessage& mgrMessage, bool buttons);
+void addGameAids(Node& root, MgrGame& mgrGame, bool buttons);
 // The rules, statistics and fast-deal buttons of the menu.
 void addMenuAids(Node& root);
 

@@ -57,7 +57,7 @@ Node& makeRoundButton(Node& parent, const std::string& name, const std::string& 
     Node& box = parent.createChild(name + "Box");
     box.setLocalPosition(at);
     Node& button = box.createChild(name);
-    button.setSprite(Resources::loadTexture("Png/tastoTondo"), drawOrder);
+    button.setSprite(Resources::loadTexture("Png/tondo"), drawOrder);
     button.setScale({size / kRoundSize, size / kRoundSize});
     button.setTapHandler(std::move(onTap));
     addWords(box, text, size * 0.4f, drawOrder);

@@ -65,7 +65,7 @@ const std::map<std::string, Painter>& painters() {
         {"Png/skip", whole(paintSkipButton)},
         {"Png/tasto", [](cairo_t* cr, const SheetInfo& s,
                          int i) { paintTextButton(cr, s.width, s.height, i == 1); }},
-        {"Png/tastoTondo", [](cairo_t* cr, const SheetInfo&, int) { paintRoundBlank(cr); }},
+        {"Png/tondo", [](cairo_t* cr, const SheetInfo&, int) { paintRoundBlank(cr); }},
         {"Png/velo",
          [](cairo_t* cr, const SheetInfo& s, int i) { paintVeil(cr, s.width, s.height, i); }},
         {"Png/evidenzia", whole(paintCardHighlight)},

@@ -86,7 +86,7 @@ void addGameAids(Node& root, MgrGame& mgrGame, bool buttons) {
 void addMenuAids(Node& root) {
     Engine& engine = root.engine();
     constexpr float kRowY = -4.55f;
-    constexpr float kCap = 0.32f;  // one size for the row
+    constexpr float kCap = 0.3f;  // one size for the row
     makeTextButton(
         root, "BtnRegole", "Regole", {-4.5f, kRowY, 0}, {3.6f, kButtonHeight}, kButtonOrder,
         [&engine] { RulesScreen::open(engine); }, kCap);
@@ -97,8 +97,8 @@ void addMenuAids(Node& root) {
         return std::string("Distribuzione veloce: ") + (on ? "sì" : "no");
     };
     const bool fast = engine.prefs().getInt(prefkeys::kFastDeal) == 1;
-    Node& button = makeTextButton(root, "BtnVeloce", caption(fast), {4.9f, kRowY, 0},
-                                  {6.4f, kButtonHeight}, kButtonOrder, {}, kCap);
+    Node& button = makeTextButton(root, "BtnVeloce", caption(fast), {5.1f, kRowY, 0},
+                                  {6.8f, kButtonHeight}, kButtonOrder, {}, kCap);
     button.setTapHandler([&engine, &button, caption] {
         const bool on = engine.prefs().getInt(prefkeys::kFastDeal) != 1;
         engine.prefs().setInt(prefkeys::kFastDeal, on ? 1 : 0);

@@ -137,6 +137,8 @@
   // For automation: the game's state, the objects that take taps, sound and timings.
   window.trevoloDump = () => ask("_trevolo_dump");
   window.trevoloObjects = () => ask("_trevolo_objects");
+  window.trevoloBounds = () => ask("_trevolo_bounds");
+  window.trevoloShowSummary = () => Module._trevolo_show_summary();
   window.trevoloAudio = () => ({ state: audio ? audio.state : "none", clips: Object.keys(sounds).sort() });
   window.trevoloTimings = () => ({
     firstFrame: firstFrameAt,

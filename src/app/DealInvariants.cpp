@@ -99,6 +99,29 @@ int judgeCopy(const std::vector<Card*>& column) {
     return Trevolo::chkCombinaziona(cs);
 }
 
+// A table joker stands for a card its column lacks: in a set a suit that no natural card
+// of it has, in a run the run's suit. Trying cards against the column must not change it.
+bool jokerStandsForAMissingCard(const std::vector<Card*>& column) {
+    std::vector<const Card*> naturals;
+    for (const Card* c : column) {
+        if (c->valore != Card::VAL_JOLLY)
+            naturals.push_back(c);
+    }
+    if (naturals.size() < 2)
+        return true;  // left to the meld check
+    const bool isSet = naturals[0]->valore == naturals[1]->valore;
+    for (const Card* j : column) {
+        if (j->valore != Card::VAL_JOLLY)
+            continue;
+        const int suit = j->mySemeOrder;
+        const bool held = std::any_of(naturals.begin(), naturals.end(),
+                                      [suit](const Card* c) { return c->seme == suit; });
+        if (isSet ? (suit < 0 || suit > 3 || held) : suit != naturals[0]->seme)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 DealInvariants::DealInvariants(Engine& engine, std::uint64_t seed) : engine_(engine), seed_(seed) {
@@ -359,6 +382,8 @@ void DealInvariants::checkColumns(MgrGame& mgr) {
     for (const auto& [k, column] : mgr.myTable->colAppo) {
         if (int(judgedCodes_.size()) <= k)
             judgedCodes_.resize(k + 1);
+        if (!jokerStandsForAMissingCard(column))
+            fail("column " + std::to_string(k) + " has a joker that stands for no missing card");
         if (judgedCodes_[k] == columnCodes_[k])
             continue;  // unchanged since it was last judged
         // A joker being exchanged has left its column, and its replacement has not yet

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "ads/MgrAd.h"
 #include "app/PlayerAids.h"
 #include "app/Scenes.h"
@@ -6,12 +9,14 @@
 #include "menus/BtnOrdina.h"
 #include "menus/BtnSound.h"
 #include "menus/ButtonLook.h"
+#include "menus/GameLayout.h"
 #include "menus/InitScenaGame.h"
 #include "messages/MgrMessage.h"
 #include "platform/Node.h"
 #include "platform/ResourceCatalog.h"
 #include "platform/Resources.h"
 #include "table/MyTable.h"
+#include "table/SeatTags.h"
 
 namespace trevolo {
 
@@ -36,21 +41,35 @@ void dressStock(Node& stock) {
     image.setScale({kStockScale, kStockScale});
 }
 
-Node& createButton(Node& root, const std::string& name, const char* sheet, float y) {
+// Each button takes its place from the button table when it starts (GameLayout.h).
+Node& createButton(Node& root, const std::string& name, const char* sheet) {
     Node& button = root.createChild(name);
     button.setSprite(Resources::loadSheet(sheet).at(0), kButtonDrawOrder);
-    button.setLocalPosition({7.9f, y, 0});
     return button;
 }
 
-// Home, sort and sound, one above the other at the right, clear of the east hand.
 void addGameButtons(Node& root, MgrGame& mgrGame) {
-    createButton(root, "BtnHome", "Png/home", 3.6f).add<BtnHome>().clickHome = [&mgrGame] {
+    createButton(root, "BtnHome", "Png/home").add<BtnHome>().clickHome = [&mgrGame] {
         mgrGame.clickHome();
     };
-    createButton(root, "BtnOrdina", "Png/ordinamento", 2.4f).add<BtnOrdina>().clickOrdinaCarte =
+    createButton(root, "BtnOrdina", "Png/ordinamento").add<BtnOrdina>().clickOrdinaCarte =
         [&mgrGame] { mgrGame.clickOrdinaCarte(); };
-    createButton(root, "BtnSound", "Png/suono", 1.2f).add<BtnSound>();
+    createButton(root, "BtnSound", "Png/suono").add<BtnSound>();
+}
+
+// The columns stop left of the buttons, above the human's hand (a raised card included)
+// and, where they pass over the pile and the stock, above those.
+void fenceColumns(MyTable& table, const Engine& engine, float pileX, float stockX) {
+    constexpr float kMargin = 0.12f;
+    constexpr float kHandTop = -4.3f + MyTable::kCardHalfHeight + 0.5f;
+    constexpr float kPileY = -2.1f;
+    // Ten columns at their full step stay clear of the buttons in a window already.
+    table.xColumnRight = gameButtonsLeftEdge(engine) - 0.02f;
+    // A seven-card column at its full distance ends just above a raised card.
+    table.yColumnBottom = kHandTop + 0.04f;
+    table.xPileLeft = std::min(pileX, stockX) - MyTable::kCardHalfWidth - kMargin;
+    table.xPileRight = std::max(pileX, stockX) + MyTable::kCardHalfWidth + kMargin;
+    table.yPileTop = kPileY + MyTable::kCardHalfHeight + kMargin;
 }
 
 }  // namespace
@@ -71,7 +90,8 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     // Just above the stock, clear of the south hand; the stock sits at x 7.1 on 1280-pixel
     // screens and at 7.7 on any other.
     const float stockX = engine.screen().width == 1280 ? 7.1f : 7.7f;
-    Node& txtCount = createLabel(root, "txtCount", {stockX, -0.6f, 0}, 0.4f);
+    fenceColumns(table, engine, engine.screen().width == 1280 ? 5.5f : 6.0f, stockX);
+    Node& txtCount = createLabel(root, "txtCount", {stockX, kCountLabelY, 0}, 0.4f);
     Node& txtMessage = createLabel(root, "txtMessage", {0, -0.9f, 0}, 0.5f);
     Node& txtNumberCard = createLabel(root, "txtNumberCard", {0, -1.6f, 0}, 0.4f);
 
@@ -93,6 +113,17 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     table.mgrGame = &mgrGame.tableTaps();
 
     mgrMessage.onNewMano = [&mgrGame] { mgrGame.newMano(); };
+
+    // After the match manager, whose start makes the seats and their hands.
+    SeatTags& tags = root.createChild("SeatTags").add<SeatTags>();
+    tags.table = &table;
+    tags.players = [&mgrGame] { return mgrGame.numeroPl; };
+    tags.hands = [&mgrGame] {
+        std::array<DeckPl*, 4> hands{};
+        for (int i = 0; i < 4; ++i)
+            hands[i] = mgrGame.players[i]->getDeckPl();
+        return hands;
+    };
 
     mgrGame.mgrAd = [&mgrAd] { mgrAd.ShowRewardedAd(); };
     mgrMessage.onRewardedAd = [&mgrAd] { mgrAd.ShowRewardedAd(); };

@@ -4,6 +4,7 @@
 #include "menus/Btn4Pl.h"
 #include "menus/BtnPlay.h"
 #include "menus/ButtonLook.h"
+#include "menus/GameLayout.h"
 #include "menus/MainMenu.h"
 #include "menus/SelectPlayer.h"
 #include "platform/Node.h"
@@ -20,6 +21,12 @@ Node& imageObject(Node& root, const char* name, const char* sheet, Vec3 at, int 
     return object;
 }
 
+// A button at its place in the menu's button table (GameLayout.h).
+Node& button(Node& root, const char* name, const char* sheet) {
+    const Vec2 at = menuButtonPlace(name);
+    return imageObject(root, name, sheet, {at.x, at.y, 0}, kButtonDrawOrder);
+}
+
 }  // namespace
 
 void buildMenuScene(Engine& engine, Node& root, const SceneOptions& options) {
@@ -31,14 +38,14 @@ void buildMenuScene(Engine& engine, Node& root, const SceneOptions& options) {
 
     // The selector loads its sheets before the menu controller applies the stored count.
     auto& sel = root.createChild("SelectPlayer").add<SelectPlayer>();
-    Node& btn2 = imageObject(root, "Btn2Pl", "Png/2pl", {-2.3f, -0.2f, 0}, kButtonDrawOrder);
-    Node& btn4 = imageObject(root, "Btn4Pl", "Png/4pl", {2.3f, -0.2f, 0}, kButtonDrawOrder);
+    Node& btn2 = button(root, "Btn2Pl", "Png/2pl");
+    Node& btn4 = button(root, "Btn4Pl", "Png/4pl");
     sel.btn2 = &btn2;
     sel.btn4 = &btn4;
     btn2.add<Btn2Pl>().sel = &sel;
     btn4.add<Btn4Pl>().sel = &sel;
 
-    imageObject(root, "BtnPlay", "Png/play", {0, -2.8f, 0}, kButtonDrawOrder).add<BtnPlay>();
+    button(root, "BtnPlay", "Png/play").add<BtnPlay>();
 
     root.createChild("MainMenu").add<MainMenu>().sel = &sel;
     if (options.aidButtons)

@@ -52,11 +52,15 @@ class CodedCards {
     std::map<const Card*, int> codes_;
 };
 
+// A hand holds at most 15 cards. The search's worst case (one suit from both decks, four
+// jokers and a loose card) grows some 2.5 times with every two cards more: at 22 it takes
+// 0.15 s and 30 MB, at 26 some 0.7 s and 125 MB, at 64 minutes and gigabytes.
+constexpr std::size_t kMaxSearchCards = 22;
+
 CardGroup searchable(CodedCards& coded, const std::vector<int>& codes) {
     CardGroup cs = coded.make(codes);
-    if (cs.size() > std::size_t(Trevolo::MAX_SEARCH_CARDS))
-        throw UsageError("the search takes at most " + std::to_string(Trevolo::MAX_SEARCH_CARDS) +
-                         " cards");
+    if (cs.size() > kMaxSearchCards)
+        throw UsageError("the search takes at most " + std::to_string(kMaxSearchCards) + " cards");
     return cs;
 }
 

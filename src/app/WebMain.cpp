@@ -10,6 +10,9 @@
 #include "app/StateDump.h"
 #include "cards/Card.h"
 #include "cards/UtilGame.h"
+#include "match/MgrGame.h"
+#include "messages/MgrMessage.h"
+#include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/ResourceCatalog.h"
 #include "platform/web/WebApp.h"
@@ -62,9 +65,61 @@ void collectTappable(const trevolo::Node& node, WebApp& web, nlohmann::json& out
         collectTappable(*child, web, out);
 }
 
+// Every drawn image's bounds in page pixels (CSS), with its draw order, for test automation.
+void collectBounds(const trevolo::Node& node, WebApp& web, nlohmann::json& out) {
+    if (node.destroyed())
+        return;
+    if (const trevolo::Sprite* sprite = node.sprite();
+        sprite && sprite->image.valid() && node.parent()) {
+        const trevolo::Vec3 p = node.worldPosition();
+        const trevolo::Vec2 s = node.worldScale();
+        const float rotation = node.worldRotation();
+        const bool turned = std::fmod(std::fabs(rotation) + 45.0f, 180.0f) > 90.0f;
+        float w = std::fabs(sprite->image.width() / trevolo::kPixelsPerUnit * s.x);
+        float h = std::fabs(sprite->image.height() / trevolo::kPixelsPerUnit * s.y);
+        if (turned)
+            std::swap(w, h);
+        float left = p.x - w / 2, bottom = p.y - h / 2;
+        if (sprite->pivot == trevolo::Pivot::LowerLeft) {
+            left = p.x;
+            bottom = p.y;
+        }
+        const trevolo::Vec2 a = web.worldToPage({left, bottom + h});
+        const trevolo::Vec2 b = web.worldToPage({left + w, bottom});
+        out.push_back({{"name", node.name()},
+                       {"left", a.x},
+                       {"top", a.y},
+                       {"right", b.x},
+                       {"bottom", b.y},
+                       {"drawOrder", sprite->drawOrder},
+                       {"tappable", node.tappable()}});
+    }
+    for (const auto& child : node.children())
+        collectBounds(*child, web, out);
+}
+
 }  // namespace
 
 extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* trevolo_bounds() {
+    nlohmann::json out = nlohmann::json::array();
+    if (app && app->engine().sceneRoot())
+        collectBounds(*app->engine().sceneRoot(), *app, out);
+    return reply(out);
+}
+
+// Test automation only: shows the end-of-deal summary at once, as a deal without a winner.
+EMSCRIPTEN_KEEPALIVE void trevolo_show_summary() {
+    if (!app)
+        return;
+    trevolo::Node* node = app->engine().find("MgrMessage");
+    trevolo::Node* game = app->engine().find("MgrGame");
+    auto* messages = node ? node->get<trevolo::MgrMessage>() : nullptr;
+    auto* mgr = game ? game->get<trevolo::MgrGame>() : nullptr;
+    if (messages && mgr)
+        messages->finePartita(-1, 0, -1, mgr->numeroPl);
+}
 
 // Every image sheet in id order, so the page can fetch the art before the first frame.
 EMSCRIPTEN_KEEPALIVE const char* trevolo_catalog() {

@@ -1,9 +1,11 @@
 #include "cards/Card.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "cards/DeckPl.h"
+#include "cards/DrawOrders.h"
 #include "cards/UtilGame.h"
 #include "platform/Resources.h"
 
@@ -64,7 +66,9 @@ void Card::initCard(int myOrder, int myValore, int mySeme, int myDorso, float my
     myObj->setLocalPosition({0, kOffTable, 0});
     myObj->setName("C" + std::to_string(valore) + "_" + std::to_string(seme) + "_" +
                    std::to_string(dorso));
+    restingOrder_ = myOrder;
     myObj->setSprite(cardTx, myOrder);
+    applyDrawOrder();
     myObj->setScale({myScala, myScala});
 }
 
@@ -121,7 +125,8 @@ void Card::setSemeJollyTris() {
     myObjSeme = &marker;
     // An order suit outside 0..3 has no marker image: the marker shows nothing.
     if (sheet)
-        marker.setSprite(Resources::loadSheet(sheet).at(0), 20);
+        marker.setSprite(Resources::loadSheet(sheet).at(0),
+                         std::max(drawOrder::kJokerMarker, restingOrder_ + 2));
     marker.setScale({3, 3});
     const Vec3 at = myObj->localPosition();
     marker.setLocalPosition({at.x, at.y + 0.6f, kCardZ});
@@ -156,9 +161,34 @@ void Card::setVertical() {
         myObj->rotate(90.0f);
 }
 
+void Card::setUpright() {
+    if (myObj)
+        myObj->setRotation(0);
+}
+
 void Card::setSortingOrder(int order) {
+    restingOrder_ = order;
+    applyDrawOrder();
+}
+
+void Card::applyDrawOrder() {
     if (myObj && myObj->sprite())
-        myObj->sprite()->drawOrder = order;
+        myObj->sprite()->drawOrder =
+            flights_ > 0 ? drawOrder::flying(restingOrder_) : restingOrder_;
+}
+
+Card::FlightLift::FlightLift(Card* card, bool onScene)
+    : card_(card), handle_(onScene ? card : nullptr), onScene_(onScene) {
+    ++card_->flights_;
+    card_->applyDrawOrder();
+}
+
+Card::FlightLift::~FlightLift() {
+    Card* card = onScene_ ? handle_.get() : card_;
+    if (!card)
+        return;
+    --card->flights_;
+    card->applyDrawOrder();
 }
 
 void Card::setVisible(bool visible) {
@@ -248,6 +278,7 @@ Sequence Card::moveCardCore(float xStart, float yStart, float xEnd, float yEnd, 
     const DeckPl::Arrival arriving(deck);
     const std::uint64_t tableFlight = deck ? 0 : ++tableFlight_;
     auto replaced = [&] { return tableFlight != 0 && tableFlight != tableFlight_; };
+    const FlightLift lift(this, cardOnScene);
     destroyMarker();
     const float savedRotation = myObj->rotation();
     const double distance = std::sqrt(double(xEnd - xStart) * double(xEnd - xStart) +

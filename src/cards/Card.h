@@ -61,7 +61,12 @@ class Card : public Behaviour {
     void positionCard(float x, float y);
     void ruotateCard(float degrees = 7.0f);
     void setVertical();
+    // Turns the card back to upright, undoing any whole turns it was given.
+    void setUpright();
+    // The order the card rests at; while it flies it is drawn above every resting card.
     void setSortingOrder(int order);
+    int getSortingOrder() const { return restingOrder_; }
+    bool isFlying() const { return flights_ > 0; }
     void setVisible(bool visible);
     void removeMe();
     void playSound();
@@ -106,6 +111,24 @@ class Card : public Behaviour {
     // out again mid-flight ends where the latest layout puts it. Moves into a hand are
     // never replaced.
     std::uint64_t tableFlight_ = 0;
+    int restingOrder_ = 0;
+    int flights_ = 0;
+
+    // Counts a running flight for as long as its sequence lives.
+    class FlightLift {
+      public:
+        FlightLift(Card* card, bool onScene);
+        ~FlightLift();
+        FlightLift(const FlightLift&) = delete;
+        FlightLift& operator=(const FlightLift&) = delete;
+
+      private:
+        Card* card_;
+        Handle<Card> handle_;
+        bool onScene_;
+    };
+
+    void applyDrawOrder();
 
     void startFlight(float xStart, float yStart, float xEnd, float yEnd, bool ruota, DeckPl* deck);
     void arrive(float xEnd, float yEnd, DeckPl* deck);

@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "cards/DrawOrders.h"
+
 namespace trevolo {
 
 float DeckCard::xDeckGame = 7.7f;
 float DeckCard::yDeckGame = -2.1f;
 
 namespace {
-constexpr int kStockDrawOrder = 9;
 constexpr float kOffTableX = 9000.0f;
 }  // namespace
 
@@ -27,7 +28,7 @@ void DeckCard::initDeckCard(MatchActions* mgr) {
         return;
     for (const auto& child : myObj->children()) {
         if (child->sprite()) {
-            child->sprite()->drawOrder = kStockDrawOrder;
+            child->sprite()->drawOrder = drawOrder::kStock;
             child->setTapHandler([this] { onTap(); });
         }
     }

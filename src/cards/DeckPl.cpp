@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cards/DrawOrders.h"
+
 namespace trevolo {
 
 namespace {
@@ -13,8 +15,6 @@ int compare(int a, int b) {
 bool sameCard(const Card* a, const Card* b) {
     return a->valore == b->valore && a->seme == b->seme && a->dorso == b->dorso;
 }
-
-constexpr int kFirstDrawOrder = 10;
 
 }  // namespace
 
@@ -71,8 +71,10 @@ void DeckPl::addCard(Card* c) {
             myDeck[i]->positionCard(xPl, yPl - step * i);
         else
             myDeck[i]->positionCard(xPl + step * i, yPl);
-        myDeck[i]->setSortingOrder(i + kFirstDrawOrder);
+        myDeck[i]->setSortingOrder(orientamento == 1 ? drawOrder::humanHand(i)
+                                                     : drawOrder::kCardBase + i);
     }
+    changed();
 }
 
 void DeckPl::reSort() {
@@ -101,6 +103,7 @@ std::vector<Card*> DeckPl::getCardSel() const {
 
 void DeckPl::removeCardSel() {
     std::erase_if(myDeck, [](const Card* c) { return c->isSelect(); });
+    changed();
 }
 
 void DeckPl::removeCard(const Card* c) {
@@ -108,6 +111,7 @@ void DeckPl::removeCard(const Card* c) {
         std::find_if(myDeck.begin(), myDeck.end(), [c](const Card* h) { return sameCard(h, c); });
     if (it != myDeck.end())
         myDeck.erase(it);
+    changed();
 }
 
 void DeckPl::removeCardGio(const std::vector<Card*>& cs) {
@@ -122,6 +126,7 @@ void DeckPl::resetDeck() {
         myDeck.front()->removeMe();
         myDeck.erase(myDeck.begin());
     }
+    changed();
 }
 
 DeckPl::Arrival::Arrival(DeckPl* deck)

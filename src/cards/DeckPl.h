@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "cards/Card.h"
@@ -44,6 +45,9 @@ class DeckPl : public Behaviour {
     static int sortByValore(const Card* c, const Card* c1);
     static int sortBySeme(const Card* c, const Card* c1);
 
+    // Told after every change of the hand's cards (a seat label shows their number).
+    std::function<void()> onChange;
+
     float xPl = 0;
     float yPl = 0;
     int orientamento = -1;
@@ -51,6 +55,10 @@ class DeckPl : public Behaviour {
 
   private:
     float stepFor(int n) const;
+    void changed() {
+        if (onChange)
+            onChange();
+    }
 
     int numCardsArriving_ = 0;
 };

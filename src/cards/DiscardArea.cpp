@@ -1,6 +1,7 @@
 #include "cards/DiscardArea.h"
 
 #include "cards/DeckPl.h"
+#include "cards/DrawOrders.h"
 
 namespace trevolo {
 
@@ -19,10 +20,12 @@ void DiscardArea::discardCard(Card* c, bool isVertical) {
     c->setDiscard(true);
     c->setIsSelect(false);
     c->setVisible(true);
+    // A card from the west or east hand lies sideways there; on the pile it lies upright
+    // like the others.
     if (isVertical)
-        c->setVertical();
+        c->setUpright();
     c->moveCard(xDiscard, yDiscard, false);
-    c->setSortingOrder(idxOrder);
+    c->setSortingOrder(drawOrder::pile(static_cast<int>(disCards.size())));
     ++idxOrder;
     disCards.push_back(c);
 }

@@ -146,10 +146,12 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
     std::vector<Card*> candidate = sel;
     candidate.insert(candidate.end(), column->begin(), column->end());
     Trevolo::sortCardsByValore(candidate);
-    if (Trevolo::chkCombinaziona(candidate) == 0) {
+    // Judged on the side first: a refused attach leaves the column's jokers as they were.
+    if (Trevolo::pointsOf(candidate) == 0) {
         showMessage("Appoggio non valido !!");
         co_return;
     }
+    Trevolo::chkCombinaziona(candidate);
     // By identity, so that cards unselected by an exchange leave the hand too.
     seat.removeCardGio(sel);
     for (Card* c : sel)
@@ -180,7 +182,7 @@ Sequence MgrGame::getJollyCore(std::vector<Card*>& cApp, Card* c, int idxJolly, 
     jokerComing.emplace(seat.getDeckPl());
     const Handle<Card> jokerHandle(joker);
     if (seatIdx == 1 || seatIdx == 3) {
-        c->setVertical();
+        c->setUpright();
         co_await waitSeconds(0.2);
     }
     c->setValoreOrdFreez();

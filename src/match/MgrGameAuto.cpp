@@ -22,9 +22,10 @@ std::vector<Card*> withCard(const std::vector<Card*>& column, Card* c) {
     return list;
 }
 
-// The card fits a column when the column's cards and the card make a meld.
+// The card fits a column when the column's cards and the card make a meld. Asking writes
+// nothing, so a table joker keeps standing for the card it was laid or attached as.
 bool fits(const std::vector<Card*>& candidate) {
-    return Trevolo::chkCombinaziona(candidate) != 0;
+    return Trevolo::pointsOf(candidate) != 0;
 }
 
 }  // namespace
@@ -50,9 +51,11 @@ int MgrGame::clickAppoggioAuto(Card* cs) {
             return 1;
         cs->setSelect();
         if (idxCurrPl == 1 || idxCurrPl == 3)
-            cs->setVertical();
+            cs->setUpright();
         cs->setVisible(true);
         seat->remoCardSel();
+        // Now the meld is real: its jokers and aces take their places in it.
+        Trevolo::chkCombinaziona(list);
         // Table order reads the frozen places; freezing before sorting keeps an ace or a
         // joker whose place the new card decides where the table will show it.
         for (Card* c : list)
@@ -68,7 +71,7 @@ int MgrGame::clickAppoggioAuto(Card* cs) {
 bool MgrGame::chkJollyAuto(Card* c) {
     const int numCol = getNumeroComTavolo();
     for (int k = 0; k < numCol; ++k) {
-        if (Trevolo::chkGetJolly(myTable->getColApp(k), c) != -1)
+        if (Trevolo::findJolly(myTable->getColApp(k), c) != -1)
             return true;
     }
     return false;

@@ -1,5 +1,7 @@
 #include "menus/ScreenFit.h"
 
+#include "menus/GameLayout.h"
+
 namespace trevolo {
 
 bool isLayout1280(const Engine& engine) {
@@ -7,9 +9,14 @@ bool isLayout1280(const Engine& engine) {
 }
 
 void placeButtonForScreen(Node& button) {
-    if (!isLayout1280(button.engine()))
+    const auto slot = gameButtonSlot(button.engine(), button.name());
+    if (!slot)
         return;
-    button.setLocalPosition({kButtonX1280, button.worldPosition().y, 0});
+    button.setLocalPosition({slot->centre.x, slot->centre.y, 0});
+    if (const Sprite* sprite = button.sprite(); sprite && sprite->image.width() > 0) {
+        const float scale = slot->side / (sprite->image.width() / kPixelsPerUnit);
+        button.setScale({scale, scale});
+    }
 }
 
 }  // namespace trevolo

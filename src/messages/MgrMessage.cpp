@@ -127,7 +127,10 @@ void MgrMessage::displayVal(const std::string& val, float x, float y) {
         const int d = val[i] - '0';
         if (d < 0 || d > 9 || d >= int(arrCifre.size()))
             continue;
-        Node& digit = engine().createObject("cifra");
+        // On the panel, so that they scale with it; a panel at the origin leaves their
+        // places as given.
+        Node& digit =
+            openPanel_ ? openPanel_->createChild("cifra") : engine().createObject("cifra");
         digit.setSprite(arrCifre[d], kDigitDrawOrder);
         digit.setScale({kDigitScale, kDigitScale});
         digit.setLocalPosition({x + kDigitStep * float(i), y, 0});
@@ -156,11 +159,18 @@ Node& MgrMessage::createPanel(int index, int drawOrder) {
     Node& panel = engine().createObject("pnlInfo");
     if (index >= 0 && index < int(arrPnlInfo.size()))
         panel.setSprite(arrPnlInfo[index], drawOrder);
+    panel.setScale({kPanelScale, kPanelScale});
+    openPanel_ = &panel;
+    // A refusal shown just before the end of the deal would otherwise lie over the panel.
+    if (txtMessage)
+        txtMessage->setText("");
     return panel;
 }
 
 void MgrMessage::closePanel(Node& panel) {
     removeCifre();
+    if (openPanel_ == &panel)
+        openPanel_ = nullptr;
     panel.destroy();
 }
 

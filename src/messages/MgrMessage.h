@@ -69,6 +69,9 @@ class MgrMessage : public Behaviour {
     void playUnderSoundRule(const SoundClip& clip);
     Node& createPanel(int index, int drawOrder);
     void closePanel(Node& panel);
+
+    // The panel on screen, which carries the digits; none between panels.
+    Node* openPanel_ = nullptr;
 };
 
 }  // namespace trevolo

@@ -3,6 +3,10 @@
 // The panel art draws its boxes round these same places.
 namespace trevolo::summary {
 
+// The panel and its digits are drawn at this scale, so the panel's art (9 x 11 units)
+// lies inside the table's 10.8-unit height with a margin on every screen.
+inline constexpr float kPanelScale = 0.9f;
+
 inline constexpr float kDigitStep = 0.4f;   // from one digit's centre to the next
 inline constexpr float kDigitScale = 2.5f;  // of the digit images' nominal size
 

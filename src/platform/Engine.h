@@ -65,6 +65,7 @@ class Engine {
     const Screen& screen() const { return services_.screen; }
     void setScreen(Screen screen) { services_.screen = screen; }
     Camera& camera() { return camera_; }
+    const Camera& camera() const { return camera_; }
     std::string localDateTime() const;
 
     std::uint64_t frame() const { return frame_; }

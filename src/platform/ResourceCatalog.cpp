@@ -10,7 +10,7 @@ const std::vector<SheetInfo>& imageSheets() {
         {"Png/quadri", 1, 16, 16, 4},     {"Png/sudT", 1, 1920, 200, 1},
         {"Png/nordT", 1, 1920, 200, 1},   {"Png/East", 1, 200, 1080, 1},
         {"Png/Ovest", 1, 200, 1080, 1},   {"Png/cifre", 10, 16, 24, 4},
-        {"Png/pnlInfo", 6, 900, 1000, 2}, {"Png/2pl", 2, 360, 140, 2},
+        {"Png/pnlInfo", 6, 900, 1100, 2}, {"Png/2pl", 2, 360, 140, 2},
         {"Png/4pl", 2, 360, 140, 2},      {"Png/ordinamento", 2, 100, 100, 3},
         {"Png/suono", 2, 100, 100, 3},    {"Png/table", 1, 1920, 1080, 1},
         {"Png/stock", 1, 76, 104, 3},     {"Png/play", 1, 400, 150, 2},

@@ -6,6 +6,8 @@ namespace trevolo {
 struct Screen {
     int width = 1920;
     int height = 1080;
+    // Device pixels per CSS pixel on a phone's page; 1 in a window.
+    float density = 1;
 };
 
 // An orthographic camera centred on the table: viewSize is half the visible height.

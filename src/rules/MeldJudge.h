@@ -15,6 +15,9 @@ namespace judge {
 
 constexpr int kJolly = 14;
 constexpr int kAce = 1;
+// A run has thirteen places, from the low to the high ace's: the ace stands in one of
+// them, never both, and a joker cannot add a fourteenth. A set is smaller still.
+constexpr int kMaxMeldCards = 13;
 
 inline int setValue(int rank) {
     return rank == kAce ? 11 : std::min(rank, 10);
@@ -28,7 +31,7 @@ template <class View>
 int judgeMeld(View& g) {
     const int n = g.size();
     // Fewer than two cards, or jokers only (they sort last): never a meld.
-    if (n < 2 || g.valore(0) == kJolly)
+    if (n < 2 || g.valore(0) == kJolly || n > kMaxMeldCards)
         return 0;
 
     const bool isSet = g.valore(0) == g.valore(1);

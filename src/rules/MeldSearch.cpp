@@ -60,6 +60,8 @@ struct MeldPrefix {
     bool accepts(const F& f, MeldPrefix& next) const {
         next = *this;
         ++next.count;
+        if (next.count > judge::kMaxMeldCards)
+            return false;
         if (f.valore == judge::kJolly) {
             next.joker = true;
             return !joker && naturals > 0 && !(isSet && next.count > 4);

@@ -58,6 +58,10 @@ int Trevolo::chkCombinaziona(const CardGroup& cs) {
     return judge::judgeMeld(view);
 }
 
+int Trevolo::pointsOf(const CardGroup& cs) {
+    return MeldSearch::judgeGroup(cs);
+}
+
 int Trevolo::chkGiocata(const CardGroup& cs, bool okAper, bool isAttacco) {
     const int points = chkCombinaziona(cs);
     if (points == 0)
@@ -69,21 +73,24 @@ int Trevolo::chkGiocata(const CardGroup& cs, bool okAper, bool isAttacco) {
     return points < VAL_APERTURA ? 2 : 0;
 }
 
-int Trevolo::chkGetJolly(const CardGroup& cApp, Card* cs) {
+int Trevolo::findJolly(const CardGroup& cApp, const Card* cs) {
     for (std::size_t i = 0; i < cApp.size(); ++i) {
-        Card* j = cApp[i];
+        const Card* j = cApp[i];
         if (j->valore != VAL_JOLLY || j->mySemeOrder != cs->seme)
             continue;
         const int f = j->getMyValoreOrdFreez();
-        if (cs->valore == f)
+        // The joker above the king stands where the ace counts high.
+        if (cs->valore == f || (f == 14 && cs->valore == 1))
             return int(i);
-        if (f == 14 && cs->valore == 1) {
-            // The joker stands above the king, where the ace counts high.
-            cs->setValoreOrd(j->getMyValoreOrd(), j->mySemeOrder);
-            return int(i);
-        }
     }
     return -1;
+}
+
+int Trevolo::chkGetJolly(const CardGroup& cApp, Card* cs) {
+    const int i = findJolly(cApp, cs);
+    if (i != -1 && cs->valore == 1 && cs->valore != cApp[i]->getMyValoreOrdFreez())
+        cs->setValoreOrd(cApp[i]->getMyValoreOrd(), cApp[i]->mySemeOrder);
+    return i;
 }
 
 int Trevolo::sortByValore(const Card* c, const Card* c1) {

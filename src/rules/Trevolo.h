@@ -21,10 +21,15 @@ class Trevolo {
     // Points of the meld made by cs in rank order, or 0. Records in its jokers and in a
     // leading ace the place they take (also when the group is finally refused).
     static int chkCombinaziona(const CardGroup& cs);
+    // The same points, written nowhere: testing a card against a table meld must leave the
+    // meld's jokers standing for what they stand for.
+    static int pointsOf(const CardGroup& cs);
     // 0 allowed, 1 an attach before the opening, 2 not a meld or an opening under 40.
     static int chkGiocata(const CardGroup& cs, bool okAper, bool isAttacco);
     // Index in cApp of the joker that cs may take back, or -1.
     static int chkGetJolly(const CardGroup& cApp, Card* cs);
+    // The same index, without giving an ace its high place: for asking only.
+    static int findJolly(const CardGroup& cApp, const Card* cs);
 
     // Rank order: rank, then suit code. Table order: descending frozen order rank.
     static int sortByValore(const Card* c, const Card* c1);

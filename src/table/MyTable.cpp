@@ -1,12 +1,15 @@
 #include "table/MyTable.h"
 
+#include <algorithm>
+
+#include "cards/DrawOrders.h"
 #include "platform/Resources.h"
 
 namespace trevolo {
 
 namespace {
 
-constexpr int kFirstCardOrder = 10;
+constexpr int kFirstCardOrder = drawOrder::kCardBase;
 constexpr int kBandOrder = 1;
 constexpr float kBandThickness = 200.0f;
 constexpr int kTurnBuzzMilliseconds = 40;
@@ -42,9 +45,16 @@ void MyTable::initComponebtTable() {
 }
 
 float MyTable::columnStep(int numCol) const {
-    if (numCol <= kColumnsAtFullStep)
+    if (numCol <= 1)
         return xStep;
-    return xStep * static_cast<float>(kColumnsAtFullStep - 1) / static_cast<float>(numCol - 1);
+    const float right =
+        xColumnRight < 0
+            ? xPrimaCol + xStep * static_cast<float>(kColumnsAtFullStep - 1) + kCardHalfWidth
+            : xColumnRight;
+    const float room = right - kCardHalfWidth - xPrimaCol;
+    const float fitting = room / static_cast<float>(numCol - 1);
+    // A hair's difference in rounding keeps the full step.
+    return fitting >= xStep - 1e-4f ? xStep : fitting;
 }
 
 float MyTable::cardDistance(int n) const {
@@ -53,6 +63,16 @@ float MyTable::cardDistance(int n) const {
     if (n <= 12)
         return yStep - 0.3f;
     return yStep - 0.37f;
+}
+
+float MyTable::columnDistance(int n, float x) const {
+    const float d = cardDistance(n);
+    if (n <= 1)
+        return d;
+    const bool overPile = x + kCardHalfWidth > xPileLeft && x - kCardHalfWidth < xPileRight;
+    const float lowest = overPile ? std::max(yPileTop, yColumnBottom) : yColumnBottom;
+    const float room = yPrimaCol - kCardHalfHeight - lowest;
+    return std::min(d, room / static_cast<float>(n - 1));
 }
 
 void MyTable::placeInColumn(Card& c, int idxCol, int i) {
@@ -72,14 +92,15 @@ void MyTable::execAppoggio(const std::vector<Card*>& cs, int idxCol, bool isVert
         column.push_back(&c);
         placeInColumn(c, k, i);
         c.setVisible(true);
+        // A west or east card lies sideways in its hand; on the table it stands upright.
         if (isVertical)
-            c.setVertical();
+            c.setUpright();
         c.setValoreOrdFreez();
-        c.moveCard(slotX(k, k + 1), slotY(i, n));
+        c.moveCard(slotX(k, k + 1), slotY(i, n, slotX(k, k + 1)));
     }
     colAppo[k] = std::move(column);
     // A narrower step moves every earlier column too.
-    if (k + 1 > kColumnsAtFullStep) {
+    if (columnStep(k + 1) != columnStep(k)) {
         for (int idx = 0; idx < k; ++idx)
             execRefreshCol(idx);
     }
@@ -93,7 +114,7 @@ void MyTable::execAttacco(std::vector<Card*> newCol, int idxCol) {
         Card& c = *newCol[i];
         placeInColumn(c, idxCol, i);
         c.setValoreOrdFreez();
-        c.moveCard(slotX(idxCol), slotY(i, n));
+        c.moveCard(slotX(idxCol), slotY(i, n, slotX(idxCol)));
     }
     colAppo.erase(idxCol);
     colAppo[idxCol] = std::move(newCol);
@@ -109,7 +130,7 @@ void MyTable::execRefreshCol(int idxCol) {
     const int n = static_cast<int>(column.size());
     for (int i = 0; i < n; ++i) {
         placeInColumn(*column[i], idxCol, i);
-        column[i]->moveCard(slotX(idxCol), slotY(i, n));
+        column[i]->moveCard(slotX(idxCol), slotY(i, n, slotX(idxCol)));
     }
 }
 
@@ -158,6 +179,8 @@ void MyTable::setPlayActive(int idxPl, bool isAutomatic) {
     indicator.setLocalPosition(band.position);
     indicator.setScale(band.scale);
     activePl = &indicator;
+    if (onActiveSeat)
+        onActiveSeat(idxPl);
     if (!isAutomatic)
         playSound();
 }

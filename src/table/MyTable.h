@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -35,20 +36,40 @@ class MyTable : public Behaviour {
 
     // The distance between consecutive cards of a column of n cards.
     float cardDistance(int n) const;
-    // Up to ten columns stand xStep apart; more share the width of ten, so every column
-    // stays left of the buttons and on screen.
+    // The distance a column of n cards at x uses: cardDistance(n), or closer when the
+    // column would reach down over the human's hand or onto the pile and the stock.
+    float columnDistance(int n, float x) const;
+    // Up to ten columns stand xStep apart; more, or a right edge further in, make them
+    // share the room up to xColumnRight, so every column stays on screen and tappable.
     static constexpr int kColumnsAtFullStep = 10;
     float columnStep(int numCol) const;
     float slotX(int idxCol) const { return slotX(idxCol, getNumCol()); }
     float slotX(int idxCol, int numCol) const {
         return xPrimaCol + columnStep(numCol) * static_cast<float>(idxCol);
     }
-    float slotY(int i, int n) const { return yPrimaCol - cardDistance(n) * static_cast<float>(i); }
+    float slotY(int i, int n, float x) const {
+        return yPrimaCol - columnDistance(n, x) * static_cast<float>(i);
+    }
+
+    // A table card's half size in scene units.
+    static constexpr float kCardHalfWidth = 0.76f;
+    static constexpr float kCardHalfHeight = 1.04f;
+    // Where the columns must stop, set by the scene from the places of the hand, the pile,
+    // the stock and the buttons: the lowest edge over the human's hand (a raised card
+    // included), the right edge, and the part of the width over the pile and the stock
+    // with the lowest edge there. A negative xColumnRight means ten full steps.
+    float yColumnBottom = -2.72f;
+    float xColumnRight = -1;
+    float xPileLeft = 1e9f;
+    float xPileRight = 1e9f;
+    float yPileTop = 0;
 
     Image table;  // the background image; only its size is read
     Node* myObj = nullptr;
     SoundClip soundInitTurn;
     TableActions* mgrGame = nullptr;
+    // Told which seat's band is shown, after every change (-1: none).
+    std::function<void(int)> onActiveSeat;
     Image sud;
     Image nord;
     Image east;

@@ -19,7 +19,7 @@ class PaintedPanel {
               cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(art::kPanelW), int(art::kPanelH)),
               cairo_surface_destroy) {
         cairo_t* cr = cairo_create(surface_.get());
-        art::paintSummaryPanel(cr, index);
+        smallestCap_ = art::paintSummaryPanel(cr, index);
         cairo_destroy(cr);
         cairo_surface_flush(surface_.get());
     }
@@ -32,7 +32,10 @@ class PaintedPanel {
         return ((c >> 16) & 0xFF) > 245 && ((c >> 8) & 0xFF) > 245 && (c & 0xFF) > 245;
     }
 
+    double smallestCap() const { return smallestCap_; }
+
   private:
+    double smallestCap_ = 0;
     std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface_;
 };
 
@@ -60,6 +63,16 @@ TEST(SummaryPanelArt, EveryFigureOfUpToFourDigitsLandsInsideItsBox) {
         const PaintedPanel statistics(players + 2);
         for (float y : summary::kStatsRowY)
             expectRoomForFigures(statistics, summary::kStatsX, y, 4);
+    }
+}
+
+TEST(SummaryPanelArt, CaptionsReadOnTheSmallestWindow) {
+    // On a 640 x 360 window a scene unit (100 nominal pixels) is 360 / 10.8 pixels, and the
+    // game draws the panel at summary::kPanelScale.
+    const double pixels = summary::kPanelScale * 360.0 / 10.8 / 100.0;
+    for (int index = 0; index < 6; ++index) {
+        const PaintedPanel panel(index);
+        EXPECT_GE(panel.smallestCap() * pixels, 10.0) << "panel " << index;
     }
 }
 

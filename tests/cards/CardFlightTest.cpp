@@ -94,7 +94,7 @@ TEST(CardFlight, ArrivalJoinsTheHandWhichLaysItOut) {
     s.app.runSeconds(1);
     EXPECT_EQ(hand.getAllCards(), (std::vector<Card*>{&first, &drawn}));
     EXPECT_FLOAT_EQ(drawn.myObj->localPosition().x, -8 + 1.5f);
-    EXPECT_EQ(drawn.myObj->sprite()->drawOrder, 11);
+    EXPECT_EQ(drawn.myObj->sprite()->drawOrder, drawOrder::humanHand(1));
 }
 
 TEST(CardFlight, ZeroLengthFlightArrivesAtOnceWithItsSound) {

@@ -4,6 +4,7 @@
 
 #include "cards/Card.h"
 #include "cards/DeckPl.h"
+#include "cards/DrawOrders.h"
 #include "cards/MatchActions.h"
 #include "cards/UtilGame.h"
 #include "platform/headless/HeadlessApp.h"

@@ -138,7 +138,13 @@ TEST(Card, SuitMarkerIsMadeOnceAboveTheCard) {
     Node& marker = *joker.myObjSeme;
     EXPECT_EQ(marker.parent(), s.engine().sceneRoot()) << "not a child of the card";
     EXPECT_EQ(marker.sprite()->image.texture, "Png/cuori");
-    EXPECT_EQ(marker.sprite()->drawOrder, 20);
+    EXPECT_EQ(marker.sprite()->drawOrder, drawOrder::kJokerMarker) << "above every column card";
+    // On a joker in the human's hand, above the next cards of the hand.
+    Card& held = s.card(54);
+    held.setSortingOrder(drawOrder::humanHand(3));
+    held.setValoreOrd(5, 1);
+    held.setSemeJollyTris();
+    EXPECT_EQ(held.myObjSeme->sprite()->drawOrder, drawOrder::humanHand(5));
     EXPECT_EQ(marker.scale().x, 3.0f);
     EXPECT_FLOAT_EQ(marker.localPosition().x, 1);
     EXPECT_FLOAT_EQ(marker.localPosition().y, 2.6f);

@@ -32,7 +32,9 @@ TEST(DeckPl, LayoutStepFollowsOrientationHandSizeAndScreen) {
             EXPECT_NEAR(p.x, x, 1e-4) << c.orient << "/" << c.width << "/" << c.n << " i=" << i;
             EXPECT_NEAR(p.y, y, 1e-4) << c.orient << "/" << c.width << "/" << c.n << " i=" << i;
             EXPECT_EQ(p.z, -1.0f);
-            EXPECT_EQ(cards[i]->myObj->sprite()->drawOrder, 10 + i);
+            // The human's hand lies above the pile and the stock; the others at 10 and up.
+            EXPECT_EQ(cards[i]->myObj->sprite()->drawOrder,
+                      c.orient == 1 ? drawOrder::humanHand(i) : 10 + i);
         }
     }
 }
@@ -113,7 +115,8 @@ TEST(DeckPl, SortsByRankOrBySuit) {
         hand.reSort(c.tipoOrder);
         EXPECT_EQ(ranksAndSuits(hand.getAllCards()), c.expected) << c.tipoOrder;
         for (size_t i = 0; i < hand.getAllCards().size(); ++i)
-            EXPECT_EQ(hand.getAllCards()[i]->myObj->sprite()->drawOrder, int(10 + i));
+            EXPECT_EQ(hand.getAllCards()[i]->myObj->sprite()->drawOrder,
+                      drawOrder::humanHand(int(i)));
     }
 }
 

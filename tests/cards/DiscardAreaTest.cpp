@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cards/CardScene.h"
 #include "cards/DiscardArea.h"
 
@@ -35,7 +37,7 @@ TEST(DiscardArea, DiscardsStackUpInOrderFaceUp) {
     s.app.runSeconds(2);
     for (int i = 0; i < 3; ++i) {
         Card& c = *cards[i];
-        EXPECT_EQ(c.myObj->sprite()->drawOrder, 140 + i);
+        EXPECT_EQ(c.myObj->sprite()->drawOrder, drawOrder::pile(i)) << "by place, not by count";
         EXPECT_TRUE(c.discard);
         EXPECT_FALSE(c.isSelection);
         EXPECT_NE(c.myObj->sprite()->image.texture, "Png/retro");
@@ -45,13 +47,38 @@ TEST(DiscardArea, DiscardsStackUpInOrderFaceUp) {
     }
 }
 
-TEST(DiscardArea, SideSeatDiscardsAreTurned) {
+TEST(DiscardArea, ALongSceneNeverLiftsThePileOverACardInFlight) {
+    PileScene s;
+    DeckPl& hand = s.hand(-8, -4, 1);
+    // Hundreds of discards in one scene, taken back one by one and laid again.
+    for (int round = 0; round < 300; ++round) {
+        Card& c = s.card(1 + round % 52);
+        s.pile->discardCard(&c, false);
+        if (round % 3 == 2)
+            s.pile->getDiscardCard(-8, -4, 1, true, true, &hand);
+    }
+    s.app.runSeconds(3);
+    int top = 0;
+    for (const Card* c : s.pile->disCards)
+        top = std::max(top, c->myObj->sprite()->drawOrder);
+    // A card drawn from the stock, and the human's hand, lie above the whole pile.
+    Card& drawn = s.card(60);
+    drawn.addCardDeck(7.7f, -2.1f, -8, -4, false, &hand);
+    s.app.runFrames(1);
+    EXPECT_GT(drawn.myObj->sprite()->drawOrder, top);
+    for (const Card* c : hand.getAllCards())
+        EXPECT_GT(c->myObj->sprite()->drawOrder, top);
+}
+
+TEST(DiscardArea, SideSeatDiscardsLieUpright) {
     for (bool vertical : {false, true}) {
         PileScene s;
         Card& c = s.card(7, 2, false, false);
+        // Turned sideways in its hand, upright on the pile like every other discard.
+        c.myObj->setRotation(vertical ? 90.0f : 0.0f);
         s.pile->discardCard(&c, vertical);
         s.app.runSeconds(2);
-        EXPECT_EQ(c.myObj->rotation(), vertical ? 90.0f : 0.0f);
+        EXPECT_EQ(c.myObj->rotation(), 0.0f);
     }
 }
 
@@ -80,7 +107,9 @@ TEST(DiscardArea, TakingTheTopCardSendsItToTheHand) {
         // The next discard lands on the empty pile with the next draw order.
         Card& next = s.card(10);
         s.pile->discardCard(&next, false);
-        EXPECT_EQ(next.myObj->sprite()->drawOrder, 101);
+        EXPECT_EQ(next.getSortingOrder(), drawOrder::pile(0));
+        EXPECT_EQ(next.myObj->sprite()->drawOrder, drawOrder::flying(drawOrder::pile(0)))
+            << "above everything while it flies";
         EXPECT_EQ(s.pile->disCards, std::vector<Card*>{&next});
     }
 }

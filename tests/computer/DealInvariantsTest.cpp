@@ -11,6 +11,7 @@
 #include "platform/Node.h"
 #include "platform/headless/HeadlessApp.h"
 #include "players/Giocatore.h"
+#include "rules/Trevolo.h"
 #include "table/MyTable.h"
 
 namespace trevolo {
@@ -94,6 +95,22 @@ INSTANTIATE_TEST_SUITE_P(
                   g.mgr->myTable->execAppoggio(cs, -1, false);
               },
               "is not a valid meld"},
+        Fault{"joker_standing_for_a_card_its_set_holds",
+              [](WatchedGame& g) {
+                  // 9 of clubs, spades, diamonds and a joker, which stands for the 9 of hearts
+                  // until something makes it a diamond.
+                  std::vector<Card*> cs;
+                  for (int code : {9, 22, 48, 53})
+                      cs.push_back(g.mgr->getCardPl(code, 0));
+                  ASSERT_GT(Trevolo::chkCombinaziona(cs), 0);
+                  for (Card* c : cs)
+                      c->setValoreOrdFreez();
+                  g.mgr->myTable->execAppoggio(cs, -1, false);
+                  g.app.runFrames(1);
+                  ASSERT_FALSE(g.reported("stands for no missing card"));
+                  cs.back()->setValoreOrd(9, 3);
+              },
+              "stands for no missing card"},
         Fault{"discard_taken_before_opening",
               [](WatchedGame& g) {
                   Giocatore& seat = *g.mgr->players[0];

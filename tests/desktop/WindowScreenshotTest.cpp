@@ -434,6 +434,133 @@ TEST_F(WindowScreenshots, At1280PixelsTheStockAndDiscardMoveIn) {
     EXPECT_GT(p.brightIn({6.6f, -0.9f}, {7.6f, -0.3f}), 10) << "the count above the stock";
 }
 
+// A raised card at the right end of the hand lies over the discard pile: a click on the
+// strip of it that reaches over the pile lowers the card again, and discards nothing.
+TEST_F(WindowScreenshots, AClickOnARaisedCardOverThePileReachesTheCard) {
+    struct Case {
+        const char* script;
+        const char* size;
+        int width, height;
+    };
+    for (const Case& c : {Case{"raised-1920", "1920x1080", 1920, 1080},
+                          Case{"raised-1280", "1280x720", 1280, 720}}) {
+        SCOPED_TRACE(c.size);
+        const auto dumps = scriptInWindow(c.script, c.size, 2, c.script);
+        ASSERT_EQ(dumps.size(), 2u);
+        EXPECT_EQ(dumps[0]["seats"][0]["selected"].size(), 1u);
+        EXPECT_EQ(dumps[1]["seats"][0]["selected"].size(), 0u);
+        EXPECT_EQ(dumps[1]["seats"][0]["hand"].size(), 14u) << "the click went to the pile";
+        EXPECT_EQ(dumps[1]["discard"].size(), 1u);
+        const Picture p(picturePath(c.script));
+        expectPicture(p, c.width, c.height);
+    }
+}
+
+// Twelve cards in a column end above a raised card of the hand: felt between them.
+TEST_F(WindowScreenshots, ALongColumnEndsAboveTheHand) {
+    const auto dumps = scriptInWindow("long-column", "1920x1080", 2, "long-column");
+    ASSERT_EQ(dumps.size(), 1u);
+    ASSERT_EQ(dumps[0]["table"][0].size(), 12u);
+    const Picture p(picturePath("long-column"));
+    expectPicture(p, 1920, 1080);
+    // At x -7.4 the column (from -8.52) and the raised second card (from -7.76) meet.
+    int feltRows = 0;
+    for (float y = -2.69f; y > -2.79f; y -= 0.01f)
+        feltRows += isFelt(p.at({-7.4f, y}));
+    EXPECT_GT(feltRows, 0) << "the column reaches over the raised card";
+    EXPECT_TRUE(isPaper(p.at({-7.76f, -2.0f}))) << "the column's last card";
+}
+
+bool isDark(Rgb c) {
+    return c.r + c.g + c.b < 150;
+}
+
+// At 1280 x 720 with four players the buttons stand left of the east hand, whose cards
+// show whole beside them.
+TEST_F(WindowScreenshots, At1280PixelsTheButtonsLeaveTheEastHandUncovered) {
+    scriptInWindow("dealt", "1280x720", 4, "dealt-1280x720");
+    const Picture p(picturePath("dealt-1280x720"));
+    expectPicture(p, 1280, 720);
+    EXPECT_EQ(p.countIn({8.0f, -0.3f}, {8.4f, 4.1f}, isDark), 0) << "a button over the east hand";
+    EXPECT_GT(p.countIn({6.9f, 3.2f}, {7.7f, 3.9f}, isDark), 100) << "the home button";
+}
+
+// The statistics panel lies inside the screen with a margin at 16:9, 4:3 and 20:9, and
+// its last row's figure stands inside it.
+TEST_F(WindowScreenshots, TheSummaryPanelLiesInsideTheScreen) {
+    struct Case {
+        const char* size;
+        int width, height;
+    };
+    for (const Case& c : {Case{"640x360", 640, 360}, Case{"1440x1080", 1440, 1080},
+                          Case{"2400x1080", 2400, 1080}, Case{"1280x720", 1280, 720}}) {
+        SCOPED_TRACE(c.size);
+        const std::string name = std::string("summary-") + c.size;
+        scriptInWindow("summary", c.size, 2, name);
+        const Picture p(picturePath(name));
+        expectPicture(p, c.width, c.height);
+        // Drawn at 0.9 of its 9 x 11 units: its foot at -4.95, the screen's at -5.4.
+        EXPECT_TRUE(isPaper(p.at({0.5f, -4.85f}))) << "the panel's foot";
+        EXPECT_FALSE(isPaper(p.at({0.5f, -5.15f}))) << "the panel runs to the edge";
+        EXPECT_FALSE(isPaper(p.at({4.3f, 0.0f}))) << "beside the panel";
+        // The last row's figure (0) at (-0.9, -4.23): ink on the white of its box.
+        const int ink = p.countIn({-1.05f, -4.45f}, {-0.75f, -4.0f},
+                                  [](Rgb x) { return x.r < 90 && x.g < 90 && x.b < 140; });
+        EXPECT_GT(ink, 5) << "the last row's figure";
+    }
+}
+
+// A refusal just before the win: the record panel that opens clears the banner.
+TEST_F(WindowScreenshots, APanelClearsTheBannerOfARefusal) {
+    const auto dumps = scriptInWindow("banner-before-win", "1920x1080", 2, "banner-before-win");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0]["banner"], "");
+    EXPECT_TRUE(dumps[0]["dealOver"]);
+    const Picture p(picturePath("banner-before-win"));
+    expectPicture(p, 1920, 1080);
+    // The banner's white letters would lie on the panel's cream at y -0.9.
+    EXPECT_EQ(p.countIn({-3.0f, -1.1f}, {3.0f, -0.7f},
+                        [](Rgb x) { return x.r > 250 && x.g > 250 && x.b > 250; }),
+              0);
+}
+
+// A joker laid by the west computer stands upright: the top of its figure (the jester's
+// cap, blue and red) shows at the top of the card, not its foot.
+TEST_F(WindowScreenshots, AJokerLaidByTheWestStandsUpright) {
+    const auto dumps = scriptInWindow("west-lays-a-joker", "1920x1080", 4, "west-joker");
+    ASSERT_EQ(dumps.size(), 1u);
+    ASSERT_EQ(dumps[0]["table"][0][0], 53) << "the joker heads column 0";
+    const Picture p(picturePath("west-joker"));
+    expectPicture(p, 1920, 1080);
+    const int blue =
+        p.countIn({-8.2f, 3.6f}, {-7.3f, 4.2f}, [](Rgb x) { return x.b > 120 && x.b > x.r + 40; });
+    EXPECT_GT(blue, 50) << "the cap of an upright joker";
+}
+
+// A joker's suit marker shows over its card in a set.
+TEST_F(WindowScreenshots, AJokersSuitMarkerShowsInItsSet) {
+    const auto dumps = scriptInWindow("joker-marker", "1920x1080", 2, "joker-marker");
+    ASSERT_EQ(dumps.size(), 1u);
+    const Picture p(picturePath("joker-marker"));
+    expectPicture(p, 1920, 1080);
+    const int red = p.countIn({-6.5f, 1.95f}, {-5.8f, 2.55f},
+                              [](Rgb x) { return x.r > 170 && x.g < 80 && x.b < 90; });
+    EXPECT_GT(red, 100) << "the heart the joker stands for";
+}
+
+// Four players: each computer hand's label with its count, and "Tocca a te" in gold on
+// the human's turn.
+TEST_F(WindowScreenshots, FourPlayersShowSeatLabelsAndWhoseTurnItIs) {
+    const auto dumps = scriptInWindow("dealt", "1920x1080", 4, "dealt-labels");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0]["current"], 0);
+    const Picture p(picturePath("dealt-labels"));
+    expectPicture(p, 1920, 1080);
+    EXPECT_GT(p.countIn({-1.0f, -2.7f}, {1.0f, -2.2f}, isGold), 200) << "Tocca a te";
+    for (float x : {-7.95f, 0.0f, 7.95f})
+        EXPECT_GT(p.brightIn({x - 0.6f, 4.7f}, {x + 0.6f, 5.0f}), 50) << "the label at " << x;
+}
+
 TEST_F(WindowScreenshots, TurnsPlayedWithMouseClicksEndAsTheyDoHeadless) {
     for (const char* name : {"human-turn", "melds"}) {
         SCOPED_TRACE(name);

@@ -5,6 +5,7 @@
 #include "match/MgrGame.h"
 #include "menus/BtnOrdina.h"
 #include "menus/BtnSound.h"
+#include "menus/GameLayout.h"
 #include "menus/PrefKeys.h"
 #include "menus/SceneDriver.h"
 
@@ -102,25 +103,20 @@ TEST(GameButtons, HomeLeavesForTheMenuAndTheNextGameStartsFresh) {
     EXPECT_EQ(game.idxCurrPl, 0);
 }
 
-TEST(GameButtons, OnlyA1280PixelScreenMovesTheButtons) {
-    const char* buttons[] = {"BtnHome", "BtnOrdina", "BtnSound"};
-    std::map<std::string, Vec3> scenePlaces;
-    {
-        SceneDriver d;
-        d.engine().loadScene(kGameScene);
-        for (const char* b : buttons)
-            scenePlaces[b] = d.object(b).localPosition();
-    }
-    for (Screen screen : {Screen{1280, 720}, Screen{1280, 800}, Screen{1279, 720},
-                          Screen{1281, 720}, Screen{1080, 1920}}) {
+TEST(GameButtons, EveryButtonTakesItsPlaceFromTheButtonTable) {
+    for (Screen screen :
+         {Screen{1920, 1080}, Screen{1280, 720}, Screen{1334, 750, 2}, Screen{2796, 1290, 3}}) {
         SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
         SceneDriver d(screen);
         d.engine().loadScene(kGameScene);
-        for (const char* b : buttons) {
-            const Vec3 p = d.object(b).localPosition();
-            EXPECT_FLOAT_EQ(p.x, screen.width == 1280 ? 7.75f : scenePlaces[b].x) << b;
-            EXPECT_FLOAT_EQ(p.y, scenePlaces[b].y) << b;
-            EXPECT_FLOAT_EQ(p.z, 0) << b;
+        for (const std::string& name : gameButtonNames()) {
+            const auto slot = gameButtonSlot(d.engine(), name);
+            ASSERT_TRUE(slot) << name;
+            const Node& button = d.object(name);
+            EXPECT_FLOAT_EQ(button.localPosition().x, slot->centre.x) << name;
+            EXPECT_FLOAT_EQ(button.localPosition().y, slot->centre.y) << name;
+            EXPECT_FLOAT_EQ(button.scale().x * button.sprite()->image.width() / 100, slot->side)
+                << name;
         }
     }
 }

@@ -21,6 +21,16 @@ TEST(Banner, ShowsForTwoAndAHalfSecondsWithTheWarning) {
     EXPECT_TRUE(s.app.audio().take().empty());
 }
 
+TEST(Banner, APanelThatOpensClearsIt) {
+    MessageScene s;
+    s.mgr->displayMessage("Scarto non ammesso !!", false);
+    s.app.runSeconds(1);
+    s.mgr->finePartita(-1, 3, -1, 2);
+    EXPECT_EQ(s.bannerText(), "") << "not over the statistics panel";
+    s.app.runSeconds(2);
+    EXPECT_EQ(s.bannerText(), "");
+}
+
 TEST(Banner, SaysNothingForAComputerSeat) {
     MessageScene s;
     s.app.prefs().setInt("soundOn", 1);

@@ -6,6 +6,7 @@
 
 #include "MessageScene.h"
 #include "messages/MgrDbFile.h"
+#include "messages/SummaryLayout.h"
 
 namespace trevolo {
 namespace {
@@ -21,11 +22,17 @@ std::string screenOf(Engine& e) {
         const Sprite* sprite = child->sprite();
         if (child->destroyed() || !sprite)
             continue;
-        if (sprite->image.texture == "Png/pnlInfo")
-            panels += "panel " + std::to_string(sprite->image.index) + "/" +
-                      std::to_string(sprite->drawOrder);
-        else if (sprite->image.texture == "Png/cifre")
-            rows[child->localPosition().y].push_back(child.get());
+        if (sprite->image.texture != "Png/pnlInfo")
+            continue;
+        panels += "panel " + std::to_string(sprite->image.index) + "/" +
+                  std::to_string(sprite->drawOrder);
+        // The digits lie on the panel, which is drawn scaled down to fit every screen.
+        EXPECT_FLOAT_EQ(child->scale().x, summary::kPanelScale);
+        for (const auto& digit : child->children()) {
+            if (!digit->destroyed() && digit->sprite() &&
+                digit->sprite()->image.texture == "Png/cifre")
+                rows[digit->localPosition().y].push_back(digit.get());
+        }
     }
     std::string text = panels.empty() ? "nothing" : panels;
     for (auto& [y, digits] : rows) {

@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
+#include <set>
+#include <string>
 
+#include "rules/ReferenceSearch.h"
 #include "rules/TestCards.h"
 #include "rules/Trevolo.h"
 
@@ -28,21 +32,27 @@ struct JudgeCase {
 
 class JudgeTable : public testing::TestWithParam<JudgeCase> {};
 
+// The game's judgement and the step-by-step one of the test reference agree on every case;
+// the judgement that writes nothing gives the same points.
 TEST_P(JudgeTable, PointsAndPlaces) {
     const JudgeCase& c = GetParam();
-    CardPool pool;
-    auto cs = pool.group(c.group);
-    if (c.frozenJoker) {
-        Card* j = cs.back();
-        j->setValoreOrd(*c.frozenJoker, cs.front()->seme);
-        j->setValoreOrdFreez();
-    }
-    EXPECT_EQ(Trevolo::chkCombinaziona(cs), c.points);
-    for (const Placed& p : c.placed) {
-        SCOPED_TRACE(p.idx);
-        EXPECT_EQ(cs[p.idx]->valoreOrd, p.ordRank);
-        EXPECT_EQ(cs[p.idx]->mySemeOrder, p.ordSuit);
-        EXPECT_EQ(cs[p.idx]->isJollyTris, p.inSet);
+    for (auto* judge : {&Trevolo::chkCombinaziona, &reference::chkCombinaziona}) {
+        SCOPED_TRACE(judge == &Trevolo::chkCombinaziona ? "game" : "reference");
+        CardPool pool;
+        auto cs = pool.group(c.group);
+        if (c.frozenJoker) {
+            Card* j = cs.back();
+            j->setValoreOrd(*c.frozenJoker, cs.front()->seme);
+            j->setValoreOrdFreez();
+        }
+        EXPECT_EQ(Trevolo::pointsOf(cs), c.points);
+        EXPECT_EQ(judge(cs), c.points);
+        for (const Placed& p : c.placed) {
+            SCOPED_TRACE(p.idx);
+            EXPECT_EQ(cs[p.idx]->valoreOrd, p.ordRank);
+            EXPECT_EQ(cs[p.idx]->mySemeOrder, p.ordSuit);
+            EXPECT_EQ(cs[p.idx]->isJollyTris, p.inSet);
+        }
     }
 }
 
@@ -77,7 +87,15 @@ INSTANTIATE_TEST_SUITE_P(
         JudgeCase{"4c 5c 6c X", 15, {{3, 7, 0, false}}, 7}, JudgeCase{"5c 6c 8c X", 0, {}, 4},
         JudgeCase{"5c 6c 7c X", 18, {{3, 4, 0, false}}, 4},
         // A natural card of the rank a frozen joker stands for: that rank would stand twice.
-        JudgeCase{"5c 6c 7c X", 0, {}, 7}, JudgeCase{"4c 5c 6c X", 0, {}, 4}));
+        JudgeCase{"5c 6c 7c X", 0, {}, 7}, JudgeCase{"4c 5c 6c X", 0, {}, 4},
+        // Thirteen places at most: the ace stands low or high, and a joker makes no 14th.
+        JudgeCase{"Ac 2c 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc", 85, {{0, 1, 0, false}}},
+        JudgeCase{"2c 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc X", 94, {{12, 14, 0, false}}},
+        JudgeCase{"Ac 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc X", 85, {{12, 2, 0, false}}},
+        JudgeCase{"Ac 2c 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc X", 85, {{12, 13, 0, false}}},
+        JudgeCase{"Ac 2c 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc X", 0, {}},
+        JudgeCase{"Ac 2c 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc X", 0, {}, 14},
+        JudgeCase{"Ac 2c 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc Y", 0, {}, 1}));
 
 struct PlayCase {
     const char* group;
@@ -133,6 +151,48 @@ INSTANTIATE_TEST_SUITE_P(
                     JokerCase{"7c 7h 7d Y", "7s", 3}, JokerCase{"7c 7h 7d Y", "7c'", -1},
                     JokerCase{"7c 7h 7d", "7s", -1}));
 
+// Asking whether a card fits a table meld changes nothing in it: the meld's joker still
+// stands for the card it was laid as, and exactly that card takes it back.
+struct ProbeCase {
+    const char* meld;
+    const char* probe;  // tried against the meld, not attached
+    const char* card;
+    int index;
+};
+
+class ProbeTable : public testing::TestWithParam<ProbeCase> {};
+
+TEST_P(ProbeTable, TryingACardLeavesTheJokerStandingForItsCard) {
+    const ProbeCase& c = GetParam();
+    CardPool pool;
+    auto meld = laid(pool, c.meld);
+    auto candidate = meld;
+    candidate.push_back(pool.make(c.probe));
+    Trevolo::sortCardsByValore(candidate);
+    Trevolo::pointsOf(candidate);
+    EXPECT_EQ(Trevolo::chkGetJolly(meld, pool.make(c.card)), c.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Probes, ProbeTable,
+    testing::Values(
+        // Four cards with the joker: the fifth would make no set, yet must not unsettle it.
+        ProbeCase{"9c 9s 9d X", "9h", "9h'", 3}, ProbeCase{"9c 9s 9d X", "9h", "9d'", -1},
+        // Three cards: the joker's suit would be another once the probe joined.
+        ProbeCase{"9c 9s X", "9h", "9h'", 2}, ProbeCase{"9c 9s X", "9h", "9d'", -1},
+        ProbeCase{"9c 9s X", "9d", "9h'", 2},
+        // A run's joker and its ace keep their places too.
+        ProbeCase{"Qd Kd X", "Jd", "Ad", 2}, ProbeCase{"Ac 3c X", "4c", "2c", 2}));
+
+TEST(JokerTakeBack, AskingLeavesTheAceAsItWas) {
+    CardPool pool;
+    auto meld = laid(pool, "Jd Qd Kd X");
+    Card* ace = pool.make("Ad");
+    EXPECT_EQ(Trevolo::findJolly(meld, ace), 3);
+    EXPECT_EQ(ace->valoreOrd, -1);
+    EXPECT_EQ(ace->mySemeOrder, -1);
+}
+
 TEST(JokerTakeBack, AnAceTakesTheJokerAboveTheKingAndCountsHigh) {
     CardPool pool;
     auto meld = laid(pool, "Jd Qd Kd X");
@@ -141,6 +201,52 @@ TEST(JokerTakeBack, AnAceTakesTheJokerAboveTheKingAndCountsHigh) {
     EXPECT_EQ(Trevolo::chkGetJolly(meld, ace), 3);
     EXPECT_EQ(ace->valoreOrd, 14);
     EXPECT_EQ(ace->mySemeOrder, 3);
+}
+
+// The game's judgement against the reference's on random groups in rank order, mostly of
+// one suit, some with a joker lying frozen at some place as on the table.
+TEST(JudgeDifferential, RandomGroups) {
+    std::mt19937 rng(20261223u);
+    const auto pick = [&rng](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(rng);
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const int size = pick(2, 15);
+        const int suit = pick(0, 3);
+        std::set<int> codes;
+        while (int(codes.size()) < size) {
+            const int r = pick(0, 9);
+            const int deck = pick(0, 1) * 54;
+            if (r == 0)
+                codes.insert(pick(53, 54) + deck);
+            else if (r < 8)
+                codes.insert(suit * 13 + pick(1, 13) + deck);
+            else
+                codes.insert(pick(0, 3) * 13 + pick(1, 13) + deck);
+        }
+        const int frozenAt = pick(0, 2) == 0 ? pick(1, 14) : 0;
+        std::string outcome[2];
+        for (int k = 0; k < 2; ++k) {
+            CardPool pool;
+            std::vector<Card*> cs;
+            for (int code : codes)
+                cs.push_back(pool.fromCode(code));
+            Trevolo::sortCardsByValore(cs);
+            if (frozenAt && cs.back()->valore == Trevolo::VAL_JOLLY) {
+                cs.back()->setValoreOrd(frozenAt, suit);
+                cs.back()->setValoreOrdFreez();
+            }
+            const int points =
+                k == 0 ? Trevolo::chkCombinaziona(cs) : reference::chkCombinaziona(cs);
+            outcome[k] = test::kinds(cs) + " -> " + std::to_string(points);
+            if (points > 0) {
+                for (const Card* c : cs)
+                    outcome[k] += " " + std::to_string(c->valoreOrd) + "/" +
+                                  std::to_string(c->mySemeOrder) + (c->isJollyTris ? "t" : "");
+            }
+        }
+        ASSERT_EQ(outcome[0], outcome[1]) << "frozen at " << frozenAt;
+    }
 }
 
 std::string sortedBy(std::vector<Card*> cs, bool table) {

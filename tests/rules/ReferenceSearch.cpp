@@ -111,6 +111,164 @@ void useDuplicateScan(bool on) {
     duplicateScan = on;
 }
 
+namespace {
+
+constexpr int kJolly = Trevolo::VAL_JOLLY;
+
+int setValue(int rank) {
+    return rank == 1 ? 11 : std::min(rank, 10);
+}
+
+void place(Card* c, int ordRank, int ordSuit, bool inSet) {
+    c->setValoreOrd(ordRank, ordSuit);
+    c->setIsJollyTris(inSet);
+}
+
+}  // namespace
+
+int chkCombinaziona(const CardGroup& cs) {
+    const int n = int(cs.size());
+    if (n < 2 || cs[0]->valore == kJolly)
+        return 0;
+    Card* c0 = cs[0];
+    Card* c1 = cs[1];
+    Card* last = cs[n - 1];
+
+    // Step 1: kind and start.
+    const bool isSet = c0->valore == c1->valore;
+    int start = 1;
+    int cur = c0->valore;
+    int suit = c0->seme;
+    int points = 0;
+    if (isSet) {
+        points = setValue(cur);
+    } else {
+        if (c0->valore == 1) {
+            start = 2;
+            cur = c1->valore;
+            suit = c1->seme;
+        }
+        points = std::min(cur, 10);
+    }
+    int jokers = 0;
+    bool placed = false;
+
+    if (isSet) {
+        // Step 2: a set.
+        for (int i = start; i < n; ++i) {
+            Card* x = cs[i];
+            if (x->valore == cur && x->seme != suit) {
+                suit = x->seme;
+                points += setValue(cur);
+            } else if (x->valore == kJolly) {
+                place(x, cur, 5, true);
+                points += setValue(cur);
+                ++jokers;
+            } else {
+                points = 0;
+                break;
+            }
+        }
+    } else {
+        // Step 3: a run.
+        for (int i = start; i < n; ++i) {
+            Card* x = cs[i];
+            if (x->seme == suit) {
+                if (x->valore == cur + 1) {
+                    cur = x->valore;
+                    points += std::min(cur, 10);
+                } else if (!placed && x->valore == cur + 2 && last->valore == kJolly &&
+                           (!last->isJollyUse() || last->getMyValoreOrdFreez() == cur + 1)) {
+                    place(last, x->valore - 1, suit, false);
+                    points += std::min(x->valore, 10) + std::min(x->valore - 1, 10);
+                    cur = x->valore;
+                    placed = true;
+                } else {
+                    return 0;
+                }
+                continue;
+            }
+            if (x->valore != kJolly)
+                return 0;
+            ++jokers;
+            if (placed || x->isJollyUse())
+                continue;
+            int rank = cur + 1;
+            int value = std::min(rank, 10);
+            if (cur == 12) {
+                rank = 13;
+                value = 10;
+            } else if (cur == 13 && start == 1) {
+                rank = 14;
+                value = 10;
+            } else if (cur == 13 && start == 2) {
+                rank = c1->valore - 1;
+                value = std::min(rank, 10);
+            } else if (c0->valore == 1 && cur == 3 && cs[i - 2]->valore != 2) {
+                rank = 2;
+                value = 2;
+            }
+            place(x, rank, suit, false);
+            points += value;
+            placed = true;
+        }
+
+        // Step 4: the put-aside ace.
+        if (start == 2) {
+            const Card* beforeLast = cs[n - 2];
+            if (c0->seme != c1->seme) {
+                points = 0;
+            } else if (c1->valore == 2 ||
+                       (c1->valore == 3 && last->valore == kJolly && last->getMyValoreOrd() == 2)) {
+                place(c0, 1, c0->seme, false);
+                points += 1;
+            } else if (last->valore == 13 || beforeLast->valore == 13 ||
+                       (beforeLast->valore == 12 && last->valore == kJolly &&
+                        last->getMyValoreOrd() == 13)) {
+                place(c0, 14, c0->seme, false);
+                points += 10;
+            } else {
+                points = 0;
+            }
+        }
+
+        // Mend: a joker frozen at a rank that a natural card of the run holds is no meld.
+        for (const Card* j : cs) {
+            if (j->valore != kJolly || !j->isJollyUse())
+                continue;
+            for (const Card* y : cs) {
+                const int rank = y->valore == 1 ? y->getMyValoreOrd() : y->valore;
+                if (y->valore != kJolly && rank == j->getMyValoreOrdFreez())
+                    points = 0;
+            }
+        }
+    }
+
+    // Step 5: the suit of a joker in a set.
+    if (isSet && jokers == 1 && n <= 4) {
+        int s = 0;
+        while (s < 4 && std::any_of(cs.begin(), cs.end(), [s](const Card* c) {
+                   return c->valore != kJolly && c->seme == s;
+               }))
+            ++s;
+        for (Card* c : cs) {
+            if (c->valore == kJolly) {
+                place(c, c0->valore, s, true);
+                break;
+            }
+        }
+    }
+
+    // Step 6: limits, and the mend: a run has thirteen places at most.
+    if (isSet && n >= 5)
+        points = 0;
+    if (jokers > 1)
+        points = 0;
+    if (!isSet && n > 13)
+        points = 0;
+    return points;
+}
+
 MeldList getComPoss(const CardGroup& setC, int numInit) {
     return generate(setC, numInit, duplicateScan);
 }
@@ -135,7 +293,7 @@ bool chkEsisteGood(const MeldList& comSave, CardGroup& newComb) {
 
 int chkGiocata(const CardGroup& comStart, const CardGroup& setCard, MeldList& retComb,
                CardGroup& retCardKo) {
-    const int a = Trevolo::chkCombinaziona(comStart);
+    const int a = chkCombinaziona(comStart);
     if (a == 0)
         return 0;
     retComb.push_back(comStart);
@@ -158,7 +316,7 @@ int chkGiocata(const CardGroup& comStart, const CardGroup& setCard, MeldList& re
 
 int chkGiocataAuto(const CardGroup& comStart, const CardGroup& setCard, MeldList& retComb,
                    CardGroup& retCardKo) {
-    const int a = Trevolo::chkCombinaziona(comStart);
+    const int a = chkCombinaziona(comStart);
     if (a == 0)
         return 0;
     retComb.push_back(comStart);

@@ -42,5 +42,9 @@ expect_refused rules split
 expect_refused rules judge x
 expect_refused rules
 expect_refused rules split $(seq 1 65)
+# Past the search's bound, refused at once rather than running for minutes.
+expect_refused rules split $(seq 1 23)
+expect_refused rules auto --opened $(seq 1 40)
+expect_out '{"melds":[[1,2,3],[14,15,16],[4,5,6],[17,18,19],[7,8,9],[20,21,22],[10,11,12,13]],"points":130}' rules split $(seq 1 22)
 
 exit $((failures > 0))

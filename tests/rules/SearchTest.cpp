@@ -114,6 +114,27 @@ TEST(Search, WritesNothingIntoTheCards) {
     }
 }
 
+TEST(GetCombinazioni, NoRunOfFourteenCards) {
+    // Ace to king and a joker split into smaller melds, but is never one.
+    const char* cards = "Ac 2c 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc X Ks";
+    for (auto* getCombinazioni : {&Trevolo::getCombinazioni, &reference::getCombinazioni}) {
+        for (int tipoGio : {1, 2}) {
+            CardPool pool;
+            MeldList melds;
+            CardGroup left;
+            EXPECT_EQ(getCombinazioni(pool.group(cards), melds, left, 14, tipoGio), 0);
+            EXPECT_TRUE(melds.empty());
+        }
+    }
+    for (const Search& s : kSearches) {
+        SCOPED_TRACE(s.name);
+        CardPool pool;
+        CardGroup ko;
+        EXPECT_EQ(kinds(s.findAuto(pool.group(cards), ko, true)),
+                  "[Ac Tc Jc Qc Kc][2c 3c 4c][5c 6c 7c][8c 9c X]");
+    }
+}
+
 TEST(GetCombinazioni, GreedyLeftoversKeepTheirOrder) {
     // Left beside the first meld, the cards keep the hand's order; left deeper, rank order.
     CardPool pool;

@@ -106,9 +106,13 @@ TEST(MyTable, CardDistanceShrinksWithTheColumn) {
     struct Case {
         int n;
         float distance;
-    } cases[] = {{3, 0.83f}, {7, 0.83f}, {8, 0.53f}, {12, 0.53f}, {13, 0.46f}};
+        float laid;  // what the column uses: closer where it would reach over the hand
+    } cases[] = {{3, 0.83f, 0.83f},      {7, 0.83f, 0.83f},       {8, 0.53f, 0.53f},
+                 {10, 0.53f, 0.53f},     {11, 0.53f, 4.99f / 10}, {12, 0.53f, 4.99f / 11},
+                 {13, 0.46f, 4.99f / 12}};
     for (const Case& c : cases) {
         TableScene s;
+        EXPECT_FLOAT_EQ(s.table->cardDistance(c.n), c.distance) << c.n;
         std::vector<Card*> meld;
         for (int i = 0; i < c.n; ++i)
             meld.push_back(&s.card(13 - i % 13 + (i >= 13 ? 54 : 0)));
@@ -116,7 +120,7 @@ TEST(MyTable, CardDistanceShrinksWithTheColumn) {
         s.settle();
         const auto& col = s.table->getColApp(0);
         for (int i = 0; i < c.n; ++i) {
-            EXPECT_NEAR(at(col[i]).y, 3.31f - c.distance * i, 1e-4) << c.n << " card " << i;
+            EXPECT_NEAR(at(col[i]).y, 3.31f - c.laid * i, 1e-4) << c.n << " card " << i;
             EXPECT_EQ(col[i]->myObj->sprite()->drawOrder, 10 + i);
         }
     }
@@ -132,7 +136,7 @@ TEST(MyTable, LaidCardsAreFaceUpUnselectableAndKnowTheirColumn) {
         EXPECT_EQ(c->getMyCol(), 1);
         EXPECT_FALSE(c->isSelection);
         EXPECT_EQ(c->myObj->sprite()->image.texture, "Png/cards");
-        EXPECT_FLOAT_EQ(c->myObj->rotation(), 90);
+        EXPECT_FLOAT_EQ(c->myObj->rotation(), 0) << "a sideways card stands upright";
     }
 }
 

@@ -45,6 +45,10 @@ double textWidth(cairo_t* cr, const std::string& text, const TextStyle& style) {
     return extents(cr, text, style).width;
 }
 
+double textHeight(cairo_t* cr, const std::string& text, const TextStyle& style) {
+    return extents(cr, text, style).height;
+}
+
 TextStyle fitted(cairo_t* cr, const std::string& text, TextStyle style, double maxWidth) {
     const double w = textWidth(cr, text, style);
     if (w > maxWidth && w > 0)

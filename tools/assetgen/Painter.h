@@ -26,6 +26,8 @@ struct TextStyle {
 
 // Width of the text's ink at the style's size.
 double textWidth(cairo_t* cr, const std::string& text, const TextStyle& style);
+// Height of the text's ink at the style's size.
+double textHeight(cairo_t* cr, const std::string& text, const TextStyle& style);
 // The largest size not above style.size at which the text fits maxWidth.
 TextStyle fitted(cairo_t* cr, const std::string& text, TextStyle style, double maxWidth);
 

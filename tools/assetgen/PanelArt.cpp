@@ -25,9 +25,18 @@ double panelY(double units) {
 // A digit image is 16 x 24 nominal pixels; its figure fills about 82% of the height.
 constexpr double kDigitHalfWidth = 16 * kDigitScale / 2;
 constexpr double kFigureHalfHeight = 24 * kDigitScale * 0.82 / 2;
-constexpr double kFrameWidth = 4;  // thin, as the last row's figures come close to the edge
+constexpr double kFrameWidth = 4;
 
 const Rgba kInk = hex(0x1F3A2B);
+// Every caption is at least this big, so that it reads on the smallest screens.
+constexpr double kCaptionSize = 46;
+
+// The smallest cap height of the captions painted on the current panel.
+double smallestCap = 0;
+void noteCaption(cairo_t* cr, const TextStyle& style) {
+    const double cap = textHeight(cr, "H", style);
+    smallestCap = smallestCap > 0 ? std::min(smallestCap, cap) : cap;
+}
 const Rgba kGold = hex(0xC9A227);
 
 void panelOutline(cairo_t* cr) {
@@ -50,7 +59,8 @@ void panelFrame(cairo_t* cr) {
 void header(cairo_t* cr, int index) {
     const TextStyle title = fitted(cr, panelTitle(index), {76, Weight::Bold, hex(0xFFF3C4)}, 780);
     textOutlined(cr, panelTitle(index), kPanelW / 2, 94, title, hex(0x0D2A19), 5);
-    const TextStyle sub = fitted(cr, panelSubtitle(index), {40, Weight::Bold, kInk}, 800);
+    const TextStyle sub = fitted(cr, panelSubtitle(index), {kCaptionSize, Weight::Bold, kInk}, 800);
+    noteCaption(cr, sub);
     textCentered(cr, panelSubtitle(index), kPanelW / 2, 218, sub);
     cairo_move_to(cr, 160, 258);
     cairo_line_to(cr, kPanelW - 160, 258);
@@ -134,22 +144,25 @@ void recordPanel(cairo_t* cr, int index) {
     else
         stopwatch(cr, kPanelW / 2, 440);
     const TextStyle caption = fitted(cr, panelCaption(index), {58, Weight::Bold, kInk}, 820);
+    noteCaption(cr, caption);
     textCentered(cr, panelCaption(index), kPanelW / 2, 640, caption);
     const double y = panelY(kRecordY);
     const double left = panelX(kRecordX) - kDigitHalfWidth - 26;
     valueBox(cr, left, y - 48, 300, 96);
-    textAt(cr, streak ? "Serie:" : "Turni:", left - 24, y + 17, TextStyle{50, Weight::Bold, kInk},
-           Anchor::Right);
+    const TextStyle label{50, Weight::Bold, kInk};
+    noteCaption(cr, label);
+    textAt(cr, streak ? "Serie:" : "Turni:", left - 24, y + 17, label, Anchor::Right);
 }
 
 // A caption left of its value box, on one line or, when too long, two broken at the space
 // nearest the middle; centred on the row either way.
 void rowCaption(cairo_t* cr, const std::string& text, double y, double width,
                 const TextStyle& caption) {
-    constexpr double kLeft = 30;
+    constexpr double kLeft = 26;
     // Text widths do not scale quite in step with the size, so a fitted line may run over
     // by a hair.
     if (textWidth(cr, text, caption) <= width * 1.02) {
+        noteCaption(cr, caption);
         textAt(cr, text, kLeft, y + caption.size * 0.36, caption, Anchor::Left);
         return;
     }
@@ -160,15 +173,16 @@ void rowCaption(cairo_t* cr, const std::string& text, double y, double width,
         cut = after;
     const TextStyle fit =
         fitted(cr, text.substr(0, cut), fitted(cr, text.substr(cut + 1), caption, width), width);
+    noteCaption(cr, fit);
     textAt(cr, text.substr(0, cut), kLeft, y - 0.12 * fit.size, fit, Anchor::Left);
     textAt(cr, text.substr(cut + 1), kLeft, y + 0.84 * fit.size, fit, Anchor::Left);
 }
 
-// The rest (played less won) closes the table as a footer across the panel's foot, which
-// leaves its figures, close to the edge, room above and either side.
+// The rest (played less won) closes the table as a footer across the panel's foot, tall
+// enough for its caption on two lines and its figures well above the frame.
 void statisticsFooter(cairo_t* cr, double boxLeft, double captionWidth, const TextStyle& caption) {
     const double y = panelY(kStatsRowY[3]);
-    const double top = y - kFigureHalfHeight - 12;
+    const double top = y - std::max(kFigureHalfHeight, 0.9 * caption.size) - 10;
     cairo_save(cr);
     panelOutline(cr);
     cairo_clip(cr);
@@ -193,10 +207,9 @@ void statisticsPanel(cairo_t* cr) {
     for (int suit = 0; suit < 4; ++suit)
         drawSuit(cr, suit, kPanelW / 2 + (suit - 1.5) * 120, 430, 80, suitColor(suit));
     const double boxLeft = panelX(kStatsX) - kDigitHalfWidth - 16;
-    const double captionWidth = boxLeft - 24 - 30;
-    // The footer has room for one line only; every caption takes the size it fits at.
-    const TextStyle caption =
-        fitted(cr, statisticsRowCaption(3), TextStyle{34, Weight::Bold, kInk}, captionWidth);
+    const double captionWidth = boxLeft - 16 - 26;
+    // A caption too long for one line breaks in two (rowCaption); all share one size.
+    const TextStyle caption{kCaptionSize, Weight::Bold, kInk};
     // Boxes centred on their figures, as tall as the closest two rows allow.
     double pitch = kPanelH;
     for (int row = 0; row + 1 < 3; ++row)
@@ -236,7 +249,8 @@ const char* statisticsRowCaption(int row) {
     return rows[row];
 }
 
-void paintSummaryPanel(cairo_t* cr, int index) {
+double paintSummaryPanel(cairo_t* cr, int index) {
+    smallestCap = 0;
     panelFrame(cr);
     header(cr, index);
     if (index % 3 == 2)
@@ -247,6 +261,7 @@ void paintSummaryPanel(cairo_t* cr, int index) {
     setColor(cr, kGold);
     cairo_set_line_width(cr, kFrameWidth);
     cairo_stroke(cr);
+    return smallestCap;
 }
 
 void paintDigit(cairo_t* cr, int digit) {

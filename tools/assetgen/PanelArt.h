@@ -5,11 +5,14 @@
 namespace trevolo::art {
 
 inline constexpr double kPanelW = 900;
-inline constexpr double kPanelH = 1000;
+// Taller than the table's digits reach, so the last row has room above the frame; the
+// game draws the panel scaled down (summary::kPanelScale) to leave a margin on screen.
+inline constexpr double kPanelH = 1100;
 
 // Panel `index` of the summary sheet: 0..2 for two players, 3..5 for four; within each
 // three, the consecutive-wins record, the fewest-turns record and the statistics.
-void paintSummaryPanel(cairo_t* cr, int index);
+// Returns the cap height of its smallest caption, in nominal pixels.
+double paintSummaryPanel(cairo_t* cr, int index);
 void paintDigit(cairo_t* cr, int digit);
 void paintAdCard(cairo_t* cr, double w, double h);
 

@@ -107,7 +107,8 @@ WebApp::WebApp(const WebOptions& options)
     prefs_ = std::make_unique<FilePreferences>(files_, kPrefsFile);
     canvasSize(canvasWidth_, canvasHeight_);
     // The layout is chosen once, for landscape, even on a page opened upright.
-    Screen screen{std::max(canvasWidth_, canvasHeight_), std::min(canvasWidth_, canvasHeight_)};
+    Screen screen{std::max(canvasWidth_, canvasHeight_), std::min(canvasWidth_, canvasHeight_),
+                  canvasDensity()};
     Services services;
     services.prefs = prefs_.get();
     services.files = &files_;

@@ -1,0 +1,87 @@
+#include "menus/GameLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "menus/ScreenFit.h"
+
+namespace trevolo {
+
+namespace {
+
+// Clear of the east hand's left edge (its cards stand at x 9.6, or 9.0 on 1280-pixel
+// screens, 1.04 either side), of the north hand's lower edge (y 5.3 less 1.04) and of the
+// stock's count label, with a small margin.
+constexpr float kMargin = 0.12f;
+constexpr float kEastHandLeft = 9.6f - 1.04f;
+constexpr float kEastHandLeft1280 = 9.0f - 1.04f;
+constexpr float kNorthHandBottom = 5.3f - 1.04f;
+constexpr float kCountLabelTop = kCountLabelY + 0.2f;
+// The art's own size, and the least room between buttons, in scene units.
+constexpr float kNominalSide = 1.0f;
+constexpr float kMinGap = 0.2f;
+
+struct Grid {
+    float side, gap, right, top;
+    int rows;
+};
+
+Grid gridFor(const Engine& engine) {
+    const Screen& screen = engine.screen();
+    // Device pixels per scene unit, then CSS pixels turned into scene units.
+    const float pixelsPerUnit = float(screen.height) / (2.0f * engine.camera().viewSize);
+    const float cssUnit = screen.density / pixelsPerUnit;
+    Grid g;
+    g.side = std::max(kNominalSide, kMinTapCss * cssUnit);
+    g.gap = std::max(kMinGap, kTapGapCss * cssUnit);
+    g.right = (isLayout1280(engine) ? kEastHandLeft1280 : kEastHandLeft) - kMargin;
+    g.top = kNorthHandBottom - kMargin;
+    const float bottom = kCountLabelTop + kMargin;
+    g.rows = std::max(1, int(std::floor((g.top - bottom + g.gap) / (g.side + g.gap))));
+    return g;
+}
+
+}  // namespace
+
+const std::vector<std::string>& gameButtonNames() {
+    static const std::vector<std::string> names = {"BtnHome", "BtnOrdina", "BtnSound"};
+    return names;
+}
+
+const std::vector<MenuButtonPlace>& menuButtonPlaces() {
+    static const std::vector<MenuButtonPlace> places = {
+        {"Btn2Pl", {-2.3f, -0.2f}}, {"Btn4Pl", {2.3f, -0.2f}}, {"BtnPlay", {0, -2.8f}}};
+    return places;
+}
+
+Vec2 menuButtonPlace(const std::string& name) {
+    for (const MenuButtonPlace& p : menuButtonPlaces()) {
+        if (name == p.name)
+            return p.centre;
+    }
+    return {};
+}
+
+std::optional<ButtonSlot> gameButtonSlot(const Engine& engine, const std::string& name) {
+    const auto& names = gameButtonNames();
+    const auto found = std::find(names.begin(), names.end(), name);
+    if (found == names.end())
+        return std::nullopt;
+    const int index = int(found - names.begin());
+    const Grid g = gridFor(engine);
+    const int column = index / g.rows;
+    const int row = index % g.rows;
+    const float pitch = g.side + g.gap;
+    return ButtonSlot{
+        {g.right - g.side / 2 - float(column) * pitch, g.top - g.side / 2 - float(row) * pitch},
+        g.side};
+}
+
+float gameButtonsLeftEdge(const Engine& engine) {
+    const Grid g = gridFor(engine);
+    const int count = int(gameButtonNames().size());
+    const int columns = (count + g.rows - 1) / g.rows;
+    return g.right - float(columns) * g.side - float(columns - 1) * g.gap;
+}
+
+}  // namespace trevolo

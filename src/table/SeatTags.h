@@ -1,0 +1,47 @@
+#pragma once
+#include <array>
+#include <functional>
+
+#include "cards/DeckPl.h"
+#include "platform/Node.h"
+#include "table/MyTable.h"
+
+namespace trevolo {
+
+// In a four-player match the west and east bands lie under their half-hidden hands, so
+// beside each computer hand a small label names the seat and the cards it holds, lit while
+// it has the turn, and "Tocca a te" stands above the human's hand on the human's turn. The
+// band stays as it is; these only add to it. They change only when a hand or the turn
+// does, never on their own.
+class SeatTags : public Behaviour {
+  public:
+    // Where each label stands, in scene units (the corners free of cards, and the visible
+    // strip of the north hand).
+    static constexpr Vec2 kWestAt{-7.95f, 4.85f};
+    static constexpr Vec2 kNorthAt{0.0f, 4.85f};
+    static constexpr Vec2 kEastAt{7.95f, 4.85f};
+    static constexpr Vec2 kYourTurnAt{0.0f, -2.45f};
+    static constexpr unsigned kLit = 0xFFD45EFF;
+    static constexpr unsigned kDim = 0xE8E8E8FF;
+
+    // The table whose band they follow, the player count and the four seats' hands (seat
+    // order), asked for when the scene has started.
+    MyTable* table = nullptr;
+    std::function<int()> players;
+    std::function<std::array<DeckPl*, 4>()> hands;
+
+    void start() override;
+
+    // The label of a seat (1..3), or "Tocca a te" for seat 0; none in a two-player match.
+    Node* labelOf(int seat) const { return labels_[seat]; }
+
+  private:
+    void showCount(int seat);
+    void showTurn(int seat);
+
+    std::array<DeckPl*, 4> hands_{};
+    std::array<Node*, 4> labels_{};
+    int active_ = -1;
+};
+
+}  // namespace trevolo

@@ -4,6 +4,7 @@
 #include "match/Hint.h"
 #include "match/MgrGame.h"
 #include "match/SelectionPoints.h"
+#include "menus/GameLayout.h"
 #include "menus/PrefKeys.h"
 #include "menus/RulesScreen.h"
 #include "menus/StatsScreen.h"
@@ -28,12 +29,31 @@ Node& label(Node& root, const char* name, Vec3 at, float size, TextAlign align) 
     return object;
 }
 
+// A round button takes its place in the game's button table once its name is listed there
+// (GameLayout.h); until then it stays where it was made.
+class PlaceFromButtonTable : public Behaviour {
+  public:
+    explicit PlaceFromButtonTable(Node& button) : button_(button) {}
+    void start() override {
+        const auto slot = gameButtonSlot(engine(), button_.name());
+        if (!slot)
+            return;
+        node().setLocalPosition({slot->centre.x, slot->centre.y, 0});
+        button_.setScale({slot->side, slot->side});
+        if (Node* words = node().findChild("words"); words && words->label())
+            words->label()->size = slot->side * 0.4f;
+    }
+
+  private:
+    Node& button_;
+};
+
 // Shown only while the human may act on its turn: a hint at any other time would be a
 // guess about a position that is about to change.
 void addHintButton(Node& root, MgrGame& mgrGame, HintAdvisor& advisor) {
     Node& button =
-        makeTextButton(root, "BtnSuggerimento", "Suggerimento", {5.1f, -0.3f, 0},
-                       {3.4f, kButtonHeight}, kButtonOrder, [&advisor] { advisor.showHint(); });
+        makeTextButton(root, "BtnSuggerimento", "Suggerimento", {4.05f, -0.3f, 0},
+                       {3.1f, kButtonHeight}, kButtonOrder, [&advisor] { advisor.showHint(); });
     Node& box = buttonBox(button);
     const Image base = button.sprite()->image;
     std::function<void()> handler = [&advisor] { advisor.showHint(); };
@@ -78,8 +98,10 @@ void addGameAids(Node& root, MgrGame& mgrGame, bool buttons) {
 
     if (!buttons)
         return;
-    makeRoundButton(root, "BtnRegole", "?", {7.95f, 4.76f, 0}, kRoundSize, kButtonOrder,
-                    [&engine] { RulesScreen::open(engine); });
+    // Above the pile, left of the stock's count and the button column; the hint beside it.
+    Node& rules = makeRoundButton(root, "BtnRegole", "?", {6.4f, -0.3f, 0}, kRoundSize,
+                                  kButtonOrder, [&engine] { RulesScreen::open(engine); });
+    buttonBox(rules).add<PlaceFromButtonTable>(rules);
     addHintButton(root, mgrGame, advisor);
 }
 

@@ -1,20 +1,22 @@
 #include "match/DealResult.h"
 
 #include "platform/Resources.h"
+#include "messages/SummaryLayout.h"
 #include "players/Giocatore.h"
 
 namespace trevolo {
 
 namespace {
 // Above the panels (200, 300) and their digits (301), in the band every panel leaves free
-// between its subtitle and its picture.
+// under its subtitle's rule and above its picture (the art's 262 to 305 px of 1100, at the
+// panels' scale), across the panel's inner width.
 constexpr int kRibbonOrder = 350;
 constexpr int kLineOrder = 420;
-constexpr float kRibbonY = 2.22f;
-constexpr float kRibbonWidth = 8.6f;
-constexpr float kRibbonHeight = 0.74f;
+constexpr float kRibbonY = (550.0f - 283.0f) / 100.0f * summary::kPanelScale;
+constexpr float kRibbonWidth = 8.3f * summary::kPanelScale;
+constexpr float kRibbonHeight = 0.55f;
 constexpr float kVeilSize = 0.16f;  // nominal size of the veil image, in units
-constexpr float kLineSize = 0.38f;
+constexpr float kLineSize = 0.34f;
 constexpr unsigned kWinColour = 0xFFD84AFF;
 constexpr unsigned kOtherColour = 0xFFFFFFFF;
 }  // namespace

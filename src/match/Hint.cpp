@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cards/Card.h"
+#include "cards/DrawOrders.h"
 #include "match/MgrGame.h"
 #include "platform/Resources.h"
 #include "rules/MeldSearch.h"
@@ -12,8 +13,8 @@ namespace trevolo {
 
 namespace {
 
-// Above the hand's cards (10 and up) and a drawn card (100), below the buttons (200).
-constexpr int kFrameOrder = 150;
+// Above every card of the human's hand, below the cards in flight and the buttons.
+constexpr int kFrameOrder = drawOrder::kHumanHandBase + drawOrder::kHumanHandSpan - 1;
 
 bool holds(const std::vector<Card*>& cards, const Card* c) {
     return std::find(cards.begin(), cards.end(), c) != cards.end();

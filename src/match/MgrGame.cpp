@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cards/DrawOrders.h"
 #include "cards/UtilGame.h"
 #include "match/DealPace.h"
 #include "menus/PrefKeys.h"
@@ -18,8 +19,6 @@ namespace {
 constexpr int kDealtCardOrder = 10;
 constexpr int kDrawnCardOrder = 100;
 constexpr float kStockParkedX = 300.0f;
-// Lifts the stock (9) above the cards dealt from it (10) and below a drawn card (100).
-constexpr int kRaisedStockShift = 3;
 
 template <class T>
 T& behaviourOf(Node& object, const std::function<void(Node&)>& dress) {
@@ -118,9 +117,10 @@ float MgrGame::handAnchorY(int idxOwner) const {
 // With the fast deal the stock lies above the cards leaving it, so that a tap on it
 // reaches it to hurry the deal; it goes back under them when it moves to its place.
 void MgrGame::raiseStock(bool raised) {
+    const int order = raised ? drawOrder::kFlyingBase + drawOrder::kFlyingSpan : drawOrder::kStock;
     for (const auto& child : deckGame->node().children()) {
         if (Sprite* s = child->sprite())
-            s->drawOrder += raised ? kRaisedStockShift : -kRaisedStockShift;
+            s->drawOrder = order;
     }
 }
 

@@ -248,8 +248,8 @@ TEST_F(WindowScreenshots, WhoWonLineStandsOverTheSummaryWithTheHandsFaceUp) {
     scriptInWindow(aidsScript("window-who-won"), "1920x1080", 2, "aids-who-won");
     const Picture p(picturePath("aids-who-won"));
     expectPicture(p, 1920, 1080);
-    EXPECT_TRUE(isBackdrop(p.at({-3.8f, 2.22f}))) << "the ribbon";
-    EXPECT_TRUE(rowHas(p, -2.0f, 2.0f, 2.22f, isGold)) << "Hai vinto! in gold";
+    EXPECT_TRUE(isBackdrop(p.at({-3.0f, 2.4f}))) << "the ribbon";
+    EXPECT_TRUE(rowHas(p, -2.0f, 2.0f, 2.4f, isGold)) << "Hai vinto! in gold";
     EXPECT_TRUE(isPaper(p.at({-3.5f, 1.5f}))) << "the panel below the ribbon";
     // The north hand's last card, clear of the panel: a face now, not a back.
     EXPECT_TRUE(rowHas(p, 5.0f, 6.2f, 4.6f, isPaper));

@@ -16,8 +16,8 @@ namespace trevolo {
 namespace {
 
 constexpr int kButtonOrder = 200;
-constexpr float kButtonHeight = 1.3f;  // 45 CSS pixels on a 375-pixel-high phone
-constexpr float kRoundSize = 1.27f;    // 44 CSS pixels there, between the north hand and home
+constexpr float kButtonHeight = 1.33f;  // 46 CSS pixels on a 375-pixel-high phone
+constexpr float kRoundSize = 1.33f;
 
 Node& label(Node& root, const char* name, Vec3 at, float size, TextAlign align) {
     Node& object = root.createChild(name);

@@ -26,7 +26,7 @@ constexpr float kLineStep = 0.6f;
 constexpr float kCardScale = 1.1f;  // of a card's nominal 0.76 x 1.04 units
 constexpr float kCardStep = 0.95f;
 constexpr float kCardsHeight = 1.35f;
-constexpr float kButtonHeight = 1.3f;
+constexpr float kButtonHeight = 1.33f;  // 46 CSS pixels on a 375-pixel-high phone
 constexpr unsigned kHeadingColour = 0xFFD45EFF;
 constexpr unsigned kLineColour = 0xF2F2F2FF;
 

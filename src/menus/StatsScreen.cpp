@@ -23,7 +23,7 @@ constexpr float kPanelScale = 0.86f;
 constexpr float kPanelX = 4.45f;
 constexpr float kPanelY = -0.9f;
 constexpr float kBarY = 4.55f;
-constexpr float kButtonHeight = 1.3f;
+constexpr float kButtonHeight = 1.33f;  // 46 CSS pixels on a 375-pixel-high phone
 // The statistics panels of the summary sheet: two players, then four.
 constexpr int kPanelOf[2] = {2, 5};
 

@@ -10,7 +10,7 @@ namespace trevolo {
 // Each lives in an object named name + "Box" (placed at `at`) that holds the tappable base,
 // named `name`, which is returned, and its words.
 // Their tap area is the base's bounds, so `height` (and a round button's size) should stay
-// at 1.3 units or more: a finger's 44 CSS pixels on the smallest phones.
+// at 1.33 units or more: a finger's 46 CSS pixels on the smallest phones.
 // The words stand at capHeight, or (0) at the largest size up to 0.3 of the height that fits.
 Node& makeTextButton(Node& parent, const std::string& name, const std::string& text, Vec3 at,
                      Vec2 size, int drawOrder, std::function<void()> onTap, float capHeight = 0);

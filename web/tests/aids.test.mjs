@@ -1,7 +1,7 @@
 // What a player has beyond the rules, on phones held sideways: the rules screen in both
 // languages and its scrolling, the statistics screen, the hint and "?" buttons, the points
 // of a selection, vibration (navigator.vibrate stubbed in the page), and every new button
-// at least 44 CSS pixels each way. Screenshots at 667 x 375 and 844 x 390.
+// at least 46 CSS pixels each way. Screenshots at 667 x 375 and 844 x 390.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
@@ -17,7 +17,7 @@ const phones = [
 ];
 // Seed 8 deals the human melds to lay once it has drawn.
 const query = "?noads=1&seed=8&speed=8";
-const minTap = 44;
+const minTap = 46;  // as the game's own buttons
 
 async function assertFingerSized(page, names) {
   const list = await objects(page);

@@ -1,5 +1,9 @@
-// Self-play speed: whole deals on virtual time, every seat played by the computer.
+// Self-play speed: whole deals on virtual time, every seat played by the computer. A run
+// that stops early or breaks a rule is an error, and the program then exits 1: a speed
+// measured on a broken run means nothing.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "app/SelfPlay.h"
 
@@ -8,6 +12,16 @@ namespace trevolo {
 namespace {
 
 constexpr int kDealsPerRun = 20;
+bool anyBadRun = false;
+
+std::string whatWentWrong(const SelfPlayResult& result) {
+    if (!result.failures.empty())
+        return result.failures.front().what;
+    if (result.violations > 0)
+        return std::to_string(result.violations) + " rules broken";
+    return "only " + std::to_string(result.deals) + " of " + std::to_string(kDealsPerRun) +
+           " deals played";
+}
 
 void selfPlay(benchmark::State& state, int players, bool checked) {
     std::uint64_t seed = 1;
@@ -21,14 +35,19 @@ void selfPlay(benchmark::State& state, int players, bool checked) {
         options.seed = seed++;
         options.checkInvariants = checked;
         const SelfPlayResult result = runSelfPlay(options);
+        if (result.violations > 0 || result.deals != kDealsPerRun) {
+            anyBadRun = true;
+            state.SkipWithError(
+                ("seed " + std::to_string(options.seed) + ": " + whatWentWrong(result)).c_str());
+            break;
+        }
         deals += result.deals;
         turns += result.turns;
         frames += double(result.frames);
     }
     state.counters["deals/s"] = benchmark::Counter(double(deals), benchmark::Counter::kIsRate);
     state.counters["frames/deal"] = deals ? frames / double(deals) : 0.0;
-    if (checked)
-        state.counters["turns/deal"] = deals ? double(turns) / double(deals) : 0.0;
+    state.counters["turns/deal"] = deals ? double(turns) / double(deals) : 0.0;
 }
 
 void BM_FourPlayerDeals(benchmark::State& state) {
@@ -48,3 +67,12 @@ BENCHMARK(BM_TwoPlayerDealsChecked)->Unit(benchmark::kMillisecond)->UseRealTime(
 }  // namespace
 
 }  // namespace trevolo
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return trevolo::anyBadRun ? 1 : 0;
+}

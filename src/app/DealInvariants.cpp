@@ -445,8 +445,23 @@ MgrGame* DealInvariants::manager() {
 
 void DealInvariants::countDeals() {
     checking_ = false;
-    if (manager())
-        readLog();
+    MgrGame* mgr = manager();
+    if (!mgr)
+        return;
+    readLog();
+    startPlayOnceDealt(*mgr);
+    // Turns are counted either way: the watchdog of a run depends on them.
+    countTurn(*mgr);
+}
+
+void DealInvariants::startPlayOnceDealt(MgrGame& mgr) {
+    if (phase_ != Phase::Dealing || mgr.isDealing())
+        return;
+    phase_ = Phase::Playing;
+    prevValid_ = false;
+    lastTurnTime_ = engine_.time();
+    dealTurns_ = 0;
+    prevBand_ = mgr.myTable ? static_cast<const void*>(mgr.myTable->activePl) : nullptr;
 }
 
 void DealInvariants::checkFrame() {
@@ -459,13 +474,7 @@ void DealInvariants::checkFrame() {
     const Phase before = phase_;
     readLog();
     // From the first turn on, every card is somewhere.
-    if (phase_ == Phase::Dealing && !mgr->isDealing()) {
-        phase_ = Phase::Playing;
-        prevValid_ = false;
-        lastTurnTime_ = engine_.time();
-        dealTurns_ = 0;
-        prevBand_ = mgr->myTable ? static_cast<const void*>(mgr->myTable->activePl) : nullptr;
-    }
+    startPlayOnceDealt(*mgr);
     if (phase_ == Phase::Playing)
         checkPlaces();
     if (prevValid_ && phase_ != Phase::Dealing)

@@ -34,7 +34,7 @@ class DealInvariants {
 
     // Call after every frame; finds the match manager of the current scene by itself.
     void checkFrame();
-    // Only follows the deals as they start and end, checking nothing (to measure the cost).
+    // Only follows the deals and turns as they start and end, checking nothing.
     void countDeals();
 
     const std::vector<InvariantFailure>& failures() const { return failures_; }
@@ -75,6 +75,7 @@ class DealInvariants {
     void checkPlaces();
     void checkMoves(MgrGame& mgr, bool afterEnd);
     void checkColumns(MgrGame& mgr);
+    void startPlayOnceDealt(MgrGame& mgr);
     void countTurn(MgrGame& mgr);
     bool isLive(const Card* c) const;
 

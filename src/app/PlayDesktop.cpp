@@ -5,7 +5,9 @@
 
 #include "ads/HouseAdService.h"
 #include "app/Commands.h"
+#include "app/NumberArgs.h"
 #include "app/Scenes.h"
+#include "messages/MgrDbFile.h"
 #include "platform/Engine.h"
 #include "platform/FileStore.h"
 #include "platform/Log.h"
@@ -24,14 +26,6 @@
 namespace trevolo {
 
 namespace {
-// "WxH" with both sides positive.
-bool parseSize(const std::string& text, int& width, int& height) {
-    char x = 0;
-    char rest = 0;
-    return std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) == 3 &&
-           (x == 'x' || x == 'X') && width > 0 && height > 0 && width <= 16384 && height <= 16384;
-}
-
 // A screenshot without --after is taken once the first scene has settled.
 constexpr double kDefaultScreenshotSeconds = 2.0;
 }  // namespace
@@ -40,9 +34,15 @@ int runPlay(const PlayOptions& options) {
     const Uint64 startedAt = SDL_GetPerformanceCounter();
     sdl::keepBigBlocksMapped();
     int width = 0, height = 0;
-    if (!options.size.empty() && !parseSize(options.size, width, height)) {
-        std::cerr << "trevolo: --size takes WxH, for example 1280x720\n";
-        return 2;
+    if (!options.size.empty()) {
+        std::string problem;
+        const auto size = parseScreenSize(options.size, problem);
+        if (!size) {
+            std::cerr << "trevolo: --size " << quote(options.size) << ": " << problem << "\n";
+            return 2;
+        }
+        width = size->width;
+        height = size->height;
     }
     try {
         sdl::SdlWindow window({width, height, false});
@@ -54,6 +54,7 @@ int runPlay(const PlayOptions& options) {
         const std::string assets = sdl::assetFolder();
         const sdl::DesktopPaths paths = sdl::desktopPaths(options.dataDir);
         DiskFileStore files(paths.dataFolder);
+        MgrDbFile::removeStaleTemporaries(files);
         FilePreferences prefs(files, paths.prefsFile);
         sdl::SdlAudio audio(assets);
         Random random =

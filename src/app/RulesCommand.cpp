@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Commands.h"
+#include "app/NumberArgs.h"
 #include "cards/Card.h"
 #include "cards/UtilGame.h"
 #include "rules/Trevolo.h"
@@ -79,6 +80,11 @@ void print(const Json& j) {
     std::cout << j.dump() << "\n";
 }
 
+// Plain decimal codes only, so "0x1b" or "+5" is refused, not read as some card.
+CLI::Validator cardCode() {
+    return wholeIn(1, UtilGame::NUM_CARDS);
+}
+
 struct RulesArgs {
     std::vector<int> cards;
     std::vector<int> keep;
@@ -93,7 +99,7 @@ void addRulesCommand(CLI::App& app, int& status) {
     rules->require_subcommand(1);
 
     CLI::App* judge = rules->add_subcommand("judge", "Judge the cards as one meld, in this order");
-    judge->add_option("cards", args->cards, "Card codes")->required();
+    judge->add_option("cards", args->cards, "Card codes")->required()->check(cardCode());
     judge->callback([args, &status] {
         CodedCards coded;
         const CardGroup cs = coded.make(args->cards);
@@ -112,7 +118,7 @@ void addRulesCommand(CLI::App& app, int& status) {
 
     CLI::App* split = rules->add_subcommand("split", "Split every card into melds");
     split->add_flag("--opened", args->opened, "The player has opened");
-    split->add_option("cards", args->cards, "Card codes")->required();
+    split->add_option("cards", args->cards, "Card codes")->required()->check(cardCode());
     split->callback([args, &status] {
         CodedCards coded;
         const CardGroup cs = searchable(coded, args->cards);
@@ -126,7 +132,7 @@ void addRulesCommand(CLI::App& app, int& status) {
 
     CLI::App* automatic = rules->add_subcommand("auto", "The computer's best melds");
     automatic->add_flag("--opened", args->opened, "The seat has opened");
-    automatic->add_option("cards", args->cards, "Card codes")->required();
+    automatic->add_option("cards", args->cards, "Card codes")->required()->check(cardCode());
     automatic->callback([args, &status] {
         CodedCards coded;
         const CardGroup cs = searchable(coded, args->cards);
@@ -142,8 +148,10 @@ void addRulesCommand(CLI::App& app, int& status) {
     });
 
     CLI::App* discard = rules->add_subcommand("discard", "The computer's discard choice");
-    discard->add_option("cards", args->cards, "Card codes of the hand")->required();
-    discard->add_option("--keep", args->keep, "Card codes to keep");
+    discard->add_option("cards", args->cards, "Card codes of the hand")
+        ->required()
+        ->check(cardCode());
+    discard->add_option("--keep", args->keep, "Card codes to keep")->check(cardCode());
     discard->callback([args, &status] {
         CodedCards hand;
         CodedCards kept;

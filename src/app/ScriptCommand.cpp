@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <sstream>
 
 #include "app/Commands.h"
+#include "app/NumberArgs.h"
 #include "app/Scenes.h"
 #include "app/StateDump.h"
 #include "cards/UtilGame.h"
@@ -23,36 +25,45 @@ namespace {
 using nlohmann::json;
 
 struct ScriptLine {
-    int number = 0;
+    long long number = 0;
     std::vector<std::string> words;
 };
 
-[[noreturn]] void fail(int line, const std::string& what) {
+[[noreturn]] void fail(long long line, const std::string& what) {
     throw UsageError("line " + std::to_string(line) + ": " + what);
 }
 
-int toInt(const ScriptLine& line, const std::string& word) {
-    try {
-        std::size_t used = 0;
-        const int value = std::stoi(word, &used);
-        if (used == word.size())
-            return value;
-    } catch (const std::exception&) {
-    }
-    fail(line.number, "not a whole number: " + word);
+// An index of a hand card or a table column.
+int toInt(const ScriptLine& line, const std::string& word, std::uint64_t lo = 0,
+          std::uint64_t hi = 1000000) {
+    std::string problem;
+    const auto value = parseWhole(word, lo, hi, problem);
+    if (!value)
+        fail(line.number, "not a whole number in " + std::to_string(lo) + ".." +
+                              std::to_string(hi) + ": " + quote(word) + " (" + problem + ")");
+    return int(*value);
 }
 
-// A finite number of zero or more: seconds, or a pixel coordinate.
-double toAmount(const ScriptLine& line, const std::string& word, const char* what) {
-    try {
-        std::size_t used = 0;
-        const double value = std::stod(word, &used);
-        if (used == word.size() && std::isfinite(value) && value >= 0)
-            return value;
-    } catch (const std::exception&) {
-    }
-    fail(line.number, std::string("not a number of ") + what + ": " + word);
+// Seconds of virtual time (at most a day), or a pixel coordinate.
+double toAmount(const ScriptLine& line, const std::string& word, const char* what, double max) {
+    std::string problem;
+    const auto value = parseAmount(word, max, problem);
+    if (!value)
+        fail(line.number,
+             std::string("not a number of ") + what + ": " + quote(word) + " (" + problem + ")");
+    return *value;
 }
+
+constexpr double kMaxPixel = 100000;
+
+// Pixels of a drag or wheel turn: an amount as above, a minus sign for the other way.
+double toScroll(const ScriptLine& line, const std::string& word) {
+    const bool back = !word.empty() && word[0] == '-';
+    const double amount = toAmount(line, back ? word.substr(1) : word, "pixels", kMaxPixel);
+    return back ? -amount : amount;
+}
+// Times real time with --window; 0 runs as fast as it can.
+constexpr double kMaxSpeed = 1000;
 
 const std::map<std::string, std::string>& buttonObjects() {
     static const std::map<std::string, std::string> names = {
@@ -82,35 +93,29 @@ void checkLine(const ScriptLine& line) {
     const std::string& cmd = w[0];
     auto expectCount = [&](std::size_t lo, std::size_t hi) {
         if (w.size() < lo || w.size() > hi)
-            fail(line.number, "wrong number of arguments for " + cmd);
+            fail(line.number, "wrong number of arguments for " + quote(cmd));
     };
     if (cmd == "deck") {
         if (w.size() != 1 + UtilGame::NUM_CARDS)
             fail(line.number, "deck needs exactly 108 card codes");
         std::vector<bool> seen(UtilGame::NUM_CARDS + 1, false);
         for (std::size_t i = 1; i < w.size(); ++i) {
-            const int code = toInt(line, w[i]);
-            if (code < 1 || code > UtilGame::NUM_CARDS)
-                fail(line.number, "card code out of 1..108: " + w[i]);
-            if (seen[code])
+            std::string problem;
+            const auto code = parseWhole(w[i], 1, UtilGame::NUM_CARDS, problem);
+            if (!code)
+                fail(line.number, "card code out of 1..108: " + quote(w[i]) + " (" + problem + ")");
+            if (seen[*code])
                 fail(line.number, "card code repeated: " + w[i]);
-            seen[code] = true;
+            seen[*code] = true;
         }
     } else if (cmd == "wait") {
         expectCount(2, 2);
-        toAmount(line, w[1], "seconds");
+        toAmount(line, w[1], "seconds", kMaxWaitSeconds);
     } else if (cmd == "dump") {
         expectCount(1, 1);
     } else if (cmd == "scroll") {
         expectCount(2, 2);
-        try {
-            std::size_t used = 0;
-            const double value = std::stod(w[1], &used);
-            if (used != w[1].size() || !std::isfinite(value))
-                fail(line.number, "not a number of pixels: " + w[1]);
-        } catch (const std::logic_error&) {
-            fail(line.number, "not a number of pixels: " + w[1]);
-        }
+        toScroll(line, w[1]);
     } else if (cmd == "tap") {
         if (w.size() < 2)
             fail(line.number, "tap needs a target");
@@ -127,38 +132,74 @@ void checkLine(const ScriptLine& line) {
         } else if (what == "button") {
             expectCount(3, 3);
             if (!buttonObjects().count(w[2]))
-                fail(line.number, "unknown button: " + w[2]);
+                fail(line.number, "unknown button: " + quote(w[2]));
         } else if (what == "at") {
             expectCount(4, 4);
-            toAmount(line, w[2], "pixels");
-            toAmount(line, w[3], "pixels");
+            toAmount(line, w[2], "pixels", kMaxPixel);
+            toAmount(line, w[3], "pixels", kMaxPixel);
         } else {
-            fail(line.number, "unknown tap target: " + what);
+            fail(line.number, "unknown tap target: " + quote(what));
         }
     } else {
-        fail(line.number, "unknown command: " + cmd);
+        fail(line.number, "unknown command: " + quote(cmd));
     }
 }
 
-std::vector<ScriptLine> readScript(std::istream& in) {
-    std::vector<ScriptLine> lines;
-    std::string text;
-    int number = 0;
-    while (std::getline(in, text)) {
-        ++number;
-        if (const auto hash = text.find('#'); hash != std::string::npos)
-            text.erase(hash);
-        std::istringstream words(text);
-        ScriptLine line{number, {}};
-        for (std::string word; words >> word;)
-            line.words.push_back(word);
-        if (line.words.empty())
-            continue;
-        checkLine(line);
-        lines.push_back(std::move(line));
+// Longer than any line a script needs (a deck line is under 500 characters).
+constexpr std::size_t kMaxLineLength = 4096;
+
+// Reads the script one line at a time, so a script of any size takes little memory.
+class ScriptReader {
+  public:
+    explicit ScriptReader(std::istream& in) : in_(in) {}
+
+    // The next line with words, or false at the end of the script.
+    bool next(ScriptLine& line) {
+        while (readText()) {
+            if (const auto hash = text_.find('#'); hash != std::string::npos)
+                text_.erase(hash);
+            std::istringstream words(text_);
+            line = ScriptLine{number_, {}};
+            for (std::string word; words >> word;)
+                line.words.push_back(word);
+            if (!line.words.empty())
+                return true;
+        }
+        return false;
     }
-    return lines;
-}
+
+  private:
+    bool readText() {
+        text_.clear();
+        std::streambuf* buffer = in_.rdbuf();
+        int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof())
+            return false;
+        ++number_;
+        for (; c != std::char_traits<char>::eof() && c != '\n'; c = buffer->sbumpc()) {
+            if (text_.size() == kMaxLineLength)
+                fail(number_, "longer than " + std::to_string(kMaxLineLength) + " characters");
+            if (c == '\0')
+                fail(number_, "a NUL byte at column " + std::to_string(text_.size() + 1) +
+                                  "; a script is plain text");
+            text_ += char(c);
+        }
+        if (number_ == 1)
+            refuseByteOrderMark();
+        return true;
+    }
+
+    void refuseByteOrderMark() const {
+        if (text_.rfind("\xEF\xBB\xBF", 0) == 0)
+            fail(1, "a UTF-8 byte-order mark (EF BB BF) at the start; save the script without it");
+        if (text_.rfind("\xFF\xFE", 0) == 0 || text_.rfind("\xFE\xFF", 0) == 0)
+            fail(1, "a UTF-16 byte-order mark at the start; save the script as plain text");
+    }
+
+    std::istream& in_;
+    std::string text_;
+    long long number_ = 0;
+};
 
 Node* findNode(Node& from, const std::string& name) {
     if (from.name() == name && !from.destroyed())
@@ -237,6 +278,7 @@ class ScriptSession {
         : app_(HeadlessOptions{options.seed, options.screen, options.dataDir, nullptr}),
           players_(options.players) {
         registerScenes(app_.engine());
+        MgrDbFile::removeStaleTemporaries(app_.files());
         if (options.window)
             frames_ = options.window(app_.engine(), options.windowOptions);
         else
@@ -261,7 +303,7 @@ class ScriptSession {
         } else if (w[0] == "tap") {
             tap(line);
         } else if (w[0] == "scroll") {
-            engine().queueScroll(static_cast<float>(std::stod(w[1])));
+            engine().queueScroll(static_cast<float>(toScroll(line, w[1])));
             frames_->runFrames(1);
         } else if (w[0] == "dump") {
             return dump();
@@ -360,23 +402,32 @@ class ScriptSession {
 };
 
 Screen parseSize(const std::string& size) {
-    int w = 0;
-    int h = 0;
-    char x = 0;
-    std::istringstream in(size);
-    if (!(in >> w >> x >> h) || x != 'x' || w <= 0 || h <= 0 || in.peek() != EOF)
-        throw UsageError("--size wants WxH, e.g. 1920x1080: " + size);
-    return {w, h};
+    std::string problem;
+    const auto screen = parseScreenSize(size, problem);
+    if (!screen)
+        throw UsageError("--size " + quote(size) + ": " + problem);
+    return *screen;
 }
 
 }  // namespace
 
 std::vector<json> runScript(std::istream& script, const ScriptOptions& options,
                             const std::function<void(const json&)>& onDump) {
-    const std::vector<ScriptLine> lines = readScript(script);
+    // Every line is checked before anything runs, then read again to run it.
+    const auto start = script.tellg();
+    {
+        ScriptReader reader(script);
+        for (ScriptLine line; reader.next(line);)
+            checkLine(line);
+    }
+    script.clear();
+    script.seekg(start);
+    if (start < 0 || !script)
+        throw UsageError("the script cannot be read twice; give it as a file");
     ScriptSession session(options);
     std::vector<json> dumps;
-    for (const ScriptLine& line : lines) {
+    ScriptReader reader(script);
+    for (ScriptLine line; reader.next(line);) {
         json result = session.run(line);
         if (result.is_null())
             continue;
@@ -403,18 +454,23 @@ void addScriptCommand(CLI::App& app, int& status, ScriptWindowFactory openWindow
     CLI::App* cmd =
         app.add_subcommand("script", "Play a scripted session, headless unless --window");
     cmd->add_option("file", args->file, "Script of taps, waits and dumps")->required();
-    cmd->add_option("--seed", args->seed, "Seed of the random source");
-    cmd->add_option("--players", args->players, "2 or 4 players")->check(CLI::IsMember({2, 4}));
+    cmd->add_option("--seed", args->seed, "Seed of the random source")->check(wholeIn(0, kMaxSeed));
+    cmd->add_option("--players", args->players, "2 or 4 players")
+        ->check(wholeIn(2, 4))
+        ->check(CLI::IsMember({2, 4}));
     cmd->add_option("--size", args->size, "Screen size, WxH");
     cmd->add_option("--data-dir", args->dataDir, "Folder for preferences and statistics");
     cmd->add_flag("--window", args->window, "Play it in a window, taps as mouse clicks");
     cmd->add_option("--speed", args->speed, "With --window: times real time, 0 as fast as it can")
-        ->check(CLI::NonNegativeNumber);
+        ->check(amountUpTo(kMaxSpeed));
     cmd->add_option("--screenshot", args->screenshot, "With --window: save it as PNG at the end");
     cmd->callback([args, &status, openWindow] {
-        std::ifstream in(args->file);
+        std::error_code error;
+        if (std::filesystem::is_directory(args->file, error))
+            throw UsageError(quote(args->file) + " is a folder, not a script");
+        std::ifstream in(args->file, std::ios::binary);
         if (!in)
-            throw UsageError("cannot read " + args->file);
+            throw UsageError("cannot read " + quote(args->file));
         ScriptOptions options;
         options.seed = args->seed;
         options.players = args->players;

@@ -6,6 +6,7 @@
 #include "app/Scenes.h"
 #include "match/MgrGame.h"
 #include "menus/BtnHome.h"
+#include "messages/MgrDbFile.h"
 #include "platform/Node.h"
 #include "platform/headless/HeadlessApp.h"
 #include "players/Giocatore.h"
@@ -68,8 +69,11 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
     const auto wallStart = std::chrono::steady_clock::now();
     HeadlessOptions headless;
     headless.seed = options.seed;
+    headless.dataDir = options.dataDir;
     HeadlessApp app(headless);
     app.log().keep = true;
+    app.audio().keep = false;
+    MgrDbFile::removeStaleTemporaries(app.files());
     app.prefs().setInt("numPlayer", options.players);
     registerScenes(app.engine(), SceneOptions{false});
 
@@ -128,7 +132,8 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
                                    "the game scene was left"});
         ++result.violations;
     }
-    if (stopped) {
+    // Unchecked, the deal checker records nothing of its own when it finds the game stuck.
+    if (stopped || (invariants.stuck() && !options.checkInvariants)) {
         result.failures.push_back({options.seed, invariants.dealsStarted(), app.engine().frame(),
                                    "the game stopped: no turn for a long time"});
         ++result.violations;

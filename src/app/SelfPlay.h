@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "app/DealInvariants.h"
@@ -17,8 +18,10 @@ struct SelfPlayOptions {
     std::uint64_t seed = 1;
     // The human seat stays human and random taps hit random objects and points.
     bool monkey = false;
-    // Off only to measure what the checks cost.
+    // Off for fast runs: the same deals, counted the same way, with nothing checked.
     bool checkInvariants = true;
+    // Empty: preferences and statistics in memory; otherwise their folder on disk.
+    std::string dataDir;
     // Called after each deal ends with the number of deals ended so far.
     std::function<void(int)> onDeal;
 };

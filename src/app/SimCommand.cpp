@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Commands.h"
+#include "app/NumberArgs.h"
 #include "app/SelfPlay.h"
 
 namespace trevolo {
@@ -12,11 +13,17 @@ namespace {
 struct SimOptions {
     int players = 2;
     int deals = 10;
-    long long seed = 1;
+    std::uint64_t seed = 1;
     bool monkey = false;
+    bool noCheck = false;
+    std::string dataDir;
 };
 
 void drawProgress(int done, int total) {
+    // At most about a thousand redraws, however long the run.
+    const int step = total / 1000 + 1;
+    if (done % step != 0 && done != total)
+        return;
     constexpr int kWidth = 40;
     const int filled = total > 0 ? done * kWidth / total : kWidth;
     std::cerr << "\r[" << std::string(filled, '#') << std::string(kWidth - filled, '.') << "] "
@@ -46,17 +53,25 @@ nlohmann::json summary(const SimOptions& options, const SelfPlayResult& result) 
 void addSimCommand(CLI::App& app, int& status) {
     auto options = std::make_shared<SimOptions>();
     CLI::App* sim = app.add_subcommand("sim", "Self-play on virtual time, checking every frame");
-    sim->add_option("--players", options->players, "2 or 4")->check(CLI::IsMember({2, 4}));
-    sim->add_option("--deals", options->deals, "Deals to play")->check(CLI::Range(1, 10000000));
+    sim->add_option("--players", options->players, "2 or 4")
+        ->check(wholeIn(2, 4))
+        ->check(CLI::IsMember({2, 4}));
+    sim->add_option("--deals", options->deals, "Deals to play")->check(wholeIn(1, 10000000));
     sim->add_option("--seed", options->seed, "Seed of the random source")
-        ->check(CLI::NonNegativeNumber);
+        ->check(wholeIn(0, kMaxSeed));
     sim->add_flag("--monkey", options->monkey, "Leave the human seat to random taps");
+    sim->add_flag("--no-check", options->noCheck,
+                  "Play the same deals without checking the rules after every frame");
+    sim->add_option("--data-dir", options->dataDir,
+                    "Keep preferences and statistics in this folder, not in memory");
     sim->callback([options, &status] {
         SelfPlayOptions play;
         play.players = options->players;
         play.deals = options->deals;
-        play.seed = static_cast<std::uint64_t>(options->seed);
+        play.seed = options->seed;
         play.monkey = options->monkey;
+        play.checkInvariants = !options->noCheck;
+        play.dataDir = options->dataDir;
         play.onDeal = [total = options->deals](int done) { drawProgress(done, total); };
         drawProgress(0, options->deals);
         const SelfPlayResult result = runSelfPlay(play);

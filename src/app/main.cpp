@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "app/Commands.h"
+#include "app/NumberArgs.h"
 
 int main(int argc, char** argv) {
     using namespace trevolo;
@@ -9,15 +10,18 @@ int main(int argc, char** argv) {
 
     PlayOptions play;
     app.add_option("--players", play.players, "Open straight in a game of 2 or 4 players")
+        ->check(wholeIn(2, 4))
         ->check(CLI::IsMember({2, 4}));
     app.add_option("--size", play.size, "Window size, WxH");
     app.add_option("--data-dir", play.dataDir, "Folder for preferences and statistics");
-    app.add_option("--seed", play.seed, "Fix the random source");
+    app.add_option("--seed", play.seed, "Fix the random source")->check(wholeIn(0, kMaxSeed));
     app.add_flag("--no-ads", play.noAds, "Never show advertisements");
     app.add_flag("--verbose", play.verbose, "Echo diagnostic lines on stderr");
     // For automation; not shown in the help.
     app.add_option("--screenshot", play.screenshot)->group("");
-    app.add_option("--after", play.after)->group("")->check(CLI::NonNegativeNumber);
+    // Checked after parsing: a hidden option's own errors would not name it.
+    std::string after;
+    app.add_option("--after", after)->group("");
 
     int status = 0;
     addRulesCommand(app, status);
@@ -38,7 +42,17 @@ int main(int argc, char** argv) {
         std::cerr << "trevolo: " << e.what() << "\n";
         return 1;
     }
-    if (app.get_subcommands().empty())
+    if (app.get_subcommands().empty()) {
+        if (!after.empty()) {
+            std::string problem;
+            const auto seconds = parseAmount(after, kMaxWaitSeconds, problem);
+            if (!seconds) {
+                std::cerr << "trevolo: --after " << quote(after) << ": " << problem << "\n";
+                return 2;
+            }
+            play.after = *seconds;
+        }
         return runPlay(play);
+    }
     return status;
 }

@@ -1,18 +1,26 @@
 #include "messages/MgrDbFile.h"
 
 #include <charconv>
+#include <functional>
 #include <limits>
 
 namespace trevolo {
 
 namespace {
 
-// Only a whole decimal integer counts; anything else (a file not written by the game)
-// reads 0 so the summary and the counters carry on.
+// A decimal integer, perhaps with blanks around it or a plus sign; anything else (a file
+// not written by the game) reads 0 so the summary and the counters carry on.
 int parseLine(const std::string& line) {
-    int value = 0;
     const char* first = line.data();
     const char* last = first + line.size();
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (first != last && blank(*first))
+        ++first;
+    while (last != first && blank(last[-1]))
+        --last;
+    if (first != last && *first == '+' && last - first > 1 && first[1] != '-')
+        ++first;
+    int value = 0;
     auto [end, error] = std::from_chars(first, last, value);
     if (error != std::errc() || end != last)
         return 0;
@@ -23,16 +31,20 @@ bool isKey(int key) {
     return key >= 1 && key <= MgrDbFile::NUM_MAX_FILE;
 }
 
-// Every change rewrites the file whole, five clean lines, whatever it held before.
-void storeValue(FileStore& files, Log& log, int typeStat, int key, int val) {
+// Every change rewrites the file whole, five clean lines, whatever it held before. The read
+// and the write are one step, so two games on one folder never lose a count.
+void storeValue(FileStore& files, Log& log, int typeStat, int key,
+                const std::function<int(int)>& change) {
     const std::string path = MgrDbFile::filePath(files, typeStat);
-    const auto lines = MgrDbFile::loadStatistiche(files, MgrDbFile::fileName(typeStat));
-    std::vector<std::string> clean;
-    for (int k = 1; k <= MgrDbFile::NUM_MAX_FILE; ++k) {
-        const int current = k - 1 < int(lines.size()) ? parseLine(lines[k - 1]) : 0;
-        clean.push_back(std::to_string(k == key ? val : current));
-    }
-    if (!files.writeLines(path, clean))
+    const bool written = files.updateLines(path, [&](std::vector<std::string> lines) {
+        std::vector<std::string> clean;
+        for (int k = 1; k <= MgrDbFile::NUM_MAX_FILE; ++k) {
+            const int current = k - 1 < int(lines.size()) ? parseLine(lines[k - 1]) : 0;
+            clean.push_back(std::to_string(k == key ? change(current) : current));
+        }
+        return clean;
+    });
+    if (!written)
         log.write("STATISTICHE NON SALVATE " + path);
 }
 
@@ -65,16 +77,21 @@ int MgrDbFile::getStatistiche(const FileStore& files, int typeStat, int key) {
 void MgrDbFile::incrStatistiche(FileStore& files, Log& log, int typeStat, int key) {
     if (!isKey(key))
         return;
-    const int current = getStatistiche(files, typeStat, key);
-    // A counter at the top of the range stays there rather than wrapping negative.
-    const int next = current == std::numeric_limits<int>::max() ? current : current + 1;
-    storeValue(files, log, typeStat, key, next);
+    storeValue(files, log, typeStat, key, [](int current) {
+        // A counter at the top of the range stays there rather than wrapping negative.
+        return current == std::numeric_limits<int>::max() ? current : current + 1;
+    });
 }
 
 void MgrDbFile::setStatistiche(FileStore& files, Log& log, int typeStat, int key, int val) {
     if (!isKey(key))
         return;
-    storeValue(files, log, typeStat, key, val);
+    storeValue(files, log, typeStat, key, [val](int) { return val; });
+}
+
+void MgrDbFile::removeStaleTemporaries(FileStore& files) {
+    for (int typeStat : {2, 4})
+        files.removeStaleTemporaries(filePath(files, typeStat));
 }
 
 }  // namespace trevolo

@@ -21,11 +21,14 @@ class MgrDbFile {
     // The file's lines, or five "0" when it does not exist (nothing is created).
     static std::vector<std::string> loadStatistiche(const FileStore& files,
                                                     const std::string& nome);
-    // A missing, empty or non-numeric line reads 0.
+    // A missing, empty or non-numeric line reads 0; blanks around a number and a plus
+    // sign are allowed.
     static int getStatistiche(const FileStore& files, int typeStat, int key);
     // Both rewrite the whole file, five lines; a failed write is logged and the game goes on.
     static void incrStatistiche(FileStore& files, Log& log, int typeStat, int key);
     static void setStatistiche(FileStore& files, Log& log, int typeStat, int key, int val);
+    // At start: removes what writes interrupted by a crash left beside both files.
+    static void removeStaleTemporaries(FileStore& files);
 };
 
 }  // namespace trevolo

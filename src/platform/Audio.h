@@ -20,9 +20,15 @@ class Audio {
 // Records the clips instead of playing them (headless runs and tests).
 class RecordingAudio : public Audio {
   public:
-    void play(const SoundClip& clip, float /*volume*/) override { played_.push_back(clip.name); }
+    void play(const SoundClip& clip, float /*volume*/) override {
+        if (keep)
+            played_.push_back(clip.name);
+    }
     const std::vector<std::string>& played() const { return played_; }
     std::vector<std::string> take() { return std::exchange(played_, {}); }
+
+    // Long self-play runs keep no names: nobody takes them, and they would pile up.
+    bool keep = true;
 
   private:
     std::vector<std::string> played_;

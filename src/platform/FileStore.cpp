@@ -1,7 +1,12 @@
 #include "platform/FileStore.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +45,10 @@ std::vector<std::string> FileStore::splitLines(const std::string& text) {
     if (!current.empty())
         lines.push_back(current);
     return lines;
+}
+
+bool FileStore::updateLines(const std::string& path, const Change& change) {
+    return writeLines(path, change(exists(path) ? readLines(path) : std::vector<std::string>{}));
 }
 
 namespace {
@@ -98,6 +107,71 @@ bool DiskFileStore::writeLines(const std::string& path, const std::vector<std::s
         return false;
     }
     return true;
+}
+
+namespace {
+
+// An exclusive flock on a folder, released when it goes. Without one (a file system that
+// has no locks) the update still runs, as it would have before.
+class FolderLock {
+  public:
+    explicit FolderLock(const std::filesystem::path& folder)
+        : fd_(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ < 0)
+            return;
+        while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~FolderLock() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+  private:
+    int fd_;
+};
+
+// A process that no longer runs; one that runs as another user still counts as running.
+bool processGone(pid_t pid) {
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+}  // namespace
+
+bool DiskFileStore::updateLines(const std::string& path, const Change& change) {
+    std::error_code ec;
+    const auto folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty())
+        std::filesystem::create_directories(folder, ec);
+    FolderLock lock(folder);
+    std::vector<std::string> lines = exists(path) ? readLines(path) : std::vector<std::string>{};
+    return writeLines(path, change(std::move(lines)));
+}
+
+void DiskFileStore::removeStaleTemporaries(const std::string& path) {
+    const std::filesystem::path target(path);
+    const std::string prefix = target.filename().string() + ".tmp";
+    std::error_code ec;
+    std::filesystem::directory_iterator it(
+        target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path(), ec);
+    if (ec)
+        return;
+    for (const auto& entry : it) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        // Exactly the name a write makes: the prefix and a process id, digits only.
+        const char* first = name.data() + prefix.size();
+        const char* last = name.data() + name.size();
+        pid_t pid = 0;
+        const auto [end, error] = std::from_chars(first, last, pid);
+        if (error != std::errc() || end != last || *first == '0' || pid <= 0)
+            continue;
+        if (entry.is_regular_file(ec) && processGone(pid))
+            std::filesystem::remove(entry.path(), ec);
+    }
 }
 
 MemoryFileStore::MemoryFileStore(std::string persistentDataPath)

@@ -18,6 +18,14 @@ class FileStore {
     virtual std::vector<std::string> readLines(const std::string& path) const = 0;
     // Each line followed by "\n"; false when the file could not be written.
     virtual bool writeLines(const std::string& path, const std::vector<std::string>& lines) = 0;
+    // Reads the lines (none when the file does not exist), changes them and writes them back
+    // as one step that no other process doing the same on the same folder interleaves with.
+    // False when the file could not be written.
+    using Change = std::function<std::vector<std::string>(std::vector<std::string>)>;
+    virtual bool updateLines(const std::string& path, const Change& change);
+    // Deletes what an interrupted write of `path` left behind; nothing where writes leave
+    // nothing behind.
+    virtual void removeStaleTemporaries(const std::string& /*path*/) {}
 
     static std::string parentFolder(const std::string& path);
     static std::string join(const std::string& folder, const std::string& name);
@@ -32,6 +40,10 @@ class DiskFileStore : public FileStore {
     bool exists(const std::string& path) const override;
     std::vector<std::string> readLines(const std::string& path) const override;
     bool writeLines(const std::string& path, const std::vector<std::string>& lines) override;
+    // Holds an advisory lock (flock) on the file's folder from the read to the rename.
+    bool updateLines(const std::string& path, const Change& change) override;
+    // A write goes through "NAME.tmpPID"; such a file whose process is gone is removed.
+    void removeStaleTemporaries(const std::string& path) override;
 
     // Runs between writing the temporary file and the rename; tests use it to interrupt.
     std::function<void()> beforeRename;

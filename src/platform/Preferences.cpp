@@ -1,5 +1,6 @@
 #include "platform/Preferences.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/FileStore.h"
@@ -11,7 +12,9 @@ int MemoryPreferences::getInt(const std::string& key) const {
     return it == ints_.end() ? 0 : it->second;
 }
 
+// A key holds one type: a new value replaces one of the other type (a damaged file's).
 void MemoryPreferences::setInt(const std::string& key, int value) {
+    strings_.erase(key);
     ints_[key] = value;
     changed();
 }
@@ -22,6 +25,7 @@ std::string MemoryPreferences::getString(const std::string& key) const {
 }
 
 void MemoryPreferences::setString(const std::string& key, const std::string& value) {
+    ints_.erase(key);
     strings_[key] = value;
     changed();
 }
@@ -32,6 +36,7 @@ bool MemoryPreferences::hasKey(const std::string& key) const {
 
 FilePreferences::FilePreferences(FileStore& files, std::string path)
     : files_(files), path_(std::move(path)) {
+    files_.removeStaleTemporaries(path_);
     if (!files_.exists(path_))
         return;
     std::string text;
@@ -41,7 +46,9 @@ FilePreferences::FilePreferences(FileStore& files, std::string path)
     if (json.is_discarded() || !json.is_object())
         return;
     for (const auto& [key, value] : json.items()) {
-        if (value.is_number_integer())
+        // A number out of the int range is as damaged as a text where a number belongs.
+        if (value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
+            value <= std::numeric_limits<int>::max())
             ints_[key] = value.get<int>();
         if (value.is_string())
             strings_[key] = value.get<std::string>();

@@ -82,6 +82,24 @@ INSTANTIATE_TEST_SUITE_P(Few, SelfPlayShort,
                                            SimRun{"monkey_four_players", 4, true, 1, 14}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Unchecked runs play the same deals and count the same turns, so nothing stops them early.
+TEST(SelfPlayUnchecked, SameDealsAndTurnsAsChecked) {
+    for (int players : {2, 4}) {
+        SelfPlayOptions options;
+        options.players = players;
+        options.deals = 12;
+        options.seed = 40 + players;
+        const SelfPlayResult checked = runSelfPlay(options);
+        options.checkInvariants = false;
+        const SelfPlayResult unchecked = runSelfPlay(options);
+        EXPECT_EQ(unchecked.deals, options.deals) << firstFailure(unchecked);
+        EXPECT_EQ(unchecked.violations, 0) << firstFailure(unchecked);
+        EXPECT_EQ(unchecked.turns, checked.turns) << players;
+        EXPECT_EQ(unchecked.wins, checked.wins) << players;
+        EXPECT_EQ(unchecked.frames, checked.frames) << players;
+    }
+}
+
 // The long runs, split so that CTest can run the parts side by side. Under the sanitizers
 // 20 deals a part, 200 in all.
 constexpr int kSanitizedDealsPerPart = 20;

@@ -9,7 +9,7 @@ namespace trevolo {
 namespace {
 
 struct BadScript {
-    const char* text;
+    std::string text;
     const char* message;  // part of the error
 };
 
@@ -40,7 +40,40 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"wait 1\ntap button play\n", "line 2: no play button"},
                       BadScript{"scroll up\n", "line 1: not a number of pixels"},
                       BadScript{"scroll 1e999\n", "line 1: not a number of pixels"},
-                      BadScript{"wait 1\ntap button stats\n", "line 2: no stats button"}));
+                      BadScript{"wait 1\ntap button stats\n", "line 2: no stats button"},
+                      // Plain decimal numbers within range only.
+                      BadScript{"wait 1e300\n", "line 1: not a number of seconds"},
+                      BadScript{"wait 86401\n", "line 1: not a number of seconds"},
+                      BadScript{"wait +1\n", "line 1: not a number of seconds"},
+                      BadScript{"wait .5\n", "line 1: not a number of seconds"},
+                      BadScript{"tap hand 010\n", "line 1: not a whole number"},
+                      BadScript{"tap hand 0x1\n", "line 1: not a whole number"},
+                      BadScript{"tap column 1 99999999999\n", "line 1: not a whole number"},
+                      BadScript{"tap at 1e3 5\n", "line 1: not a number of pixels"},
+                      // Bytes that are no part of a text script.
+                      BadScript{std::string("dump\ndu\0mp\n", 11),
+                                "line 2: a NUL byte at column 3"},
+                      BadScript{"\xEF\xBB\xBFwait 1\n", "line 1: a UTF-8 byte-order mark"},
+                      BadScript{"\xFF\xFEw\0a\0", "line 1: a UTF-16 byte-order mark"},
+                      BadScript{"dump\n" + std::string(5000, ' ') + "dump\n",
+                                "line 2: longer than 4096 characters"}));
+
+// However long the bad word, the error shows at most its first 80 characters, with every
+// byte that is not printable written out.
+TEST(ScriptErrorsQuote, LongOrUnprintableWordsAreCut) {
+    std::istringstream in("\x1b[2J" + std::string(4000, 'x') + "\n");
+    try {
+        runScript(in, ScriptOptions{});
+        FAIL() << "accepted";
+    } catch (const UsageError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("\"\\x1B[2J" + std::string(76, 'x') + "\"..."), std::string::npos)
+            << what;
+        EXPECT_LT(what.size(), 200u);
+        for (char c : what)
+            EXPECT_TRUE(c >= 0x20 && c < 0x7f) << int(c);
+    }
+}
 
 TEST(ScriptDeckTest, DeckMustBeAPermutation) {
     std::string repeated = "deck";

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -85,7 +86,13 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"Empty", "", {0, 0, 0, 0, 0}, "1\n0\n0\n0\n0\n"},
         DamagedCase{"FewerLines", "4\n2\n", {4, 2, 0, 0, 0}, "5\n2\n0\n0\n0\n"},
         DamagedCase{"EmptyLine", "4\n\n1\n1\n3\n", {4, 0, 1, 1, 3}, "5\n0\n1\n1\n3\n"},
-        DamagedCase{"Garbage", "x\n2a\n 3\n+4\n99999999999\n", {0, 0, 0, 0, 0}, "1\n0\n0\n0\n0\n"},
+        DamagedCase{"Garbage", "x\n2a\n+\n+-4\n99999999999\n", {0, 0, 0, 0, 0}, "1\n0\n0\n0\n0\n"},
+        DamagedCase{
+            "BlanksOrSignInside", "1 2\n+ 4\n++1\n- 3\n4x\n", {0, 0, 0, 0, 0}, "1\n0\n0\n0\n0\n"},
+        DamagedCase{"BlanksAroundAndPlus",
+                    " 10\n3 \n+4\n\t7\t\n +0 \n",
+                    {10, 3, 4, 7, 0},
+                    "11\n3\n4\n7\n0\n"},
         DamagedCase{"CrLfAndCr", "7\r\n6\r5\r\n4\n3", {7, 6, 5, 4, 3}, "8\n6\n5\n4\n3\n"},
         DamagedCase{"ExtraLines", "1\n2\n3\n4\n5\n6\n7\n", {1, 2, 3, 4, 5}, "2\n2\n3\n4\n5\n"},
         DamagedCase{"Negative", "-3\n0\n0\n0\n0\n", {-3, 0, 0, 0, 0}, "-2\n0\n0\n0\n0\n"},
@@ -156,14 +163,51 @@ TEST_F(StatsOnDisk, AnInterruptedWriteKeepsTheOldFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root), {}), 1);
 }
 
-// Leading zeros and "-0" are tolerated; a sign alone, blanks or other characters are not.
+// Two processes counting on one folder: every increment lands.
+TEST_F(StatsOnDisk, TwoProcessesLoseNoCount) {
+    constexpr int kEach = 1500;
+    const std::string data = (root / "data").string();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        DiskFileStore files(data);
+        Log childLog;
+        for (int i = 0; i < kEach; ++i)
+            MgrDbFile::incrStatistiche(files, childLog, 4, 1);
+        ::_exit(childLog.lines().empty() ? 0 : 1);
+    }
+    DiskFileStore files(data);
+    for (int i = 0; i < kEach; ++i)
+        MgrDbFile::incrStatistiche(files, log, 4, 1);
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(MgrDbFile::getStatistiche(files, 4, 1), 2 * kEach);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(StatsOnDisk, StartRemovesStaleTemporariesOfBothFiles) {
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const std::string dead = std::to_string(child);
+    for (const char* name : {"stati2", "stati4"})
+        std::ofstream(root / (name + (".tmp" + dead))) << "1\n";
+    DiskFileStore files((root / "data").string());
+    MgrDbFile::removeStaleTemporaries(files);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root), {}), 0);
+}
+
+// Blanks around, a plus sign, leading zeros and "-0" are tolerated; a sign alone, blanks
+// inside or other characters are not.
 bool readsAs(const std::string& line, int v) {
-    static const std::regex decimal("(-?)0*([1-9][0-9]*|0)");
+    static const std::regex decimal("[ \t]*([+-]?)0*([1-9][0-9]*|0)[ \t]*");
     std::smatch m;
     if (!std::regex_match(line, m, decimal))
         return false;
     const long long magnitude = v < 0 ? -static_cast<long long>(v) : v;
-    return m[1].length() == (v < 0 ? 1 : 0) && m[2].str() == std::to_string(magnitude);
+    return (m[1].str() == "-") == (v < 0) && m[2].str() == std::to_string(magnitude);
 }
 
 // Whatever bytes the file holds, the reader gives five values, each the line's own number

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -100,6 +102,77 @@ TEST(Preferences, DamagedFileIsIgnored) {
     prefs.setInt("numPlayer", 2);
     FilePreferences again(store, file);
     EXPECT_EQ(again.getInt("numPlayer"), 2);
+}
+
+// A value of the wrong type, or out of range, reads as missing and the next write of its
+// key replaces it for good.
+TEST(Preferences, DamagedValueIsReplacedByTheNextWriteOfItsKey) {
+    const char* damaged[] = {"\"four\"", "4.5", "null", "99999999999", "[4]", "true", "{}"};
+    for (const char* value : damaged) {
+        TempDir dir;
+        DiskFileStore store((dir.path / "data").string());
+        const std::string file = (dir.path / "prefs.json").string();
+        fs::create_directories(dir.path);
+        std::ofstream(file) << "{\"numPlayer\":" << value << ",\"timeLastView\":7}";
+        {
+            FilePreferences prefs(store, file);
+            EXPECT_EQ(prefs.getInt("numPlayer"), 0) << value;
+            EXPECT_EQ(prefs.getString("timeLastView"), "") << value;
+            prefs.setInt("numPlayer", 4);
+            prefs.setString("timeLastView", "2026-12-23 10:00:00");
+        }
+        FilePreferences again(store, file);
+        EXPECT_EQ(again.getInt("numPlayer"), 4) << value;
+        EXPECT_EQ(again.getString("timeLastView"), "2026-12-23 10:00:00") << value;
+    }
+}
+
+// The id of a process that has ended.
+pid_t deadProcess() {
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// Only a write's own temporary name whose process is gone: "NAME.tmpPID", nothing else.
+TEST(FileStore, StaleTemporariesOfThisFileAreRemoved) {
+    TempDir dir;
+    fs::create_directories(dir.path);
+    const std::string dead = std::to_string(deadProcess());
+    const std::string alive = std::to_string(::getpid());
+    const std::vector<std::string> removed = {"stati2.tmp" + dead};
+    const std::vector<std::string> kept = {"stati2",
+                                           "stati2.tmp" + alive,
+                                           "stati2.tmp" + dead + "x",
+                                           "stati2.tmp",
+                                           "stati2.tmpabc",
+                                           "stati2.tmp0" + dead,
+                                           "stati2.tmp-" + dead,
+                                           "stati4.tmp" + dead,
+                                           "xstati2.tmp" + dead,
+                                           "stati2.tmp" + dead + ".bak"};
+    for (const auto& name : removed)
+        std::ofstream(dir.path / name) << "1\n";
+    for (const auto& name : kept)
+        std::ofstream(dir.path / name) << "1\n";
+    DiskFileStore store((dir.path / "data").string());
+    store.removeStaleTemporaries((dir.path / "stati2").string());
+    for (const auto& name : removed)
+        EXPECT_FALSE(fs::exists(dir.path / name)) << name;
+    for (const auto& name : kept)
+        EXPECT_TRUE(fs::exists(dir.path / name)) << name;
+}
+
+TEST(Preferences, StartRemovesStaleTemporaries) {
+    TempDir dir;
+    fs::create_directories(dir.path);
+    const fs::path stale = dir.path / ("prefs.json.tmp" + std::to_string(deadProcess()));
+    std::ofstream(stale) << "{\"numPlayer\":";
+    DiskFileStore store((dir.path / "data").string());
+    FilePreferences prefs(store, (dir.path / "prefs.json").string());
+    EXPECT_FALSE(fs::exists(stale));
 }
 
 TEST(Random, RangeIsUniformAndSeedable) {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/sdl/LeakCheck.h"
+
 namespace trevolo::sdl {
 
 namespace {
@@ -55,6 +57,7 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
 }
 
 SdlWindow::~SdlWindow() {
+    keepLibrariesForLeakCheck();
     TTF_Quit();
     IMG_Quit();
     SDL_DestroyRenderer(renderer_);

@@ -63,6 +63,12 @@ const std::map<std::string, Painter>& painters() {
         {"Png/logo", whole(paintLogo)},
         {"Png/adCard", whole(paintAdCard)},
         {"Png/skip", whole(paintSkipButton)},
+        {"Png/tasto", [](cairo_t* cr, const SheetInfo& s,
+                         int i) { paintTextButton(cr, s.width, s.height, i == 1); }},
+        {"Png/tondo", [](cairo_t* cr, const SheetInfo&, int) { paintRoundBlank(cr); }},
+        {"Png/velo",
+         [](cairo_t* cr, const SheetInfo& s, int i) { paintVeil(cr, s.width, s.height, i); }},
+        {"Png/evidenzia", whole(paintCardHighlight)},
     };
     return map;
 }

@@ -284,11 +284,11 @@ TEST_F(WindowScreenshots, MenuShowsBothCountsWithTwoChosenAndThePlayButton) {
     EXPECT_GT(play.g, p.at({-7.0f, -4.5f}).g + 40) << "the play button's bright green";
 }
 
-// Pale text pixels along the foot of the menu, where the notice stands.
-int paleAlongTheMenuFoot(const Picture& p) {
+// Pale text pixels in the band under the title, where the notice stands.
+int paleUnderTheTitle(const Picture& p) {
     int pale = 0;
     for (float x = -4.0f; x <= 4.0f; x += 0.02f) {
-        for (float y : {-4.8f, -4.75f, -4.7f}) {
+        for (float y : {1.1f, 1.15f, 1.2f}) {
             const Rgb c = p.at({x, y});
             pale += c.r > 200 && c.g > 190;
         }
@@ -298,14 +298,14 @@ int paleAlongTheMenuFoot(const Picture& p) {
 
 TEST_F(WindowScreenshots, AnUnwritableDataFolderIsSaidInTheMenu) {
     play({"--size", "1280x720", "--after", "0.5"}, "menu-saved");
-    EXPECT_EQ(paleAlongTheMenuFoot(Picture(picturePath("menu-saved"))), 0);
+    EXPECT_EQ(paleUnderTheTitle(Picture(picturePath("menu-saved"))), 0);
     // Neither the preferences nor the statistics can be made under a plain file.
     fs::remove_all(data_);
     std::ofstream(data_) << "not a folder";
     play({"--size", "1280x720", "--after", "0.5"}, "menu-not-saved");
     const Picture p(picturePath("menu-not-saved"));
     expectPicture(p, 1280, 720);
-    EXPECT_GT(paleAlongTheMenuFoot(p), 20);
+    EXPECT_GT(paleUnderTheTitle(p), 20);
     fs::remove(data_);
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "ads/MgrAd.h"
+#include "app/PlayerAids.h"
 #include "app/Scenes.h"
 #include "match/MgrGame.h"
 #include "menus/BtnHome.h"
@@ -74,7 +75,7 @@ void fenceColumns(MyTable& table, const Engine& engine, float pileX, float stock
 
 }  // namespace
 
-void buildGameScene(Engine& engine, Node& root) {
+void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     // The scene's own camera: the whole table in view, then fitted to the screen.
     engine.camera().viewSize = initialViewSize(engine.camera().aspect);
     root.createChild("InitScenaGame").add<InitScenaGame>();
@@ -128,6 +129,7 @@ void buildGameScene(Engine& engine, Node& root) {
     mgrGame.mgrAd = [&mgrAd] { mgrAd.ShowRewardedAd(); };
     mgrMessage.onRewardedAd = [&mgrAd] { mgrAd.ShowRewardedAd(); };
     addGameButtons(root, mgrGame);
+    addGameAids(root, mgrGame, options.aidButtons);
     root.createChild("ConfirmLeave").add<ConfirmLeave>().leave = [&mgrGame] {
         mgrGame.clickHome();
     };

@@ -1,3 +1,4 @@
+#include "app/PlayerAids.h"
 #include "app/Scenes.h"
 #include "menus/Btn2Pl.h"
 #include "menus/Btn4Pl.h"
@@ -30,7 +31,7 @@ Node& button(Node& root, const char* name, const char* sheet) {
 
 }  // namespace
 
-void buildMenuScene(Engine& engine, Node& root) {
+void buildMenuScene(Engine& engine, Node& root, const SceneOptions& options) {
     // The scene's own camera: the whole table in view.
     engine.camera().viewSize = initialViewSize(engine.camera().aspect);
 
@@ -52,6 +53,8 @@ void buildMenuScene(Engine& engine, Node& root) {
         button(root, "BtnEsci", "Png/esci").add<BtnEsci>();
 
     root.createChild("MainMenu").add<MainMenu>().sel = &sel;
+    if (options.aidButtons)
+        addMenuAids(root);
     showStoreNoticeIfDue(engine);
 }
 

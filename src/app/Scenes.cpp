@@ -4,9 +4,11 @@
 
 namespace trevolo {
 
-void registerScenes(Engine& engine) {
-    engine.registerScene(kMenuScene, buildMenuScene);
-    engine.registerScene(kGameScene, buildGameScene);
+void registerScenes(Engine& engine, const SceneOptions& options) {
+    engine.registerScene(kMenuScene,
+                         [options](Engine& e, Node& root) { buildMenuScene(e, root, options); });
+    engine.registerScene(kGameScene,
+                         [options](Engine& e, Node& root) { buildGameScene(e, root, options); });
     engine.setStoreFailureListener([&engine] { showStoreNoticeIfDue(engine); });
 }
 

@@ -6,11 +6,17 @@ namespace trevolo {
 inline constexpr const char* kMenuScene = "MainMenu";
 inline constexpr const char* kGameScene = "Game";
 
+struct SceneOptions {
+    // The buttons that help a human player (rules, hint, statistics, fast deal). Self-play
+    // leaves them out: nobody reads them, and its random taps must meet the game alone.
+    bool aidButtons = true;
+};
+
 // Each builder creates a scene's objects and wires them as the game expects.
-void buildMenuScene(Engine& engine, Node& root);
-void buildGameScene(Engine& engine, Node& root);
+void buildMenuScene(Engine& engine, Node& root, const SceneOptions& options = {});
+void buildGameScene(Engine& engine, Node& root, const SceneOptions& options = {});
 
 // Registers both scenes with the engine.
-void registerScenes(Engine& engine);
+void registerScenes(Engine& engine, const SceneOptions& options = {});
 
 }  // namespace trevolo

@@ -55,13 +55,35 @@ double toAmount(const ScriptLine& line, const std::string& word, const char* wha
 }
 
 constexpr double kMaxPixel = 100000;
+
+// Pixels of a drag or wheel turn: an amount as above, a minus sign for the other way.
+double toScroll(const ScriptLine& line, const std::string& word) {
+    const bool back = !word.empty() && word[0] == '-';
+    const double amount = toAmount(line, back ? word.substr(1) : word, "pixels", kMaxPixel);
+    return back ? -amount : amount;
+}
 // Times real time with --window; 0 runs as fast as it can.
 constexpr double kMaxSpeed = 1000;
 
 const std::map<std::string, std::string>& buttonObjects() {
     static const std::map<std::string, std::string> names = {
-        {"play", "BtnPlay"}, {"2pl", "Btn2Pl"},     {"4pl", "Btn4Pl"},
-        {"home", "BtnHome"}, {"sort", "BtnOrdina"}, {"sound", "BtnSound"}};
+        {"play", "BtnPlay"},
+        {"2pl", "Btn2Pl"},
+        {"4pl", "Btn4Pl"},
+        {"home", "BtnHome"},
+        {"sort", "BtnOrdina"},
+        {"sound", "BtnSound"},
+        // What a player has beyond the rules, and the buttons of their screens.
+        {"rules", "BtnRegole"},
+        {"hint", "BtnSuggerimento"},
+        {"stats", "BtnStatistiche"},
+        {"fast", "BtnVeloce"},
+        {"language", "RulesLang"},
+        {"close", "RulesClose"},
+        {"stats-reset", "StatsReset"},
+        {"stats-yes", "StatsYes"},
+        {"stats-no", "StatsNo"},
+        {"stats-close", "StatsClose"}};
     return names;
 }
 
@@ -91,6 +113,9 @@ void checkLine(const ScriptLine& line) {
         toAmount(line, w[1], "seconds", kMaxWaitSeconds);
     } else if (cmd == "dump") {
         expectCount(1, 1);
+    } else if (cmd == "scroll") {
+        expectCount(2, 2);
+        toScroll(line, w[1]);
     } else if (cmd == "tap") {
         if (w.size() < 2)
             fail(line.number, "tap needs a target");
@@ -277,6 +302,9 @@ class ScriptSession {
                 std::llround(std::stod(w[1]) * HeadlessApp::kFramesPerSecond)));
         } else if (w[0] == "tap") {
             tap(line);
+        } else if (w[0] == "scroll") {
+            engine().queueScroll(static_cast<float>(toScroll(line, w[1])));
+            frames_->runFrames(1);
         } else if (w[0] == "dump") {
             return dump();
         }

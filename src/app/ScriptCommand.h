@@ -6,8 +6,10 @@
 //   tap stock | tap discard | tap table
 //   tap hand I           the human hand's card I in screen order
 //   tap column K [I]     card I (default 0) of table column K
-//   tap button NAME      play, 2pl, 4pl, home, sort, sound
+//   tap button NAME      play, 2pl, 4pl, home, sort, sound; rules, hint, stats, fast,
+//                        language, close, stats-reset, stats-yes, stats-no, stats-close
 //   tap at X Y           a tap at screen pixel (X, Y)
+//   scroll P             a drag or wheel turn of P screen pixels (positive: content up)
 //   dump                 the state as one JSON line
 //
 // `#` starts a comment. Every tap is delivered in one frame that runs at once. Lines

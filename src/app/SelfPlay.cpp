@@ -75,7 +75,7 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
     app.audio().keep = false;
     MgrDbFile::removeStaleTemporaries(app.files());
     app.prefs().setInt("numPlayer", options.players);
-    registerScenes(app.engine());
+    registerScenes(app.engine(), SceneOptions{false});
 
     DealInvariants invariants(app.engine(), options.seed);
     std::uint64_t frames = 0;

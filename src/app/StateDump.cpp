@@ -1,6 +1,7 @@
 #include "app/StateDump.h"
 
 #include "cards/UtilGame.h"
+#include "match/Hint.h"
 #include "match/MgrGame.h"
 #include "messages/MgrDbFile.h"
 #include "messages/MgrMessage.h"
@@ -52,6 +53,17 @@ void addMatch(Engine& engine, json& out) {
     out["seats"] = seats;
     out["table"] = table;
     out["discard"] = discard;
+    // Only once the player has asked for a hint, so that other dumps stay as they were.
+    Node* advisorObject = engine.find("HintAdvisor");
+    if (const HintAdvisor* advisor = advisorObject ? advisorObject->get<HintAdvisor>() : nullptr;
+        advisor && advisor->used()) {
+        const Hint& hint = advisor->current();
+        out["hint"] = {{"kind", Hint::kindName(hint.kind)},
+                       {"cards", cardCodes(hint.cards)},
+                       {"column", hint.column},
+                       {"points", hint.points},
+                       {"words", advisor->txtHint ? labelText(advisor->txtHint) : ""}};
+    }
 }
 
 json statistics(const FileStore& files) {

@@ -44,9 +44,17 @@ void collectTappable(const trevolo::Node& node, WebApp& web, nlohmann::json& out
     if (node.tappable()) {
         const trevolo::Vec3 p = node.worldPosition();
         const trevolo::Vec2 page = web.worldToPage({p.x, p.y});
+        // The tap area's size in page pixels, unrotated.
+        const trevolo::Vec2 scale = node.worldScale();
+        const trevolo::Image& image = node.sprite()->image;
+        const trevolo::Vec2 corner = web.worldToPage(
+            {p.x + image.width() / trevolo::kPixelsPerUnit * std::abs(scale.x),
+             p.y + image.height() / trevolo::kPixelsPerUnit * std::abs(scale.y)});
         nlohmann::json object = {{"name", node.name()},
                                  {"x", page.x},
                                  {"y", page.y},
+                                 {"w", std::abs(corner.x - page.x)},
+                                 {"h", std::abs(corner.y - page.y)},
                                  {"drawOrder", node.sprite()->drawOrder}};
         if (const auto* card = node.get<trevolo::Card>()) {
             object["code"] = trevolo::UtilGame::getCodeCard(card->getMyValore(), card->getMySeme(),

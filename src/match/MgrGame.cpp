@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "cards/DrawOrders.h"
 #include "cards/UtilGame.h"
+#include "match/DealPace.h"
+#include "menus/PrefKeys.h"
 #include "messages/MgrDbFile.h"
 
 namespace trevolo {
@@ -93,6 +96,7 @@ void MgrGame::distribCard() {
         stackedShuffle_.reset();
     }
     dealing_ = true;
+    hurried_ = false;
     e.start(node(), distribCardCore());
 }
 
@@ -110,8 +114,22 @@ float MgrGame::handAnchorY(int idxOwner) const {
     return UtilGame::getYEnd4Pl(idxOwner, numeroPl, yPlSud, yPlNord);
 }
 
+// With the fast deal the stock lies above the cards leaving it, so that a tap on it
+// reaches it to hurry the deal; it goes back under them when it moves to its place.
+void MgrGame::raiseStock(bool raised) {
+    const int order = raised ? drawOrder::kFlyingBase + drawOrder::kFlyingSpan : drawOrder::kStock;
+    for (const auto& child : deckGame->node().children()) {
+        if (Sprite* s = child->sprite())
+            s->drawOrder = order;
+    }
+}
+
 Sequence MgrGame::distribCardCore() {
-    co_await waitSeconds(0.5);
+    const bool fast = engine().prefs().getInt(prefkeys::kFastDeal) == 1;
+    const DealPace pace = fast ? kFastDealPace : kDealPace;
+    if (fast)
+        raiseStock(true);
+    co_await waitSeconds(pace.start);
     if (numeroPl == 4)
         idxInitPl = idxInitPl + 1 > 3 ? 0 : idxInitPl + 1;
     else
@@ -124,19 +142,29 @@ Sequence MgrGame::distribCardCore() {
             c->addCardDeck(DECK_INIT_X, DECK_INIT_Y, handAnchorX(owner), handAnchorY(owner), true,
                            getDeckOwner(owner));
             owner = owner + 1 > numeroPl - 1 ? 0 : owner + 1;
-            co_await waitSeconds(0.6);
+            if (hurried_)
+                co_await nextFrame();
+            else
+                co_await waitSeconds(pace.perCard);
         }
     }
-    co_await waitSeconds(1.0);
+    co_await waitSeconds(pace.afterLast);
+    if (fast)
+        raiseStock(false);
     deckGame->startMano();
     Card* first = getNextCard(node(), 1, true, true);
     discardArea->discardCard(first, false);
-    co_await waitSeconds(1.0);
+    co_await waitSeconds(pace.afterDiscard);
     idxCurrPl = idxInitPl;
     dealing_ = false;
     dealOver_ = false;
     startNexPl(true);
-    co_await waitSeconds(1.0);
+    co_await waitSeconds(pace.end);
+}
+
+void MgrGame::hurryDeal() {
+    if (dealing_ && engine().prefs().getInt(prefkeys::kFastDeal) == 1)
+        hurried_ = true;
 }
 
 Card* MgrGame::getNextCard(Node& tr, int orient, bool isSel, bool isVisible) {
@@ -169,6 +197,8 @@ void MgrGame::resetMano() {
     discardArea->reset();
     deckGame->resetMano();
     myTable->reset();
+    if (onDealCleared)
+        onDealCleared();
 }
 
 void MgrGame::newMano() {

@@ -39,6 +39,10 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     std::function<void()> mgrAd;
     // Starts a computer seat's turn (its execTurnoCore).
     std::function<void(Giocatore&)> startComputerTurn;
+    // Told once when a deal ends (the winner's seat, -1 for none) and when its cards have
+    // been cleared away; may be empty.
+    std::function<void(int plWinner)> onDealEnd;
+    std::function<void()> onDealCleared;
 
     float SC_GAME = 2.0f;
     int numVinCons = -1;
@@ -117,6 +121,11 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
 
     // The deal is being dealt: from its start until its first turn.
     bool isDealing() const { return dealing_; }
+    // With the fast deal chosen, the cards still to deal go out at once, one a frame.
+    void hurryDeal();
+    bool isDealHurried() const { return hurried_; }
+    // Increases whenever a turn begins.
+    std::uint64_t turnSerial() const { return turnSerial_; }
     // The end of the deal has been reported; nothing acts until the next deal's first turn.
     bool isDealOver() const { return dealOver_; }
     Giocatore& currentPlayer() const { return *players[idxCurrPl]; }
@@ -141,11 +150,13 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     void layMelds(Giocatore& seat, std::vector<std::vector<Card*>>& melds, bool vertical);
     void endDeal(int plWinner);
     void createPlayers();
+    void raiseStock(bool raised);
     bool isVerticalSeat() const { return idxCurrPl == 1 || idxCurrPl == 3; }
 
     TapGate taps_{*this};
     bool dealing_ = false;
     bool dealOver_ = false;
+    bool hurried_ = false;
     // A discard through the table waits before passing the turn; the turn is over meanwhile.
     bool turnEnding_ = false;
     std::uint64_t turnSerial_ = 0;

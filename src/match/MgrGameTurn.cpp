@@ -12,7 +12,9 @@ bool MgrGame::acceptsTaps() const {
 }
 
 void MgrGame::TapGate::getNextCard() {
-    if (mgr_.acceptsTaps())
+    if (mgr_.dealing_)
+        mgr_.hurryDeal();
+    else if (mgr_.acceptsTaps())
         mgr_.getNextCard();
 }
 
@@ -41,6 +43,8 @@ void MgrGame::endDeal(int plWinner) {
     turnEnding_ = false;
     if (mgrMessage)
         mgrMessage->finePartita(plWinner, numeroTurni, numVinCons, numeroPl);
+    if (onDealEnd)
+        onDealEnd(plWinner);
 }
 
 void MgrGame::startNexPl(bool isStart) {

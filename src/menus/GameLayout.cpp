@@ -49,11 +49,12 @@ const std::vector<std::string>& gameButtonNames() {
 }
 
 const std::vector<MenuButtonPlace>& menuButtonPlaces() {
-    // "Esci" (desktop only) low in the right-hand corner, apart from the choices of a game.
+    // "Esci" (desktop only) in the top right-hand corner, where a window closes, clear of the
+    // logo and of the row of aids along the bottom.
     static const std::vector<MenuButtonPlace> places = {{"Btn2Pl", {-2.3f, -0.2f}},
                                                         {"Btn4Pl", {2.3f, -0.2f}},
                                                         {"BtnPlay", {0, -2.8f}},
-                                                        {"BtnEsci", {7.9f, -4.55f}}};
+                                                        {"BtnEsci", {7.9f, 4.6f}}};
     return places;
 }
 

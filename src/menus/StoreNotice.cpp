@@ -9,7 +9,8 @@ void showStoreNoticeIfDue(Engine& engine) {
     if (!engine.sceneRoot() || engine.sceneName() != kMenuSceneName || !engine.takeStoreNotice())
         return;
     Node& notice = engine.createObject(kStoreNoticeName);
-    notice.setLocalPosition({0, -4.75f, 0});
+    // Between the title and the player choice, where no button stands.
+    notice.setLocalPosition({0, 1.15f, 0});
     TextLabel label;
     label.text = kStoreNoticeText;
     label.size = 0.28f;

@@ -10,6 +10,7 @@ namespace trevolo {
 
 namespace {
 constexpr double kBannerSeconds = 2.5;
+constexpr int kRefusalBuzzMilliseconds = 120;
 constexpr double kRecordSeconds = 4.0;
 constexpr double kStatsSeconds = 10.0;
 constexpr int kRecordDrawOrder = 200;
@@ -33,6 +34,9 @@ Sequence MgrMessage::displayMessageCore(std::string msg) {
     if (txtMessage)
         txtMessage->setText(msg);
     playSoundWorning();
+    // A refusal is felt as well as heard, under the same sound rule.
+    if (engine().prefs().getInt("soundOn") == 1)
+        engine().vibrate(kRefusalBuzzMilliseconds);
     co_await waitSeconds(kBannerSeconds);
     // No queue: an earlier banner clears whatever text is showing by now.
     if (txtMessage)

@@ -47,6 +47,10 @@ void Engine::loadScene(const std::string& name) {
 
 void Engine::buildScene(const std::string& name) {
     scheduler_.cancelAll();
+    // A pause belongs to the scene it was made in.
+    pauseDepth_ = 0;
+    scheduler_.resume(time_);
+    pendingScroll_ = 0;
     pendingStarts_.clear();
     actions_.clear();
     root_.reset();
@@ -155,8 +159,7 @@ Node* Engine::hitTest(Vec2 world) const {
 }
 
 bool Engine::nextFrameBusy() const {
-    return !pendingTaps_.empty() || !pendingActions_.empty() || !pendingScene_.empty() ||
-           scheduler_.hasFrameWaiter();
+    return hasPendingTaps() || !pendingScene_.empty() || scheduler_.hasFrameWaiter();
 }
 
 std::uint64_t Engine::nextNeededFrame(int framesPerSecond) const {
@@ -187,6 +190,27 @@ bool Engine::takeStoreNotice() {
     return true;
 }
 
+void Engine::setScrollHandler(const Node& owner, std::function<void(float)> handler) {
+    scrollOwner_ = owner.aliveFlag();
+    scrollHandler_ = std::move(handler);
+}
+
+void Engine::pause() {
+    if (pauseDepth_++ == 0)
+        scheduler_.pause();
+}
+
+void Engine::resume() {
+    if (pauseDepth_ == 0)
+        return;
+    if (--pauseDepth_ == 0)
+        scheduler_.resume(time_);
+}
+
+void Engine::watchFrames(const Node& owner, std::function<void()> watcher) {
+    watchers_.push_back({owner.aliveFlag(), std::move(watcher)});
+}
+
 void Engine::runFrame(double time, const std::function<void()>& draw) {
     frameRequested_ = false;
     ++frame_;
@@ -199,7 +223,19 @@ void Engine::runFrame(double time, const std::function<void()>& draw) {
     }
     for (SceneAction action : std::exchange(pendingActions_, {}))
         actions_.run(action);
+    if (const float scroll = std::exchange(pendingScroll_, 0.0f); scroll != 0) {
+        if (scrollOwner_ && *scrollOwner_ && scrollHandler_)
+            scrollHandler_(scroll);
+    }
     scheduler_.resumeDue(frame_, time_);
+    // By index: a watcher may add another.
+    for (std::size_t i = 0; i < watchers_.size(); ++i) {
+        if (*watchers_[i].alive) {
+            auto call = watchers_[i].call;
+            call();
+        }
+    }
+    std::erase_if(watchers_, [](const Hook& h) { return !*h.alive; });
     if (draw)
         draw();
     if (anyDestroyed_ && root_) {

@@ -33,7 +33,8 @@ struct Services {
     Log* log = nullptr;
     AdService* ads = nullptr;  // none: no advertising at all
     Screen screen;
-    std::function<std::string()> localDateTime;  // "YYYY-MM-DD HH:MM:SS"; default: system clock
+    std::function<std::string()> localDateTime;     // "YYYY-MM-DD HH:MM:SS"; default: system clock
+    std::function<void(int milliseconds)> vibrate;  // none: the device cannot vibrate
     std::function<void()> quit;  // ends the app; none where it cannot end itself (a web page)
 };
 
@@ -137,9 +138,30 @@ class Engine {
     void queueTap(Vec2 pixel) { pendingTaps_.push_back(pixel); }
     // An action for the scene (a key press), delivered after the taps of the next frame.
     void queueAction(SceneAction action) { pendingActions_.push_back(action); }
-    // Taps or actions wait for the next frame.
-    bool hasPendingTaps() const { return !pendingTaps_.empty() || !pendingActions_.empty(); }
     SceneActions& actions() { return actions_; }
+    // Taps, actions or scrolls waiting for the next frame.
+    bool hasPendingTaps() const {
+        return !pendingTaps_.empty() || !pendingActions_.empty() || pendingScroll_ != 0;
+    }
+    // A drag or wheel turn of so many screen pixels (positive: the content moves up),
+    // delivered after the next frame's taps to the scroll handler, if one lives.
+    void queueScroll(float pixels) { pendingScroll_ += pixels; }
+    void setScrollHandler(const Node& owner, std::function<void(float pixels)> handler);
+
+    // Pauses the game under a screen shown over it: taps, scrolls, frame watchers and
+    // drawing go on, but no sequence resumes and no wait runs down. Nests.
+    void pause();
+    void resume();
+    bool paused() const { return pauseDepth_ > 0; }
+
+    // Called at the end of every frame that runs, while the owner lives.
+    void watchFrames(const Node& owner, std::function<void()> watcher);
+
+    // A short vibration where the device has one; nothing elsewhere.
+    void vibrate(int milliseconds) const {
+        if (services_.vibrate)
+            services_.vibrate(milliseconds);
+    }
     Vec2 screenToWorld(Vec2 pixel) const;
     Vec2 worldToScreen(Vec2 world) const;
     // The topmost tappable object under a world point, or null.
@@ -172,6 +194,15 @@ class Engine {
     std::vector<Vec2> pendingTaps_;
     std::vector<SceneAction> pendingActions_;
     SceneActions actions_;
+    float pendingScroll_ = 0;
+    struct Hook {
+        std::shared_ptr<bool> alive;
+        std::function<void()> call;
+    };
+    std::vector<Hook> watchers_;
+    std::shared_ptr<bool> scrollOwner_;
+    std::function<void(float)> scrollHandler_;
+    int pauseDepth_ = 0;
     bool anyDestroyed_ = false;
     bool frameRequested_ = false;
     bool storeWriteFailed_ = false;

@@ -63,8 +63,26 @@ void Scheduler::run(SequenceEntry& entry) {
     gTime = previousTime;
 }
 
+void Scheduler::pause() {
+    paused_ = true;
+}
+
+void Scheduler::resume(double time) {
+    if (!paused_)
+        return;
+    paused_ = false;
+    const double gap = time - time_;
+    for (auto& e : entries_) {
+        if (e->waitsForTime)
+            e->dueTime += gap;
+    }
+    time_ = time;
+}
+
 void Scheduler::resumeDue(std::uint64_t frame, double time) {
     frame_ = frame;
+    if (paused_)
+        return;
     time_ = time;
     resuming_ = true;
     // Sequences started during this frame have already run to their first wait.
@@ -114,6 +132,8 @@ void Scheduler::sweep() {
 
 double Scheduler::nextDueTime() const {
     double best = std::numeric_limits<double>::infinity();
+    if (paused_)
+        return best;
     for (const auto& e : entries_) {
         if (e->handle && !e->cancelled && e->waitsForTime && !e->handle.done())
             best = std::min(best, e->dueTime);
@@ -122,7 +142,7 @@ double Scheduler::nextDueTime() const {
 }
 
 bool Scheduler::hasFrameWaiter() const {
-    return std::any_of(entries_.begin(), entries_.end(), [](const auto& e) {
+    return !paused_ && std::any_of(entries_.begin(), entries_.end(), [](const auto& e) {
         return e->handle && !e->cancelled && !e->waitsForTime && !e->handle.done();
     });
 }

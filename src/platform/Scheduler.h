@@ -36,10 +36,17 @@ class Scheduler {
     // The clock that sequences started from now on see.
     void setClock(std::uint64_t frame, double time) {
         frame_ = frame;
-        time_ = time;
+        if (!paused_)
+            time_ = time;
     }
     // Resumes every sequence due at this frame and time.
     void resumeDue(std::uint64_t frame, double time);
+
+    // While paused nothing resumes and the sequences' clock stands still; on resuming every
+    // wait is pushed back by the time spent paused, so no sequence sees that time pass.
+    void pause();
+    void resume(double time);
+    bool paused() const { return paused_; }
 
     // Sequences of the owner never resume again; their frames are freed when not running.
     void cancelOwner(const Node* owner);
@@ -63,6 +70,7 @@ class Scheduler {
     std::uint64_t frame_ = 0;
     double time_ = 0;
     bool resuming_ = false;
+    bool paused_ = false;
 };
 
 }  // namespace trevolo

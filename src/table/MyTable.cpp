@@ -12,6 +12,7 @@ namespace {
 constexpr int kFirstCardOrder = drawOrder::kCardBase;
 constexpr int kBandOrder = 1;
 constexpr float kBandThickness = 200.0f;
+constexpr int kTurnBuzzMilliseconds = 40;
 
 struct Band {
     const Image* image;
@@ -145,8 +146,11 @@ void MyTable::reset() {
 }
 
 void MyTable::playSound() {
-    if (engine().prefs().getInt("soundOn") == 1)
+    if (engine().prefs().getInt("soundOn") == 1) {
         engine().audio().play(soundInitTurn, 1.0f);
+        // A phone in the pocket feels the turn come round, as it hears the chime.
+        engine().vibrate(kTurnBuzzMilliseconds);
+    }
 }
 
 void MyTable::setPlayActive(int idxPl, bool isAutomatic) {

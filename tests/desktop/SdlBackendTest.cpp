@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "DemoScene.h"
 #include "platform/Audio.h"
@@ -262,6 +263,42 @@ TEST_F(SdlBackend, AMinimisedWindowStopsTheRunningTime) {
     EXPECT_GE(resumedAt, 0.3);
     EXPECT_GE(resumedReal - resumedAt, 0.9);
     EXPECT_GE(engine_->time(), 0.6);
+}
+
+// A screen that scrolls hears the wheel, a drag with the left button and a finger's move;
+// the content moves up for a wheel turned down and a drag upwards.
+TEST_F(SdlBackend, WheelAndDragsScrollTheScreenThatListens) {
+    draw(demo::kTableScene, "demo-table.png");
+    Node& listener = engine_->createObject("listener");
+    std::vector<float> scrolls;
+    engine_->setScrollHandler(listener, [&](float pixels) { scrolls.push_back(pixels); });
+    auto frame = [&] {
+        ASSERT_TRUE(handleEvents(*engine_, *window_));
+        engine_->runFrame(engine_->time() + 1.0 / 60);
+    };
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -1;
+    SDL_PushEvent(&wheel);
+    frame();
+    SDL_Event drag{};
+    drag.type = SDL_MOUSEMOTION;
+    drag.motion.state = SDL_BUTTON_LMASK;
+    drag.motion.yrel = -30;
+    SDL_PushEvent(&drag);
+    frame();
+    drag.motion.state = 0;  // no button held: only a pointer passing by
+    SDL_PushEvent(&drag);
+    frame();
+    SDL_Event finger{};
+    finger.type = SDL_FINGERMOTION;
+    finger.tfinger.dy = 0.1f;
+    SDL_PushEvent(&finger);
+    frame();
+    ASSERT_EQ(scrolls.size(), 3u);
+    EXPECT_GT(scrolls[0], 0);
+    EXPECT_NEAR(scrolls[1], 30 * window_->toDrawable(0, 1).y, 1e-3);
+    EXPECT_NEAR(scrolls[2], -0.1f * float(window_->drawableSize().height), 1e-3);
 }
 
 }  // namespace

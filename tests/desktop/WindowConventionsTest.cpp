@@ -342,8 +342,8 @@ TEST_F(WindowConventions, SSortsAndMMutesAsTheirButtonsDo) {
     EXPECT_FALSE(stored.contains("fullscreen"));
 }
 
-// The bottom right corner of the menu; the button is 2.2 x 0.9 units.
-constexpr Vec2 kEsci{7.9f, -4.55f};
+// The top right corner of the menu; the button is 2.2 x 0.9 units.
+constexpr Vec2 kEsci{7.9f, 4.6f};
 
 TEST_F(WindowConventions, CtrlQAndTheMenusEsciEndTheGame) {
     const fs::path picture = shot("menu-with-esci");
@@ -352,7 +352,7 @@ TEST_F(WindowConventions, CtrlQAndTheMenusEsciEndTheGame) {
     ASSERT_TRUE(p.loaded());
     EXPECT_TRUE(isQuitRed(p.at({kEsci.x - 0.95f, kEsci.y})));
     EXPECT_TRUE(isQuitRed(p.at({kEsci.x + 0.95f, kEsci.y})));
-    EXPECT_TRUE(isFelt(p.at({kEsci.x, kEsci.y + 0.8f})));
+    EXPECT_TRUE(isFelt(p.at({kEsci.x, kEsci.y - 0.8f})));
 
     // No --after: only the key or the button ends them before the guard's minute.
     EXPECT_EQ(play(with(kWindow, {"--players", "2"}), keys("ctrl+q")).status, 0);

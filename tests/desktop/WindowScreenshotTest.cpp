@@ -215,6 +215,64 @@ void expectPicture(const Picture& picture, int width, int height) {
     EXPECT_GT(picture.colours(), 40) << "blank or flat";
 }
 
+// The player aids, from scripts kept with their other tests.
+std::string aidsScript(const std::string& name) {
+    return "../../aids/scripts/" + name;
+}
+bool isBackdrop(Rgb c) {
+    return c.r < 40 && c.g < 70 && c.b < 50;
+}
+// Some pixel of the row from x0 to x1 at height y passes the test.
+template <class Test>
+bool rowHas(const Picture& p, float x0, float x1, float y, Test test) {
+    for (float x = x0; x <= x1; x += 0.02f) {
+        if (test(p.at({x, y})))
+            return true;
+    }
+    return false;
+}
+bool isWhiteInk(Rgb c) {
+    return c.r > 230 && c.g > 230 && c.b > 230;
+}
+
+TEST_F(WindowScreenshots, RulesScreenCoversTheGameWithTextAndCardPictures) {
+    scriptInWindow(aidsScript("window-rules"), "1920x1080", 2, "aids-rules-en");
+    const Picture p(picturePath("aids-rules-en"));
+    expectPicture(p, 1920, 1080);
+    EXPECT_TRUE(isBackdrop(p.at({6.0f, -0.5f}))) << "no felt, no cards of the game";
+    EXPECT_TRUE(rowHas(p, -8.4f, -7.0f, -0.5f, isPaper)) << "the pictures of a run";
+    EXPECT_TRUE(rowHas(p, -8.6f, -5.0f, 4.6f, isGold)) << "the gold title";
+    EXPECT_TRUE(rowHas(p, 6.0f, 8.5f, 4.6f, isWhiteInk)) << "the close button's words";
+}
+
+TEST_F(WindowScreenshots, WhoWonLineStandsOverTheSummaryWithTheHandsFaceUp) {
+    scriptInWindow(aidsScript("window-who-won"), "1920x1080", 2, "aids-who-won");
+    const Picture p(picturePath("aids-who-won"));
+    expectPicture(p, 1920, 1080);
+    EXPECT_TRUE(isBackdrop(p.at({-3.0f, 2.4f}))) << "the ribbon";
+    EXPECT_TRUE(rowHas(p, -2.0f, 2.0f, 2.4f, isGold)) << "Hai vinto! in gold";
+    EXPECT_TRUE(isPaper(p.at({-3.5f, 1.5f}))) << "the panel below the ribbon";
+    // The north hand's last card, clear of the panel: a face now, not a back.
+    EXPECT_TRUE(rowHas(p, 5.0f, 6.2f, 4.6f, isPaper));
+}
+
+TEST_F(WindowScreenshots, PointsOfTheSelectionShowBesideTheHand) {
+    scriptInWindow(aidsScript("window-points"), "1920x1080", 2, "aids-points");
+    const Picture p(picturePath("aids-points"));
+    expectPicture(p, 1920, 1080);
+    EXPECT_TRUE(rowHas(p, -7.9f, -4.0f, -2.3f, isWhiteInk)) << "apertura: 60 punti";
+    EXPECT_TRUE(rowHas(p, -7.9f, -2.0f, -1.7f, isGold)) << "the hint's words";
+}
+
+TEST_F(WindowScreenshots, StatisticsScreenShowsBothTableSizes) {
+    scriptInWindow(aidsScript("window-stats"), "1920x1080", 2, "aids-stats");
+    const Picture p(picturePath("aids-stats"));
+    expectPicture(p, 1920, 1080);
+    for (float x : {-4.45f, 4.45f})
+        EXPECT_TRUE(isPaper(p.at({x, 0.4f}))) << x;
+    EXPECT_TRUE(isBackdrop(p.at({0.0f, 0.0f})));
+}
+
 TEST_F(WindowScreenshots, MenuShowsBothCountsWithTwoChosenAndThePlayButton) {
     play({"--size", "1920x1080", "--after", "0.5"}, "menu");
     const Picture p(picturePath("menu"));
@@ -226,11 +284,11 @@ TEST_F(WindowScreenshots, MenuShowsBothCountsWithTwoChosenAndThePlayButton) {
     EXPECT_GT(play.g, p.at({-7.0f, -4.5f}).g + 40) << "the play button's bright green";
 }
 
-// Pale text pixels along the foot of the menu, where the notice stands.
-int paleAlongTheMenuFoot(const Picture& p) {
+// Pale text pixels in the band under the title, where the notice stands.
+int paleUnderTheTitle(const Picture& p) {
     int pale = 0;
     for (float x = -4.0f; x <= 4.0f; x += 0.02f) {
-        for (float y : {-4.8f, -4.75f, -4.7f}) {
+        for (float y : {1.1f, 1.15f, 1.2f}) {
             const Rgb c = p.at({x, y});
             pale += c.r > 200 && c.g > 190;
         }
@@ -240,14 +298,14 @@ int paleAlongTheMenuFoot(const Picture& p) {
 
 TEST_F(WindowScreenshots, AnUnwritableDataFolderIsSaidInTheMenu) {
     play({"--size", "1280x720", "--after", "0.5"}, "menu-saved");
-    EXPECT_EQ(paleAlongTheMenuFoot(Picture(picturePath("menu-saved"))), 0);
+    EXPECT_EQ(paleUnderTheTitle(Picture(picturePath("menu-saved"))), 0);
     // Neither the preferences nor the statistics can be made under a plain file.
     fs::remove_all(data_);
     std::ofstream(data_) << "not a folder";
     play({"--size", "1280x720", "--after", "0.5"}, "menu-not-saved");
     const Picture p(picturePath("menu-not-saved"));
     expectPicture(p, 1280, 720);
-    EXPECT_GT(paleAlongTheMenuFoot(p), 20);
+    EXPECT_GT(paleUnderTheTitle(p), 20);
     fs::remove(data_);
 }
 

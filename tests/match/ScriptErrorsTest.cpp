@@ -38,6 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"wait 19\ntap hand 40\n", "line 2: the hand has no card 40"},
                       BadScript{"wait 1\ntap column 0\n", "line 2: no table column 0"},
                       BadScript{"wait 1\ntap button play\n", "line 2: no play button"},
+                      BadScript{"scroll up\n", "line 1: not a number of pixels"},
+                      BadScript{"scroll 1e999\n", "line 1: not a number of pixels"},
+                      BadScript{"wait 1\ntap button stats\n", "line 2: no stats button"},
                       // Plain decimal numbers within range only.
                       BadScript{"wait 1e300\n", "line 1: not a number of seconds"},
                       BadScript{"wait 86401\n", "line 1: not a number of seconds"},

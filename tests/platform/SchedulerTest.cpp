@@ -259,3 +259,75 @@ TEST(IdleFrames, WhatMakesTheNextFrameNeeded) {
 
 }  // namespace
 }  // namespace trevolo
+
+namespace trevolo {
+namespace {
+
+// A screen over the game pauses it: waits do not run down, frame waiters stand still,
+// and on resuming every sequence goes on as if the paused time had not passed.
+TEST_F(Fixture, APauseStopsTheSequencesClockAndResumingShiftsEveryWait) {
+    Node& owner = engine.createObject("owner");
+    auto body = [this]() -> Sequence {
+        co_await waitSeconds(1.0);
+        note("waited");
+        co_await nextFrame();
+        note("frame");
+    };
+    engine.start(owner, body());
+    app.runSeconds(0.5);  // frame 30
+    engine.pause();
+    engine.pause();  // nested: both must be undone
+    app.runSeconds(10);
+    EXPECT_TRUE(events.empty());
+    engine.resume();
+    app.runSeconds(1);
+    EXPECT_TRUE(events.empty());
+    // Started while paused: its wait counts from the moment of the pause.
+    auto late = [this]() -> Sequence {
+        co_await waitSeconds(0.25);
+        note("late");
+    };
+    engine.start(engine.createObject("late"), late());
+    engine.resume();
+    app.runSeconds(1);
+    // Resumed at frame 690: half a second of the first wait was left, a quarter of the other.
+    EXPECT_EQ(events, (std::vector<std::string>{"late@705", "waited@720", "frame@721"}));
+}
+
+TEST_F(Fixture, TapsScrollsAndWatchersGoOnWhilePaused) {
+    Node& target = engine.createObject("target");
+    target.setSprite(Image{}, 0);
+    int watched = 0;
+    std::vector<float> scrolls;
+    engine.watchFrames(target, [&] { ++watched; });
+    engine.setScrollHandler(target, [&](float pixels) { scrolls.push_back(pixels); });
+    engine.pause();
+    engine.queueScroll(12);
+    engine.queueScroll(-2);  // both in one frame arrive as one
+    app.runFrames(1);
+    EXPECT_EQ(scrolls, std::vector<float>{10});
+    EXPECT_EQ(watched, 1);
+    target.destroy();
+    app.runFrames(1);
+    engine.queueScroll(5);
+    app.runFrames(2);
+    EXPECT_EQ(scrolls.size(), 1u);  // the owner is gone: nobody hears it
+    EXPECT_EQ(watched, 1);
+}
+
+TEST_F(Fixture, LoadingASceneEndsItsPause) {
+    engine.pause();
+    engine.loadScene("S");
+    EXPECT_FALSE(engine.paused());
+    Node& owner = engine.createObject("owner");
+    auto body = [this]() -> Sequence {
+        co_await waitSeconds(0.5);
+        note("ran");
+    };
+    engine.start(owner, body());
+    app.runSeconds(1);
+    EXPECT_EQ(events.size(), 1u);
+}
+
+}  // namespace
+}  // namespace trevolo

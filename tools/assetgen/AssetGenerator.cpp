@@ -69,6 +69,12 @@ const std::map<std::string, Painter>& painters() {
         {"Png/yesNo", [](cairo_t* cr, const SheetInfo& s,
                          int i) { paintAnswerButton(cr, s.width, s.height, i); }},
         {"Png/shade", whole(paintShade)},
+        {"Png/tasto", [](cairo_t* cr, const SheetInfo& s,
+                         int i) { paintTextButton(cr, s.width, s.height, i == 1); }},
+        {"Png/tondo", [](cairo_t* cr, const SheetInfo&, int) { paintRoundBlank(cr); }},
+        {"Png/velo",
+         [](cairo_t* cr, const SheetInfo& s, int i) { paintVeil(cr, s.width, s.height, i); }},
+        {"Png/evidenzia", whole(paintCardHighlight)},
     };
     return map;
 }

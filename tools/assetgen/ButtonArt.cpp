@@ -201,4 +201,37 @@ void paintAnswerButton(cairo_t* cr, double w, double h, int index) {
     textCentered(cr, text, w / 2, h / 2, style);
 }
 
+void paintTextButton(cairo_t* cr, double w, double h, bool lit) {
+    pill(cr, w, h);
+    if (lit)
+        fillVertical(cr, 5, hex(0xFFE48A), h - 5, hex(0xE0A526));
+    else
+        fillVertical(cr, 5, hex(0x1E4A33, 0.95), h - 5, hex(0x0A2416, 0.95));
+    pill(cr, w, h);
+    setColor(cr, lit ? hex(0x7A4F00) : hex(0xFFD45E, 0.9));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+}
+
+void paintRoundBlank(cairo_t* cr) {
+    roundBase(cr);
+}
+
+void paintVeil(cairo_t* cr, double w, double h, int index) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    setColor(cr, index == 0 ? hex(0x0E2E1D) : hex(0x000000, 0.62));
+    cairo_fill(cr);
+}
+
+void paintCardHighlight(cairo_t* cr, double w, double h) {
+    // Soft glow outside, a bright line on the card's own edge (the card is 76 x 104).
+    for (int i = 0; i < 4; ++i) {
+        const double inset = 1.5 + i * 1.5;
+        roundedRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, 9 - i);
+        setColor(cr, hex(0xFFD22E, 0.22 + 0.18 * i));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+}
+
 }  // namespace trevolo::art

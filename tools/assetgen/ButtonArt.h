@@ -17,5 +17,13 @@ void paintSkipButton(cairo_t* cr, double w, double h);
 void paintQuitButton(cairo_t* cr, double w, double h);
 // The answers of the leave question: 0 "Sì", 1 "No".
 void paintAnswerButton(cairo_t* cr, double w, double h, int index);
+// Blank bases for buttons whose words the game writes over them: a pill (0 plain, 1 lit)
+// and a round one.
+void paintTextButton(cairo_t* cr, double w, double h, bool lit);
+void paintRoundBlank(cairo_t* cr);
+// A flat backdrop, stretched by the game: 0 opaque, 1 translucent.
+void paintVeil(cairo_t* cr, double w, double h, int index);
+// A glowing frame that stands round a card the hint points at.
+void paintCardHighlight(cairo_t* cr, double w, double h);
 
 }  // namespace trevolo::art

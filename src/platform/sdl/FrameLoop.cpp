@@ -20,6 +20,8 @@ constexpr int kFramesPerSecond = 60;
 constexpr double kFrameSeconds = 1.0 / kFramesPerSecond;
 // Minimised, the loop still reads its events this often.
 constexpr double kPausedWaitSeconds = 0.25;
+// How far one notch of the wheel scrolls, in window pixels.
+constexpr float kWheelStepPixels = 60.0f;
 
 double secondsSince(Uint64 start) {
     return double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
@@ -103,6 +105,17 @@ EventOutcome handleEvent(Engine& engine, SdlWindow& window, const SDL_Event& eve
             engine.queueTap({event.tfinger.x * float(d.width), event.tfinger.y * float(d.height)});
             break;
         }
+        // Dragging up, or turning the wheel down, moves a scrolling screen's content up.
+        case SDL_FINGERMOTION:
+            engine.queueScroll(-event.tfinger.dy * float(window.drawableSize().height));
+            break;
+        case SDL_MOUSEMOTION:
+            if ((event.motion.state & SDL_BUTTON_LMASK) && event.motion.which != SDL_TOUCH_MOUSEID)
+                engine.queueScroll(-(window.toDrawable(0, event.motion.yrel).y));
+            break;
+        case SDL_MOUSEWHEEL:
+            engine.queueScroll(-float(event.wheel.y) * kWheelStepPixels * window.toDrawable(0, 1).y);
+            break;
         default:
             break;
     }

@@ -27,6 +27,11 @@ EM_JS(int, trevolo_all_art_ready, (), {
 EM_JS(void, trevolo_loading_pause, (int paused), {
     Module.trevoloLoadingPause(paused !== 0);
 });
+
+EM_JS(void, trevolo_vibrate, (int milliseconds), {
+    if (typeof navigator !== 'undefined' && typeof navigator.vibrate === 'function')
+        navigator.vibrate(milliseconds);
+});
 // clang-format on
 
 namespace trevolo {
@@ -74,10 +79,38 @@ EM_BOOL onTouchStart(int, const EmscriptenTouchEvent* event, void* self) {
     const float density = canvasDensity();
     for (int i = 0; i < event->numTouches; ++i) {
         const EmscriptenTouchPoint& touch = event->touches[i];
-        if (touch.isChanged)
+        if (touch.isChanged) {
+            app.dragFrom(touch.identifier, float(touch.targetY) * density);
             app.tapAtCanvas({float(touch.targetX) * density, float(touch.targetY) * density});
+        }
     }
     // Handled: no scrolling, zooming or mouse events made up from the touch.
+    return EM_TRUE;
+}
+
+// A finger moving by some canvas pixels scrolls by as many, the other way round.
+EM_BOOL onTouchMove(int, const EmscriptenTouchEvent* event, void* self) {
+    auto& app = *static_cast<WebApp*>(self);
+    const float density = canvasDensity();
+    for (int i = 0; i < event->numTouches; ++i) {
+        const EmscriptenTouchPoint& touch = event->touches[i];
+        if (touch.isChanged)
+            app.dragTo(touch.identifier, float(touch.targetY) * density);
+    }
+    return EM_TRUE;
+}
+
+EM_BOOL onMouseMove(int, const EmscriptenMouseEvent* event, void* self) {
+    if (!(event->buttons & 1))
+        return EM_FALSE;
+    static_cast<WebApp*>(self)->scrollCanvas(-float(event->movementY) * canvasDensity());
+    return EM_TRUE;
+}
+
+EM_BOOL onWheel(int, const EmscriptenWheelEvent* event, void* self) {
+    // Lines and pages come as a few dozen pixels each.
+    const double step = event->deltaMode == DOM_DELTA_PIXEL ? 1.0 : 40.0;
+    static_cast<WebApp*>(self)->scrollCanvas(float(event->deltaY * step) * canvasDensity());
     return EM_TRUE;
 }
 
@@ -109,6 +142,7 @@ WebApp::WebApp(const WebOptions& options)
     services.ads = options.ads;
     services.screen = screen;
     services.localDateTime = systemDateTime;
+    services.vibrate = [](int milliseconds) { trevolo_vibrate(milliseconds); };
     engine_ = std::make_unique<Engine>(std::move(services));
     store_.onFirstFailure([this] { engine_->noteStoreWriteFailed(); });
     fit_ = ViewFit::between(screen, canvasWidth_, canvasHeight_);
@@ -119,6 +153,28 @@ WebApp::WebApp(const WebOptions& options)
 void WebApp::listenForTaps() {
     emscripten_set_touchstart_callback(kCanvas, this, EM_TRUE, onTouchStart);
     emscripten_set_mousedown_callback(kCanvas, this, EM_TRUE, onMouseDown);
+    emscripten_set_touchmove_callback(kCanvas, this, EM_TRUE, onTouchMove);
+    emscripten_set_mousemove_callback(kCanvas, this, EM_TRUE, onMouseMove);
+    emscripten_set_wheel_callback(kCanvas, this, EM_TRUE, onWheel);
+}
+
+void WebApp::dragFrom(int touch, float canvasY) {
+    lastTouchY_[touch] = canvasY;
+}
+
+void WebApp::dragTo(int touch, float canvasY) {
+    const auto last = lastTouchY_.find(touch);
+    if (last != lastTouchY_.end())
+        scrollCanvas(last->second - canvasY);
+    lastTouchY_[touch] = canvasY;
+}
+
+void WebApp::scrollCanvas(float canvasPixels) {
+    // Canvas pixels to screen pixels: the same ratio as a tap's.
+    const Vec2 a = fit_.toScreen({0, 0});
+    const Vec2 b = fit_.toScreen({0, canvasPixels});
+    engine_->queueScroll(b.y - a.y);
+    wake();
 }
 
 void WebApp::run() {

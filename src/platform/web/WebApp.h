@@ -2,6 +2,7 @@
 #include <emscripten/html5.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,11 @@ class WebApp {
     void run();
     // A tap at a canvas pixel.
     void tapAtCanvas(Vec2 canvas);
+    // A finger put down, and moved, at a canvas height: the move scrolls.
+    void dragFrom(int touch, float canvasY);
+    void dragTo(int touch, float canvasY);
+    // Scrolls by canvas pixels (positive: the content moves up).
+    void scrollCanvas(float canvasPixels);
     // The centre of a world point in CSS pixels of the page, for test automation.
     Vec2 worldToPage(Vec2 world) const;
     // Something outside the engine changed (canvas size, arrived art): look again soon.
@@ -92,6 +98,7 @@ class WebApp {
     double callbackDue_ = 0;  // when the awaited frame or timer should come; 0: none
     std::vector<bool> sheetReady_;
     bool allArtReady_ = false;
+    std::map<int, float> lastTouchY_;  // by touch identifier
 };
 
 }  // namespace trevolo

@@ -1,0 +1,219 @@
+#include "match/Hint.h"
+
+#include <algorithm>
+
+#include "cards/Card.h"
+#include "cards/DrawOrders.h"
+#include "match/MgrGame.h"
+#include "platform/Resources.h"
+#include "rules/MeldSearch.h"
+#include "rules/Trevolo.h"
+
+namespace trevolo {
+
+namespace {
+
+// Above every card of the human's hand, below the cards in flight and the buttons.
+constexpr int kFrameOrder = drawOrder::kHumanHandBase + drawOrder::kHumanHandSpan - 1;
+
+bool holds(const std::vector<Card*>& cards, const Card* c) {
+    return std::find(cards.begin(), cards.end(), c) != cards.end();
+}
+
+// The first column that the card makes a meld with, judged without writing; -1 for none.
+int columnFor(MyTable& table, Card* c) {
+    for (int k = 0; k < table.getNumCol(); ++k) {
+        std::vector<Card*> list = table.getColApp(k);
+        list.push_back(c);
+        std::sort(list.begin(), list.end(),
+                  [](const Card* a, const Card* b) { return Trevolo::sortByValore(a, b) < 0; });
+        if (MeldSearch::judgeGroup(list) != 0)
+            return k;
+    }
+    return -1;
+}
+
+// Some table joker stands for this card (the take-back test, read only).
+bool winsBackJoker(MyTable& table, const Card* c) {
+    for (auto& [idx, column] : table.getAllCol()) {
+        for (const Card* j : column) {
+            if (j->valore != Card::VAL_JOLLY || j->mySemeOrder != c->seme)
+                continue;
+            const int f = j->getMyValoreOrdFreez();
+            if (c->valore == f || (f == 14 && c->valore == 1))
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+const char* Hint::kindName(Kind kind) {
+    switch (kind) {
+        case Kind::Draw:
+            return "draw";
+        case Kind::Take:
+            return "take";
+        case Kind::LayDown:
+            return "laydown";
+        case Kind::Attach:
+            return "attach";
+        case Kind::Discard:
+            return "discard";
+        default:
+            return "none";
+    }
+}
+
+Hint findHint(MgrGame& mgr) {
+    Hint hint;
+    if (mgr.idxCurrPl != 0 || mgr.isDealing() || mgr.isDealOver() || !mgr.acceptsTaps())
+        return hint;
+    Giocatore& seat = *mgr.players[0];
+    MyTable& table = *mgr.myTable;
+    std::vector<Card*> hand = seat.getDeckPl()->getAllCards();
+    const bool opened = seat.getAperturaOk();
+
+    if (!seat.getPesca()) {
+        Card* top = mgr.lookDiscardCard();
+        if (opened && top) {
+            std::vector<Card*> withTop = hand;
+            withTop.push_back(top);
+            std::vector<Card*> left;
+            bool useful = false;
+            for (const auto& meld : Trevolo::findCombinazionaAuto(withTop, left, false))
+                useful = useful || holds(meld, top);
+            if (useful || columnFor(table, top) != -1 || winsBackJoker(table, top)) {
+                hint.kind = Hint::Kind::Take;
+                hint.cards = {top};
+                return hint;
+            }
+        }
+        hint.kind = Hint::Kind::Draw;
+        return hint;
+    }
+    if (hand.empty())
+        return hint;
+
+    std::vector<Card*> left;
+    const Trevolo::MeldList melds = Trevolo::findCombinazionaAuto(hand, left, !opened);
+    if (!melds.empty()) {
+        hint.kind = Hint::Kind::LayDown;
+        for (const auto& meld : melds) {
+            std::vector<Card*> ordered = meld;
+            std::sort(ordered.begin(), ordered.end(),
+                      [](const Card* a, const Card* b) { return Trevolo::sortByValore(a, b) < 0; });
+            hint.points += MeldSearch::judgeGroup(ordered);
+            hint.cards.insert(hint.cards.end(), meld.begin(), meld.end());
+        }
+        return hint;
+    }
+
+    // As the computer's attach pass: jokers only from a hand of two, and a card must stay.
+    std::vector<Card*> keep;
+    if (hand.size() >= 2) {
+        for (Card* c : hand) {
+            if (c->valore == Card::VAL_JOLLY && hand.size() > 2)
+                continue;
+            const int k = columnFor(table, c);
+            if (k == -1)
+                continue;
+            if (opened) {
+                hint.kind = Hint::Kind::Attach;
+                hint.cards = {c};
+                hint.column = k;
+                return hint;
+            }
+            keep.push_back(c);
+        }
+    }
+    const int idx = Trevolo::findDiscardCard(hand, keep);
+    if (idx >= 0) {
+        hint.kind = Hint::Kind::Discard;
+        hint.cards = {hand[std::size_t(idx)]};
+    }
+    return hint;
+}
+
+std::string HintAdvisor::words(const Hint& hint) {
+    switch (hint.kind) {
+        case Hint::Kind::Draw:
+            return "Suggerimento: pesca dal mazzo";
+        case Hint::Kind::Take:
+            return "Suggerimento: prendi lo scarto";
+        case Hint::Kind::LayDown:
+            return "Suggerimento: cala queste carte (" + std::to_string(hint.points) + " punti)";
+        case Hint::Kind::Attach:
+            return "Suggerimento: attacca questa carta";
+        case Hint::Kind::Discard:
+            return "Suggerimento: scarta questa carta";
+        default:
+            return "";
+    }
+}
+
+void HintAdvisor::start() {
+    engine().watchFrames(node(), [this] {
+        if (showing() && situation() != shownIn_)
+            clear();
+    });
+}
+
+std::string HintAdvisor::situation() const {
+    if (!mgrGame || !mgrGame->players[0])
+        return "";
+    const Giocatore& seat = *mgrGame->players[0];
+    std::string s = std::to_string(mgrGame->turnSerial()) + (seat.getPesca() ? "d" : "u") +
+                    (mgrGame->isDealOver() ? "o" : "p") + "c" +
+                    std::to_string(mgrGame->myTable->getNumCol()) + "p" +
+                    std::to_string(mgrGame->discardArea->disCards.size()) + ":";
+    for (const Card* c : seat.getDeckPl()->getAllCards())
+        s += std::to_string(c->valore) + "." + std::to_string(c->seme) + "." +
+             std::to_string(c->dorso) + ",";
+    return s;
+}
+
+void HintAdvisor::showHint() {
+    if (!mgrGame)
+        return;
+    clear();
+    current_ = findHint(*mgrGame);
+    if (current_.kind == Hint::Kind::None)
+        return;
+    used_ = true;
+    shownIn_ = situation();
+    const Image frame = Resources::loadTexture("Png/evidenzia");
+    auto ring = [&](Node& target) {
+        Node& f = target.createChild("hintFrame");
+        f.setSprite(frame, kFrameOrder);
+        frames_.push_back({&f, f.aliveFlag()});
+    };
+    if (current_.kind == Hint::Kind::Draw) {
+        for (const auto& child : mgrGame->deckGame->node().children()) {
+            if (child->sprite() && !child->destroyed()) {
+                ring(*child);
+                break;
+            }
+        }
+    }
+    for (Card* c : current_.cards) {
+        if (c->myObj)
+            ring(*c->myObj);
+    }
+    if (txtHint)
+        txtHint->setText(words(current_));
+}
+
+void HintAdvisor::clear() {
+    for (const Frame& f : frames_) {
+        if (*f.alive)
+            f.node->destroy();
+    }
+    frames_.clear();
+    current_ = Hint{};
+    if (txtHint)
+        txtHint->setText("");
+}
+
+}  // namespace trevolo

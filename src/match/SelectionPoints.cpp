@@ -1,0 +1,50 @@
+#include "match/SelectionPoints.h"
+
+#include <algorithm>
+
+#include "match/LayDownSplit.h"
+#include "match/MgrGame.h"
+#include "rules/MeldSearch.h"
+#include "rules/Trevolo.h"
+
+namespace trevolo {
+
+std::string SelectionPoints::describe(const std::vector<Card*>& selected, bool opened) {
+    if (selected.size() < 3)
+        return "";
+    // The table routine's split: the search proper, then the one that lets any meld size.
+    Trevolo::MeldList melds = Trevolo::findCombinaziona(selected, false);
+    if (melds.empty())
+        melds = findLayDownAnySize(selected, false);
+    int points = 0;
+    for (Trevolo::CardGroup meld : melds) {
+        std::sort(meld.begin(), meld.end(),
+                  [](const Card* a, const Card* b) { return Trevolo::sortByValore(a, b) < 0; });
+        points += MeldSearch::judgeGroup(meld);
+    }
+    if (points <= 0)
+        return "";
+    const std::string amount = std::to_string(points) + " punti";
+    if (!opened && points >= Trevolo::VAL_APERTURA)
+        return "apertura: " + amount;
+    return amount;
+}
+
+void SelectionPoints::start() {
+    engine().watchFrames(node(), [this] { refresh(); });
+}
+
+void SelectionPoints::refresh() {
+    if (!mgrGame || !mgrGame->players[0])
+        return;
+    const Giocatore& human = *mgrGame->players[0];
+    const std::vector<Card*> selected = human.getCardsSel();
+    const std::vector<const Card*> now(selected.begin(), selected.end());
+    if (now == last_ && human.getAperturaOk() == lastOpened_)
+        return;
+    last_ = now;
+    lastOpened_ = human.getAperturaOk();
+    node().setText(describe(selected, lastOpened_));
+}
+
+}  // namespace trevolo

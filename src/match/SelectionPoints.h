@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Node.h"
+
+namespace trevolo {
+
+class Card;
+class MgrGame;
+
+// A small label beside the human's hand: what the selected cards are worth as melds, so
+// that a refused opening explains itself. It reads the same split the table routine would
+// lay, without writing anything into the cards. Empty when fewer than two cards are
+// selected or they make no melds.
+class SelectionPoints : public Behaviour {
+  public:
+    MgrGame* mgrGame = nullptr;  // set in the scene
+
+    // "23 punti", or "apertura: 45 punti" for a seat that has not opened and reaches the
+    // opening; empty when the cards split into no melds.
+    static std::string describe(const std::vector<Card*>& selected, bool opened);
+
+    void start() override;
+
+  private:
+    void refresh();
+    std::vector<const Card*> last_;
+    bool lastOpened_ = false;
+};
+
+}  // namespace trevolo

@@ -44,7 +44,7 @@ Grid gridFor(const Engine& engine) {
 }  // namespace
 
 const std::vector<std::string>& gameButtonNames() {
-    static const std::vector<std::string> names = {"BtnHome", "BtnOrdina", "BtnSound"};
+    static const std::vector<std::string> names = {"BtnHome", "BtnOrdina", "BtnSound", "BtnRegole"};
     return names;
 }
 

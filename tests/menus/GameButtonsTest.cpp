@@ -113,8 +113,8 @@ TEST(GameButtons, EveryButtonTakesItsPlaceFromTheButtonTable) {
             const auto slot = gameButtonSlot(d.engine(), name);
             ASSERT_TRUE(slot) << name;
             const Node& button = d.object(name);
-            EXPECT_FLOAT_EQ(button.localPosition().x, slot->centre.x) << name;
-            EXPECT_FLOAT_EQ(button.localPosition().y, slot->centre.y) << name;
+            EXPECT_FLOAT_EQ(button.worldPosition().x, slot->centre.x) << name;
+            EXPECT_FLOAT_EQ(button.worldPosition().y, slot->centre.y) << name;
             EXPECT_FLOAT_EQ(button.scale().x * button.sprite()->image.width() / 100, slot->side)
                 << name;
         }

@@ -18,8 +18,9 @@ struct SceneDriver {
     }
 
     Engine& engine() { return app.engine(); }
+    // Found anywhere in the scene: some buttons stand inside a box with their words.
     Node& object(const std::string& name) {
-        Node* found = engine().find(name);
+        Node* found = findIn(engine().sceneRoot(), name);
         if (!found)
             throw std::runtime_error("no object " + name + " in " + engine().sceneName());
         return *found;
@@ -37,6 +38,17 @@ struct SceneDriver {
         const Vec3 at = node.worldPosition();
         app.tapAt(engine().worldToScreen({at.x, at.y}));
         app.runFrames(1);
+    }
+    static Node* findIn(Node* node, const std::string& name) {
+        if (!node)
+            return nullptr;
+        if (Node* child = node->findChild(name))
+            return child;
+        for (const auto& child : node->children()) {
+            if (Node* found = findIn(child.get(), name))
+                return found;
+        }
+        return nullptr;
     }
     int shownImage(const std::string& name) { return object(name).sprite()->image.index; }
 

@@ -157,9 +157,15 @@ TEST(ScreenGeometry, ButtonsFitAFingerTouchNoOtherButtonAndCoverNoCard) {
                 for (const Node* card : g.cards())
                     EXPECT_FALSE(overlap(b, boxOf(*card))) << name << " covers " << card->name();
             }
-            for (std::size_t i = 0; i + 1 < buttons.size(); ++i) {
-                const float gap = buttons[i].bottom - buttons[i + 1].top;
-                EXPECT_GE(gap * cssPerUnit(e), 4.0f) << "between buttons " << i << " and " << i + 1;
+            // Apart across or down: the table may stack its buttons in more than one column.
+            for (std::size_t i = 0; i < buttons.size(); ++i) {
+                for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+                    const Box& a = buttons[i];
+                    const Box& b = buttons[j];
+                    const float gap = std::max({a.bottom - b.top, b.bottom - a.top,
+                                                a.left - b.right, b.left - a.right});
+                    EXPECT_GE(gap * cssPerUnit(e), 4.0f) << "between buttons " << i << " and " << j;
+                }
             }
         }
     }

@@ -12,8 +12,10 @@
 namespace trevolo::sdl {
 
 namespace {
-// Without a display that waits for vsync, frames are spaced at least this far apart.
-constexpr double kMinFrameSeconds = 1.0 / 120.0;
+// Frames are spaced at least this far apart: a display that waits for vsync sets its own
+// pace; without one, a flight's steps come at the display rate.
+constexpr double kMinVsyncFrameSeconds = 1.0 / 120.0;
+constexpr double kMinFreeFrameSeconds = 1.0 / 60.0;
 // The display's rate: a wait due within one frame of now is left to the vsync pace, and
 // the frames a sleep leaves out are counted at this rate.
 constexpr int kFramesPerSecond = 60;
@@ -162,6 +164,10 @@ int runFrameLoop(Engine& engine, SdlWindow& window, SceneRenderer& renderer,
     bool slept = false;
     std::vector<double> frameSeconds;
     double firstShown = -1;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(window.renderer(), &info);
+    const double minFrameSeconds =
+        (info.flags & SDL_RENDERER_PRESENTVSYNC) ? kMinVsyncFrameSeconds : kMinFreeFrameSeconds;
     engine.requestFrame();  // the first picture
     while (running) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
@@ -226,8 +232,8 @@ int runFrameLoop(Engine& engine, SdlWindow& window, SceneRenderer& renderer,
         if (last)
             break;
         const double frameTotal = secondsSince(frameStart);
-        if (frameTotal < kMinFrameSeconds)
-            SDL_Delay(Uint32((kMinFrameSeconds - frameTotal) * 1000.0));
+        if (frameTotal < minFrameSeconds)
+            SDL_Delay(Uint32((minFrameSeconds - frameTotal) * 1000.0));
     }
     if (options.reportTiming)
         reportTiming(std::move(frameSeconds), firstShown);

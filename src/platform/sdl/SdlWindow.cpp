@@ -1,7 +1,9 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL_image.h>
+#include <SDL_syswm.h>
 #include <SDL_ttf.h>
+#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -23,6 +25,20 @@ void defaultSize(int& width, int& height) {
         height = int(height * fit);
     }
 }
+// An X display without direct rendering (a virtual or driverless one) would have GL drawn by
+// the processor; SDL's own software renderer draws the same picture in a third of the memory
+// and faster. Elsewhere the graphics card draws.
+bool glWouldBeSoftware(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return false;
+    int opcode = 0, event = 0, error = 0;
+    Display* display = info.info.x11.display;
+    return !XQueryExtension(display, "DRI3", &opcode, &event, &error) &&
+           !XQueryExtension(display, "DRI2", &opcode, &event, &error);
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(const WindowOptions& options) {
@@ -47,8 +63,15 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
         SDL_Quit();
         throw std::runtime_error("cannot open a window: " + error);
     }
-    renderer_ = SDL_CreateRenderer(
-        window_, -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!SDL_getenv("SDL_RENDER_DRIVER") && glWouldBeSoftware(window_)) {
+        // Drawn straight into the window, with no GL surface behind it.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_)
+        renderer_ = SDL_CreateRenderer(
+            window_, -1,
+            SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!renderer_)
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {

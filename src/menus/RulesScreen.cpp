@@ -77,6 +77,7 @@ RulesScreen* RulesScreen::open(Engine& engine) {
 void RulesScreen::start() {
     english_ = engine().prefs().getInt(prefkeys::kRulesLanguage) == 1;
     engine().pause();
+    engine().actions().bind(SceneAction::Back, node(), [this] { close(); });
     engine().setScrollHandler(node(), [this](float pixels) {
         const float unitsPerPixel =
             2.0f * engine().camera().viewSize / float(engine().screen().height);

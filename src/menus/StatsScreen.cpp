@@ -81,6 +81,7 @@ StatsScreen* StatsScreen::open(Engine& engine) {
 }
 
 void StatsScreen::start() {
+    engine().actions().bind(SceneAction::Back, node(), [this] { close(); });
     build();
 }
 

@@ -7,7 +7,9 @@
 #include "match/MgrGame.h"
 #include "menus/ConfirmLeave.h"
 #include "menus/PrefKeys.h"
+#include "menus/RulesScreen.h"
 #include "menus/SceneDriver.h"
+#include "menus/StatsScreen.h"
 
 namespace trevolo {
 namespace {
@@ -95,6 +97,39 @@ TEST(Keys, BackAsksBeforeLeavingADeal) {
             EXPECT_EQ(leaveCard(d)->sprite()->image.texture, "Png/leave");
             EXPECT_GT(leaveCard(d)->sprite()->drawOrder, 500) << "above the advertisement card";
         }
+    }
+}
+
+// A screen over the scene takes "back" while it is open: the rules close over a deal
+// (which then runs on) instead of asking to leave it, the statistics close over the menu.
+TEST(Keys, BackClosesTheScreenOpenOverTheScene) {
+    {
+        SceneDriver d;
+        d.app.prefs().setInt(kNumPlayer, 2);
+        d.engine().loadScene(kGameScene);
+        d.app.runSeconds(2);
+        ASSERT_NE(RulesScreen::open(d.engine()), nullptr);
+        d.app.runFrames(1);
+        ASSERT_TRUE(d.engine().paused());
+        press(d, SceneAction::Back);
+        d.app.runFrames(1);
+        EXPECT_FALSE(d.engine().paused());
+        EXPECT_FALSE(d.behaviour<ConfirmLeave>("ConfirmLeave").isOpen());
+        EXPECT_EQ(d.engine().sceneName(), kGameScene);
+        press(d, SceneAction::Back);
+        EXPECT_TRUE(d.behaviour<ConfirmLeave>("ConfirmLeave").isOpen())
+            << "the deal's own back again";
+    }
+    {
+        SceneDriver d;
+        d.engine().loadScene(kMenuScene);
+        d.app.runFrames(1);
+        ASSERT_NE(StatsScreen::open(d.engine()), nullptr);
+        d.app.runFrames(1);
+        press(d, SceneAction::Back);
+        d.app.runFrames(1);
+        EXPECT_EQ(d.engine().find("StatsScreen"), nullptr);
+        EXPECT_EQ(d.engine().sceneName(), kMenuScene);
     }
 }
 

@@ -47,9 +47,9 @@ void collectTappable(const trevolo::Node& node, WebApp& web, nlohmann::json& out
         // The tap area's size in page pixels, unrotated.
         const trevolo::Vec2 scale = node.worldScale();
         const trevolo::Image& image = node.sprite()->image;
-        const trevolo::Vec2 corner = web.worldToPage(
-            {p.x + image.width() / trevolo::kPixelsPerUnit * std::abs(scale.x),
-             p.y + image.height() / trevolo::kPixelsPerUnit * std::abs(scale.y)});
+        const trevolo::Vec2 corner =
+            web.worldToPage({p.x + image.width() / trevolo::kPixelsPerUnit * std::abs(scale.x),
+                             p.y + image.height() / trevolo::kPixelsPerUnit * std::abs(scale.y)});
         nlohmann::json object = {{"name", node.name()},
                                  {"x", page.x},
                                  {"y", page.y},

@@ -1,7 +1,7 @@
 #include "match/DealResult.h"
 
-#include "platform/Resources.h"
 #include "messages/SummaryLayout.h"
+#include "platform/Resources.h"
 #include "players/Giocatore.h"
 
 namespace trevolo {

@@ -162,8 +162,8 @@ TEST(ScreenGeometry, ButtonsFitAFingerTouchNoOtherButtonAndCoverNoCard) {
                 for (std::size_t j = i + 1; j < buttons.size(); ++j) {
                     const Box& a = buttons[i];
                     const Box& b = buttons[j];
-                    const float gap = std::max({a.bottom - b.top, b.bottom - a.top,
-                                                a.left - b.right, b.left - a.right});
+                    const float gap = std::max(
+                        {a.bottom - b.top, b.bottom - a.top, a.left - b.right, b.left - a.right});
                     EXPECT_GE(gap * cssPerUnit(e), 4.0f) << "between buttons " << i << " and " << j;
                 }
             }

@@ -116,7 +116,8 @@ EventOutcome handleEvent(Engine& engine, SdlWindow& window, const SDL_Event& eve
                 engine.queueScroll(-(window.toDrawable(0, event.motion.yrel).y));
             break;
         case SDL_MOUSEWHEEL:
-            engine.queueScroll(-float(event.wheel.y) * kWheelStepPixels * window.toDrawable(0, 1).y);
+            engine.queueScroll(-float(event.wheel.y) * kWheelStepPixels *
+                               window.toDrawable(0, 1).y);
             break;
         default:
             break;

@@ -16,7 +16,7 @@ const std::vector<SheetInfo>& imageSheets() {
         {"Png/stock", 1, 76, 104, 3},     {"Png/play", 1, 400, 150, 2},
         {"Png/home", 1, 100, 100, 3},     {"Png/menuBg", 1, 1920, 1080, 1},
         {"Png/logo", 1, 900, 260, 2},     {"Png/adCard", 1, 800, 450, 2},
-        {"Png/skip", 1, 220, 90, 2},      {"Png/tasto", 2, 320, 100, 2},
+        {"Png/skip", 1, 220, 90, 2},      {"Png/tasto", 2, 320, 100, 3},
         {"Png/tondo", 1, 100, 100, 3},    {"Png/velo", 2, 16, 16, 1},
         {"Png/evidenzia", 1, 88, 116, 3}, {"Png/esci", 1, 220, 90, 2},
         {"Png/leave", 1, 640, 280, 2},    {"Png/yesNo", 2, 200, 90, 2},

@@ -19,12 +19,19 @@ const phones = [
 const query = "?noads=1&seed=8&speed=8";
 const minTap = 46;  // as the game's own buttons
 
+// The page draws only when something changes, so wait for the objects, not for frames.
+async function waitForObjects(page, names) {
+  await page.waitForFunction(
+    (wanted) => wanted.every((n) => window.trevoloObjects().some((o) => o.name === n)), names);
+}
+
 async function assertFingerSized(page, names) {
   const list = await objects(page);
   for (const name of names) {
     const o = list.find((x) => x.name === name);
     assert.ok(o, `${name} takes no taps`);
-    assert.ok(o.w >= minTap && o.h >= minTap, `${name} is ${o.w.toFixed(1)} x ${o.h.toFixed(1)} CSS px`);
+    // A hair under from rounding is the same size.
+    assert.ok(o.w >= minTap - 0.05 && o.h >= minTap - 0.05, `${name} is ${o.w.toFixed(1)} x ${o.h.toFixed(1)} CSS px`);
   }
 }
 
@@ -50,7 +57,7 @@ for (const { name, options } of phones) {
     await screenshot(page, `aids-menu-${name}`);
 
     await tapObject(page, "BtnRegole");
-    await waitForFrames(page, 3);
+    await waitForObjects(page, ["RulesLang", "RulesClose"]);
     await assertFingerSized(page, ["RulesLang", "RulesClose"]);
     await screenshot(page, `aids-rules-it-${name}`);
     const top = await page.screenshot();
@@ -67,15 +74,14 @@ for (const { name, options } of phones) {
     await page.waitForTimeout(100);
     await screenshot(page, `aids-rules-en-${name}`);
     await tapObject(page, "RulesClose");
-    await page.waitForTimeout(50);
-    assert.ok(!(await objects(page)).some((o) => o.name === "RulesClose"));
+    await page.waitForFunction(() => !window.trevoloObjects().some((o) => o.name === "RulesClose"));
 
     await tapObject(page, "BtnStatistiche");
-    await waitForFrames(page, 3);
+    await waitForObjects(page, ["StatsReset", "StatsClose"]);
     await assertFingerSized(page, ["StatsReset", "StatsClose"]);
     await screenshot(page, `aids-stats-${name}`);
     await tapObject(page, "StatsReset");
-    await page.waitForTimeout(50);
+    await waitForObjects(page, ["StatsYes", "StatsNo"]);
     await assertFingerSized(page, ["StatsYes", "StatsNo"]);
     await screenshot(page, `aids-stats-reset-${name}`);
     await tapObject(page, "StatsNo");
@@ -106,8 +112,9 @@ for (const { name, options } of phones) {
 
     // The rules screen over the game: the game stands still beneath it.
     await tapObject(page, "BtnRegole");
+    await waitForObjects(page, ["RulesClose"]);
     const still = await dump(page);
-    await waitForFrames(page, 30);
+    await page.waitForTimeout(600);
     const later = await dump(page);
     assert.equal(later.banner, still.banner, "the banner's 2.5 s ran on under the rules");
     await tapObject(page, "RulesClose");
@@ -124,7 +131,7 @@ for (const { name, options } of phones) {
       const card = (await objects(page)).find((o) => o.code === code);
       await page.touchscreen.tap(card.x - card.w * 0.4, card.y);
     }
-    await waitForFrames(page, 3);
+    await page.waitForTimeout(150);
     await screenshot(page, `aids-points-${name}`);
 
     assert.equal(d.hint.kind, "laydown");

@@ -40,8 +40,9 @@ for (const [width, height, scale] of [[667, 375, 2], [844, 390, 3]]) {
 }
 
 // Sheets whose files are at nominal size already (the felt, the menu picture, the soft
-// seat bands): the phone stretches them a little, and more pixels would only add bytes.
-const nominalOnly = new Set(["Png/table", "Png/menuBg", "Png/sudT", "Png/nordT", "Png/East", "Png/Ovest"]);
+// seat bands, the flat veil behind a screen): the phone stretches them, and more pixels
+// would only add bytes.
+const nominalOnly = new Set(["Png/table", "Png/menuBg", "Png/sudT", "Png/nordT", "Png/East", "Png/Ovest", "Png/velo"]);
 
 test("ten deals on the largest phone: memory flat, no art drawn larger than its file",
   { skip: !full && "TREVOLO_FULL=1 runs it" }, async () => {

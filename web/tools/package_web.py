@@ -29,7 +29,7 @@ DENSITY = {
     "fiori": 3.6, "picche": 3.6, "cuori": 3.6, "quadri": 3.6,
     "cifre": 2.7,
     "pnlInfo": 1.1, "2pl": 1.2, "4pl": 1.2, "play": 1.2, "logo": 1.2, "adCard": 1.2,
-    "skip": 1.2, "ordinamento": 1.4, "suono": 1.4, "home": 1.4,
+    "skip": 1.2, "ordinamento": 1.4, "suono": 1.4, "home": 1.4, "tasto": 2.6,
 }
 # Full-screen pictures with soft texture: lossy at a lower quality looks the same.
 SOFT = {"table", "menuBg"}

@@ -107,19 +107,20 @@ void addGameAids(Node& root, MgrGame& mgrGame, bool buttons) {
 
 void addMenuAids(Node& root) {
     Engine& engine = root.engine();
+    // One row, centred: 3.6 + 3.6 + 6.8 units wide with 0.4 between.
     constexpr float kRowY = -4.55f;
     constexpr float kCap = 0.3f;  // one size for the row
     makeTextButton(
-        root, "BtnRegole", "Regole", {-4.5f, kRowY, 0}, {3.6f, kButtonHeight}, kButtonOrder,
+        root, "BtnRegole", "Regole", {-5.6f, kRowY, 0}, {3.6f, kButtonHeight}, kButtonOrder,
         [&engine] { RulesScreen::open(engine); }, kCap);
     makeTextButton(
-        root, "BtnStatistiche", "Statistiche", {-0.5f, kRowY, 0}, {3.6f, kButtonHeight},
+        root, "BtnStatistiche", "Statistiche", {-1.6f, kRowY, 0}, {3.6f, kButtonHeight},
         kButtonOrder, [&engine] { StatsScreen::open(engine); }, kCap);
     auto caption = [](bool on) {
         return std::string("Distribuzione veloce: ") + (on ? "sì" : "no");
     };
     const bool fast = engine.prefs().getInt(prefkeys::kFastDeal) == 1;
-    Node& button = makeTextButton(root, "BtnVeloce", caption(fast), {5.1f, kRowY, 0},
+    Node& button = makeTextButton(root, "BtnVeloce", caption(fast), {4.0f, kRowY, 0},
                                   {6.8f, kButtonHeight}, kButtonOrder, {}, kCap);
     button.setTapHandler([&engine, &button, caption] {
         const bool on = engine.prefs().getInt(prefkeys::kFastDeal) != 1;

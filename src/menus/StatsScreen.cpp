@@ -5,6 +5,7 @@
 
 #include "menus/TextButton.h"
 #include "messages/MgrDbFile.h"
+#include "messages/SummaryCounts.h"
 #include "messages/SummaryLayout.h"
 #include "platform/Resources.h"
 
@@ -52,12 +53,9 @@ Node& words(Node& parent, const std::string& text, Vec3 at, float size, int orde
 void addCounts(Node& panel, const FileStore& files, int typeStat) {
     using namespace summary;
     const ImageSheet digits = Resources::loadSheet("Png/cifre");
-    const long long a = MgrDbFile::getStatistiche(files, typeStat, 1);
-    const long long b = MgrDbFile::getStatistiche(files, typeStat, 2);
-    const long long c = MgrDbFile::getStatistiche(files, typeStat, 3);
-    const long long values[4] = {a, b, c, a - b - c};
-    for (int row = 0; row < 4; ++row) {
-        const std::string text = std::to_string(std::max(0LL, values[row]));
+    const auto counts = summaryCounts(files, typeStat);
+    for (std::size_t row = 0; row < counts.size(); ++row) {
+        const std::string& text = counts[row];
         for (std::size_t i = 0; i < text.size(); ++i) {
             Node& d = panel.createChild("cifra");
             d.setSprite(digits.at(std::size_t(text[i] - '0')), kDigitOrder);

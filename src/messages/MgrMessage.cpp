@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "messages/MgrDbFile.h"
+#include "messages/SummaryCounts.h"
 #include "messages/SummaryLayout.h"
 #include "platform/Resources.h"
 
@@ -104,15 +105,9 @@ Sequence MgrMessage::displayStati(int plWinner, int numMani, int partCons, int t
     }
 
     Node& panel = createPanel(p + 2, kStatsDrawOrder);
-    const int a = MgrDbFile::getStatistiche(files, tipoSt, 1);
-    const int b = MgrDbFile::getStatistiche(files, tipoSt, 2);
-    const int c = MgrDbFile::getStatistiche(files, tipoSt, 3);
-    // Only a hand-edited file gives negatives, and digit images cannot draw a sign.
-    auto shown = [](long long v) { return std::to_string(std::max(0LL, v)); };
-    displayVal(shown(a), kStatsX, kStatsRowY[0]);
-    displayVal(shown(b), kStatsX, kStatsRowY[1]);
-    displayVal(shown(c), kStatsX, kStatsRowY[2]);
-    displayVal(shown(static_cast<long long>(a) - b - c), kStatsX, kStatsRowY[3]);
+    const auto counts = summaryCounts(files, tipoSt);
+    for (std::size_t row = 0; row < counts.size(); ++row)
+        displayVal(counts[row], kStatsX, kStatsRowY[row]);
     co_await waitSeconds(kStatsSeconds);
     closePanel(panel);
 

@@ -24,7 +24,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/Scenes.h"
+#include "scenes/Scenes.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/FileStore.h"

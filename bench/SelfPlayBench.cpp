@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/SelfPlay.h"
+#include "selfplay/SelfPlay.h"
 
 namespace trevolo {
 

@@ -6,7 +6,7 @@
 #include "ads/HouseAdService.h"
 #include "app/Commands.h"
 #include "app/NumberArgs.h"
-#include "app/Scenes.h"
+#include "scenes/Scenes.h"
 #include "messages/MgrDbFile.h"
 #include "platform/Engine.h"
 #include "platform/FallbackFileStore.h"

@@ -10,8 +10,8 @@
 
 #include "app/Commands.h"
 #include "app/NumberArgs.h"
-#include "app/Scenes.h"
-#include "app/StateDump.h"
+#include "scenes/Scenes.h"
+#include "scenes/StateDump.h"
 #include "cards/UtilGame.h"
 #include "match/MgrGame.h"
 #include "messages/MgrDbFile.h"

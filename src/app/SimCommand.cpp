@@ -4,7 +4,7 @@
 
 #include "app/Commands.h"
 #include "app/NumberArgs.h"
-#include "app/SelfPlay.h"
+#include "selfplay/SelfPlay.h"
 
 namespace trevolo {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "ads/HouseAdService.h"
-#include "app/Scenes.h"
-#include "app/StateDump.h"
+#include "scenes/Scenes.h"
+#include "scenes/StateDump.h"
 #include "cards/Card.h"
 #include "cards/UtilGame.h"
 #include "match/MgrGame.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "app/StateDump.h"
+#include "scenes/StateDump.h"
 #include "cards/Card.h"
 #include "match/DealResult.h"
 #include "match/Hint.h"

@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
-#include "app/DealInvariants.h"
-#include "app/Scenes.h"
+#include "selfplay/DealInvariants.h"
+#include "scenes/Scenes.h"
 #include "match/MgrGame.h"
 #include "platform/FileStore.h"
 #include "platform/Node.h"

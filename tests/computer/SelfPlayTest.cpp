@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/SelfPlay.h"
+#include "selfplay/SelfPlay.h"
 
 namespace trevolo {
 

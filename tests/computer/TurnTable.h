@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Scenes.h"
+#include "scenes/Scenes.h"
 #include "cards/Card.h"
 #include "match/MgrGame.h"
 #include "platform/Node.h"

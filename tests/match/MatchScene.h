@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Scenes.h"
+#include "scenes/Scenes.h"
 #include "match/MgrGame.h"
 #include "messages/MgrDbFile.h"
 #include "platform/headless/HeadlessApp.h"

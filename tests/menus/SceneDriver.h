@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/Scenes.h"
+#include "scenes/Scenes.h"
 #include "platform/Node.h"
 #include "platform/headless/HeadlessApp.h"
 

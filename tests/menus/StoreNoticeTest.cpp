@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/Scenes.h"
+#include "scenes/Scenes.h"
 #include "menus/StoreNotice.h"
 #include "messages/MgrDbFile.h"
 #include "platform/Node.h"

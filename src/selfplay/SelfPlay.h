@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DealInvariants.h"
+#include "selfplay/DealInvariants.h"
 
 namespace trevolo {
 

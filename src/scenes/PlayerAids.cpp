@@ -1,4 +1,4 @@
-#include "app/PlayerAids.h"
+#include "scenes/PlayerAids.h"
 
 #include "match/DealResult.h"
 #include "match/Hint.h"

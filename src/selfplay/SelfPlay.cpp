@@ -1,9 +1,9 @@
-#include "app/SelfPlay.h"
+#include "selfplay/SelfPlay.h"
 
 #include <chrono>
 #include <string>
 
-#include "app/Scenes.h"
+#include "scenes/Scenes.h"
 #include "match/MgrGame.h"
 #include "menus/BtnHome.h"
 #include "messages/MgrDbFile.h"

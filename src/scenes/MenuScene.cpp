@@ -1,5 +1,5 @@
-#include "app/PlayerAids.h"
-#include "app/Scenes.h"
+#include "scenes/PlayerAids.h"
+#include "scenes/Scenes.h"
 #include "menus/Btn2Pl.h"
 #include "menus/Btn4Pl.h"
 #include "menus/BtnEsci.h"

@@ -1,4 +1,4 @@
-#include "app/Scenes.h"
+#include "scenes/Scenes.h"
 
 #include "menus/StoreNotice.h"
 

@@ -1,4 +1,4 @@
-#include "app/StateDump.h"
+#include "scenes/StateDump.h"
 
 #include "cards/UtilGame.h"
 #include "match/Hint.h"

@@ -1,4 +1,4 @@
-#include "app/DealInvariants.h"
+#include "selfplay/DealInvariants.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 #include <array>
 
 #include "ads/MgrAd.h"
-#include "app/PlayerAids.h"
-#include "app/Scenes.h"
+#include "scenes/PlayerAids.h"
+#include "scenes/Scenes.h"
 #include "match/MgrGame.h"
 #include "menus/BtnHome.h"
 #include "menus/BtnOrdina.h"

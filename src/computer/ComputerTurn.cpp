@@ -1,6 +1,8 @@
 // The computer's whole turn: look at the discard pile, draw, win back jokers, lay melds,
 // attach, discard. It plays through the same match routines as the human's taps and
 // spaces its steps with fixed waits so that the human can follow each move.
+#include "computer/ComputerTurn.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -26,23 +28,15 @@ bool inList(const CardList& cards, const Card* c) {
 
 }  // namespace
 
-void Giocatore::findDiscardCard(std::vector<Card*>& cs, std::vector<Card*>& ctGood) {
-    const int idx = Trevolo::findDiscardCard(cs, ctGood);
-    if (idx >= 0 && idx < int(cs.size()))
-        cs[idx]->setSelect();
-}
-
-void Giocatore::execTurno() {
-    engine().start(node(), execTurnoCore());
-}
-
-Sequence Giocatore::execTurnoCore() {
-    MgrGame& mgr = *mgrGame;
+Sequence normaleTurn(Giocatore& seat) {
+    MgrGame& mgr = *seat.mgrGame;
+    DeckPl* myDeck = seat.getDeckPl();
+    bool& aperturaOk = seat.aperturaOk;
     // Once the deal has ended the turn stops at its next step, so it never acts on the
     // finished deal nor on the cards of the next one.
     const auto dealOver = [&mgr] { return mgr.isDealOver(); };
-    const auto refresh = [this](CardList& cs) { cs = myDeck->getAllCards(); };
-    const auto holds = [this](const Card* c) { return inList(myDeck->getAllCards(), c); };
+    const auto refresh = [myDeck](CardList& cs) { cs = myDeck->getAllCards(); };
+    const auto holds = [myDeck](const Card* c) { return inList(myDeck->getAllCards(), c); };
 
     CardList cs;
     CardList koCardS;
@@ -109,7 +103,7 @@ Sequence Giocatore::execTurnoCore() {
             if (!holds(cs[i]))
                 continue;
             if (mgr.chkGetJollyAuto(cs[i])) {
-                engine().log().write("GET JOLLY");
+                mgr.engine().log().write("GET JOLLY");
                 co_await waitSeconds(8);
                 if (dealOver())
                     co_return;
@@ -170,7 +164,7 @@ Sequence Giocatore::execTurnoCore() {
     refresh(cs);
     if (cs.empty())
         co_return;
-    findDiscardCard(cs, ctGoodApp);
+    seat.findDiscardCard(cs, ctGoodApp);
     co_await waitSeconds(0.5);
     if (dealOver())
         co_return;

@@ -81,6 +81,7 @@ void MgrGame::createPlayers() {
         seat.initGio(places[i].x, places[i].y, places[i].orient, places[i].handName);
         seat.setAutomatic(i != 0);
         seat.setMgrGame(this);
+        seat.turnPlan = computerTurnPlan;
         players[i] = &seat;
     }
 }

@@ -39,6 +39,8 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     std::function<void()> mgrAd;
     // Starts a computer seat's turn (its execTurnoCore).
     std::function<void(Giocatore&)> startComputerTurn;
+    // How the computer plays a seat's turn; every seat is given it when it is made.
+    std::function<Sequence(Giocatore&)> computerTurnPlan;
     // Told once when a deal ends (the winner's seat, -1 for none) and when its cards have
     // been cleared away; may be empty.
     std::function<void(int plWinner)> onDealEnd;

@@ -1,5 +1,7 @@
 #include "players/Giocatore.h"
 
+#include "rules/Trevolo.h"
+
 namespace trevolo {
 
 void Giocatore::initGio(float xDeck, float yDeck, int orient, const std::string& nameD) {
@@ -18,6 +20,21 @@ void Giocatore::initGio(float xDeck, float yDeck, int orient, const std::string&
     myX = xDeck;
     myY = yDeck;
     myOrient = orient;
+}
+
+void Giocatore::execTurno() {
+    if (turnPlan)
+        engine().start(node(), execTurnoCore());
+}
+
+Sequence Giocatore::execTurnoCore() {
+    return turnPlan ? turnPlan(*this) : Sequence();
+}
+
+void Giocatore::findDiscardCard(std::vector<Card*>& cs, std::vector<Card*>& ctGood) {
+    const int idx = Trevolo::findDiscardCard(cs, ctGood);
+    if (idx >= 0 && idx < int(cs.size()))
+        cs[idx]->setSelect();
 }
 
 void Giocatore::resetPlayer() {

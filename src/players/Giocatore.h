@@ -7,6 +7,7 @@
 #include "cards/Card.h"
 #include "cards/DeckPl.h"
 #include "platform/Node.h"
+#include "platform/Sequence.h"
 
 namespace trevolo {
 
@@ -36,7 +37,9 @@ class Giocatore : public Behaviour {
     Card* getDiscardCard();
     // Brings a joker taken back from the table into this hand.
     void getJolly(Card* c, float xEnd, float yEnd);
-    // The computer's turn, a timed sequence run by this seat; execTurno starts it.
+    // How the computer plays this seat's turns (a timed sequence); set by the match manager.
+    std::function<Sequence(Giocatore&)> turnPlan;
+    // The computer's turn, run by this seat; execTurno starts it.
     void execTurno();
     Sequence execTurnoCore();
     // Selects the card of cs to discard; the cards of ctGood are kept.

@@ -2,8 +2,7 @@
 #include <array>
 
 #include "ads/MgrAd.h"
-#include "scenes/PlayerAids.h"
-#include "scenes/Scenes.h"
+#include "computer/ComputerTurn.h"
 #include "match/MgrGame.h"
 #include "menus/BtnHome.h"
 #include "menus/BtnOrdina.h"
@@ -16,6 +15,8 @@
 #include "platform/Node.h"
 #include "platform/ResourceCatalog.h"
 #include "platform/Resources.h"
+#include "scenes/PlayerAids.h"
+#include "scenes/Scenes.h"
 #include "table/MyTable.h"
 #include "table/SeatTags.h"
 
@@ -111,6 +112,7 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     mgrGame.mgrMessage = &mgrMessage;
     mgrGame.TYPE_DECK_CARD = dressStock;
     mgrGame.startComputerTurn = [](Giocatore& seat) { seat.execTurno(); };
+    mgrGame.computerTurnPlan = normaleTurn;
     table.mgrGame = &mgrGame.tableTaps();
 
     mgrMessage.onNewMano = [&mgrGame] { mgrGame.newMano(); };

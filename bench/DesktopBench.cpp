@@ -24,7 +24,6 @@
 #include <thread>
 #include <vector>
 
-#include "scenes/Scenes.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/FileStore.h"
@@ -36,6 +35,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
+#include "scenes/Scenes.h"
 
 extern char** environ;
 

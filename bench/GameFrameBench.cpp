@@ -2,9 +2,9 @@
 // the engine's frame (taps, sequences, clean-up) plus collecting what a backend would draw.
 #include <benchmark/benchmark.h>
 
-#include "scenes/Scenes.h"
 #include "platform/Node.h"
 #include "platform/headless/HeadlessApp.h"
+#include "scenes/Scenes.h"
 
 namespace {
 

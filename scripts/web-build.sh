@@ -11,22 +11,10 @@ serve=0
 [[ "${1:-}" == "--serve" ]] && serve=1
 
 scripts/install-deps.sh --web
-# Debian's emscripten runs its JavaScript optimiser on node with Debian's acorn.
-export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
-# Header-only libraries, copied apart from the host's /usr/include, which must not be on
-# the cross compiler's path.
-deps=$out/deps
-mkdir -p "$deps/include" "$deps/share/cmake"
-cp -r /usr/include/nlohmann /usr/include/CLI "$deps/include/"
-cp -r /usr/share/cmake/nlohmann_json /usr/share/cmake/CLI11 "$deps/share/cmake/"
-
-# clang 14 warns that its <experimental/coroutine> will go away; it is all its libc++ has.
-emcmake cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-    -DCMAKE_CXX_FLAGS="-Wno-deprecated-experimental-coroutine" \
-    -Dnlohmann_json_DIR="$deps/share/cmake/nlohmann_json" \
-    -DCLI11_DIR="$deps/share/cmake/CLI11" >/dev/null
-cmake --build "$out" --target trevolo_wasm -j "${TREVOLO_JOBS:-$(nproc)}"
+# The web preset (CMakePresets.json): Debian's emscripten toolchain into build-web.
+cmake --preset web >/dev/null
+cmake --build --preset web -j "${TREVOLO_JOBS:-$(nproc)}"
 
 # The art is rendered by the native asset generator: the native build's (build/assets)
 # when it has run, else our own native build of the generator. Anything missing gets a

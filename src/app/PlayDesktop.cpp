@@ -6,7 +6,6 @@
 #include "ads/HouseAdService.h"
 #include "app/Commands.h"
 #include "app/NumberArgs.h"
-#include "scenes/Scenes.h"
 #include "messages/MgrDbFile.h"
 #include "platform/Engine.h"
 #include "platform/FallbackFileStore.h"
@@ -25,6 +24,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
+#include "scenes/Scenes.h"
 
 namespace trevolo {
 

@@ -7,8 +7,6 @@
 #include <string>
 
 #include "ads/HouseAdService.h"
-#include "scenes/Scenes.h"
-#include "scenes/StateDump.h"
 #include "cards/Card.h"
 #include "cards/UtilGame.h"
 #include "match/MgrGame.h"
@@ -17,6 +15,8 @@
 #include "platform/Node.h"
 #include "platform/ResourceCatalog.h"
 #include "platform/web/WebApp.h"
+#include "scenes/Scenes.h"
+#include "scenes/StateDump.h"
 
 namespace {
 

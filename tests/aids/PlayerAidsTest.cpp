@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <sstream>
 
-#include "scenes/StateDump.h"
 #include "cards/Card.h"
 #include "match/DealResult.h"
 #include "match/Hint.h"
@@ -13,6 +12,7 @@
 #include "match/SelectionPoints.h"
 #include "menus/RulesScreen.h"
 #include "platform/Node.h"
+#include "scenes/StateDump.h"
 
 namespace trevolo {
 namespace {

@@ -4,14 +4,14 @@
 #include <ostream>
 #include <string>
 
-#include "selfplay/DealInvariants.h"
-#include "scenes/Scenes.h"
 #include "match/MgrGame.h"
 #include "platform/FileStore.h"
 #include "platform/Node.h"
 #include "platform/headless/HeadlessApp.h"
 #include "players/Giocatore.h"
 #include "rules/Trevolo.h"
+#include "scenes/Scenes.h"
+#include "selfplay/DealInvariants.h"
 #include "table/MyTable.h"
 
 namespace trevolo {

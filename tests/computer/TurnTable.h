@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "scenes/Scenes.h"
 #include "cards/Card.h"
 #include "match/MgrGame.h"
 #include "platform/Node.h"
 #include "platform/headless/HeadlessApp.h"
 #include "players/Giocatore.h"
 #include "rules/Trevolo.h"
+#include "scenes/Scenes.h"
 #include "table/MyTable.h"
 
 namespace trevolo::test {

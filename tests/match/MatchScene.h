@@ -1,8 +1,8 @@
 #pragma once
-#include "scenes/Scenes.h"
 #include "match/MgrGame.h"
 #include "messages/MgrDbFile.h"
 #include "platform/headless/HeadlessApp.h"
+#include "scenes/Scenes.h"
 
 namespace trevolo {
 

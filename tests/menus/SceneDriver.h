@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "scenes/Scenes.h"
 #include "platform/Node.h"
 #include "platform/headless/HeadlessApp.h"
+#include "scenes/Scenes.h"
 
 namespace trevolo {
 

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "scenes/Scenes.h"
 #include "menus/StoreNotice.h"
 #include "messages/MgrDbFile.h"
 #include "platform/Node.h"
 #include "platform/headless/HeadlessApp.h"
+#include "scenes/Scenes.h"
 
 namespace trevolo {
 namespace {

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include "app/Commands.h"
 #include "app/NumberArgs.h"
@@ -464,7 +465,7 @@ void addScriptCommand(CLI::App& app, int& status, ScriptWindowFactory openWindow
     cmd->add_option("--speed", args->speed, "With --window: times real time, 0 as fast as it can")
         ->check(amountUpTo(kMaxSpeed));
     cmd->add_option("--screenshot", args->screenshot, "With --window: save it as PNG at the end");
-    cmd->callback([args, &status, openWindow] {
+    cmd->callback([args, &status, openWindow = std::move(openWindow)] {
         std::error_code error;
         if (std::filesystem::is_directory(args->file, error))
             throw UsageError(quote(args->file) + " is a folder, not a script");

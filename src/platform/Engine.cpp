@@ -107,14 +107,14 @@ void Engine::nodeDestroyed(const Node&) {
 
 Vec2 Engine::screenToWorld(Vec2 pixel) const {
     const float unitsPerPixel = 2.0f * camera_.viewSize / float(services_.screen.height);
-    return {(pixel.x - services_.screen.width / 2.0f) * unitsPerPixel,
-            (services_.screen.height / 2.0f - pixel.y) * unitsPerPixel};
+    return {(pixel.x - float(services_.screen.width) / 2.0f) * unitsPerPixel,
+            (float(services_.screen.height) / 2.0f - pixel.y) * unitsPerPixel};
 }
 
 Vec2 Engine::worldToScreen(Vec2 world) const {
     const float pixelsPerUnit = float(services_.screen.height) / (2.0f * camera_.viewSize);
-    return {services_.screen.width / 2.0f + world.x * pixelsPerUnit,
-            services_.screen.height / 2.0f - world.y * pixelsPerUnit};
+    return {float(services_.screen.width) / 2.0f + world.x * pixelsPerUnit,
+            float(services_.screen.height) / 2.0f - world.y * pixelsPerUnit};
 }
 
 namespace {

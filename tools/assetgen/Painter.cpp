@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace trevolo::art {
@@ -107,7 +108,7 @@ void addGrain(cairo_surface_t* surface, unsigned seed, int amplitude) {
     const int stride = cairo_image_surface_get_stride(surface);
     std::uint32_t state = seed * 2654435761u + 1;
     for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+        auto* row = reinterpret_cast<std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
         for (int x = 0; x < w; ++x) {
             state ^= state << 13;
             state ^= state >> 17;

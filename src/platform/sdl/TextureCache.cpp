@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 
 #include "platform/FileStore.h"
@@ -49,7 +50,8 @@ SDL_Surface* halveSurface(SDL_Surface* source) {
         return static_cast<const Uint32*>(source->pixels)[y * (source->pitch / 4) + x];
     };
     for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) +
+                                              std::ptrdiff_t(y) * out->pitch);
         for (int x = 0; x < w; ++x) {
             const Uint32 p[4] = {pixel(2 * x, 2 * y), pixel(2 * x + 1, 2 * y),
                                  pixel(2 * x, 2 * y + 1), pixel(2 * x + 1, 2 * y + 1)};
@@ -70,8 +72,8 @@ void premultiplyInPlace(SDL_Surface* surface) {
     const SDL_PixelFormat& f = *surface->format;
     const Uint32 colour = f.Rmask | f.Gmask | f.Bmask;
     for (int y = 0; y < surface->h; ++y) {
-        auto* row =
-            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              std::ptrdiff_t(y) * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
             const Uint32 p = row[x];
             const Uint32 a = (p & f.Amask) >> f.Ashift;
@@ -122,14 +124,15 @@ SDL_Surface* shrinkSurface(SDL_Surface* source, int width, int height) {
         std::fill(sum.begin(), sum.end(), 0.0f);
         for (const Tap& t : down[std::size_t(y)]) {
             const auto* in = reinterpret_cast<const Uint32*>(
-                static_cast<const Uint8*>(source->pixels) + t.from * source->pitch);
+                static_cast<const Uint8*>(source->pixels) + std::ptrdiff_t(t.from) * source->pitch);
             for (int x = 0; x < source->w; ++x) {
                 for (int c = 0; c < 4; ++c)
                     sum[std::size_t(x) * 4 + std::size_t(c)] +=
                         float((in[x] >> (8 * c)) & 0xFF) * t.weight;
             }
         }
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) +
+                                              std::ptrdiff_t(y) * out->pitch);
         for (int x = 0; x < width; ++x) {
             float acc[4] = {0, 0, 0, 0};
             for (const Tap& t : across[std::size_t(x)]) {
@@ -165,8 +168,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetFolder)
         for (int i = 0; i < sheet.count; ++i)
             keys.emplace_back(sheet.path, i);
     }
-    decoder_ =
-        std::thread([this, keys = std::move(keys)]() mutable { decodeAhead(std::move(keys)); });
+    decoder_ = std::thread([this, keys = std::move(keys)] { decodeAhead(keys); });
 }
 
 TextureCache::~TextureCache() {
@@ -180,7 +182,7 @@ TextureCache::~TextureCache() {
     }
 }
 
-void TextureCache::decodeAhead(std::vector<Key> keys) {
+void TextureCache::decodeAhead(const std::vector<Key>& keys) {
     for (const Key& key : keys) {
         if (stopping_)
             return;

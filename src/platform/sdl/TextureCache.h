@@ -59,7 +59,7 @@ class TextureCache {
     // Takes the surface and uploads it averaged down to the density.
     void upload(Entry& entry, SDL_Surface* surface, float density);
     static int nominalWidth(const Key& key, const SDL_Surface* surface);
-    void decodeAhead(std::vector<Key> keys);
+    void decodeAhead(const std::vector<Key>& keys);
 
     SDL_Renderer* renderer_;
     std::string folder_;

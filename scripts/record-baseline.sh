@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Records the game's behaviour, to compare two builds with `diff -r`: the dump of every test
+# script (tests/*/scripts, each with the options on its `#= ` line) and the `trevolo sim`
+# summaries of fixed seeds, two and four players, with and without the monkey. Wall-clock
+# figures are left out; everything else must stay byte for byte.
+#
+#   scripts/record-baseline.sh OUTDIR [TREVOLO]   (TREVOLO: default build/src/app/trevolo)
+set -u
+cd "$(dirname "$0")/.."
+if (($# < 1)); then
+    echo "usage: scripts/record-baseline.sh OUTDIR [TREVOLO]" >&2
+    exit 2
+fi
+out=$1
+bin=${2:-build/src/app/trevolo}
+if [[ ! -x $bin ]]; then
+    echo "record-baseline: no trevolo at $bin (build first, or name it)" >&2
+    exit 2
+fi
+bin=$(realpath "$bin")
+mkdir -p "$out"
+
+strip_wall() { sed -E 's/"wall[A-Za-z_]*":[0-9.e+-]+,?//g'; }
+for f in tests/match/scripts/*.script tests/desktop/scripts/*.script tests/aids/scripts/*.script; do
+    opts=$(grep -m1 '^#= ' "$f" | sed 's/^#= //')
+    name=$(basename "$(dirname "$(dirname "$f")")")-$(basename "$f" .script)
+    data=$(mktemp -d)
+    # $opts is a list of options: split on purpose.
+    # shellcheck disable=SC2086
+    "$bin" script "$f" $opts --data-dir "$data" 2>/dev/null >"$out/$name.dump"
+    echo "rc=$?" >>"$out/$name.dump"
+    rm -rf "$data"
+done
+for players in 2 4; do
+    for seed in 1 7 42 1607 9; do
+        "$bin" sim --players $players --deals 40 --seed $seed 2>/dev/null | strip_wall \
+            >"$out/sim-$players-$seed.json"
+        "$bin" sim --players $players --deals 20 --seed $seed --monkey 2>/dev/null | strip_wall \
+            >"$out/monkey-$players-$seed.json"
+    done
+done
+echo "Recorded $(ls "$out" | wc -l) files in $out"

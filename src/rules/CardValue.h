@@ -16,6 +16,12 @@ struct CardValue {
     bool operator==(const CardValue&) const = default;
 
     static CardValue of(const Card& c);
+    // A card that the rules have not placed.
+    static CardValue unplaced(int code) {
+        CardValue v;
+        v.code = code;
+        return v;
+    }
     // A card without a scene object carrying the value, for the rules.
     Card toCard() const;
 };

@@ -505,7 +505,12 @@ void DealInvariants::check(MgrGame& mgr) {
     lastCheckFrame_ = engine_.frame();
     // Moves made up to the check that first sees the end still belong to the deal.
     const Phase before = checkedPhase_;
-    const bool sound = sceneIsSound(mgr);
+    // With no object made or destroyed since the last look, the card objects are the same.
+    if (!objectsSound_ || engine_.objectsRevision() != objectsRevision_) {
+        objectsSound_ = sceneIsSound(mgr);
+        objectsRevision_ = engine_.objectsRevision();
+    }
+    const bool sound = objectsSound_;
     startPlayOnceDealt(mgr);
     if (sound) {
         const MatchState state = mgr.state();

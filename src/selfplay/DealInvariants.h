@@ -99,6 +99,8 @@ class DealInvariants {
     // The match changed since the last check.
     bool changed_ = false;
     std::uint64_t lastCheckFrame_ = 0;
+    std::uint64_t objectsRevision_ = 0;
+    bool objectsSound_ = false;
     Phase checkedPhase_ = Phase::Idle;
     std::uint64_t seed_;
     int players_ = 0;

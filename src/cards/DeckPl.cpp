@@ -68,9 +68,9 @@ void DeckPl::addCard(Card* c) {
     const float step = stepFor(n);
     for (int i = 0; i < n; ++i) {
         if (vertical)
-            myDeck[i]->positionCard(xPl, yPl - step * i);
+            myDeck[i]->positionCard(xPl, yPl - step * float(i));
         else
-            myDeck[i]->positionCard(xPl + step * i, yPl);
+            myDeck[i]->positionCard(xPl + step * float(i), yPl);
         myDeck[i]->setSortingOrder(orientamento == 1 ? drawOrder::humanHand(i)
                                                      : drawOrder::kCardBase + i);
     }
@@ -116,7 +116,7 @@ void DeckPl::removeCard(const Card* c) {
 
 void DeckPl::removeCardGio(const std::vector<Card*>& cs) {
     // A copy, in case cs is this hand's own list.
-    const std::vector<Card*> toRemove = cs;
+    const std::vector<Card*> toRemove = cs;  // NOLINT(performance-unnecessary-copy-initialization)
     for (const Card* c : toRemove)
         removeCard(c);
 }

@@ -13,6 +13,7 @@ namespace {
 // Card references that a routine keeps across a wait.
 std::vector<Handle<Card>> handlesOf(const std::vector<Card*>& cards) {
     std::vector<Handle<Card>> out;
+    out.reserve(cards.size());
     for (Card* c : cards)
         out.emplace_back(c);
     return out;

@@ -24,7 +24,7 @@ std::string SelectionPoints::describe(const std::vector<Card*>& selected, bool o
     }
     if (points <= 0)
         return "";
-    const std::string amount = std::to_string(points) + " punti";
+    std::string amount = std::to_string(points) + " punti";
     if (!opened && points >= Trevolo::VAL_APERTURA)
         return "apertura: " + amount;
     return amount;

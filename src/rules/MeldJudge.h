@@ -115,7 +115,8 @@ int judgeMeld(View& g) {
 
         if (start == 2) {
             const bool jokerLast = g.valore(last) == kJolly;
-            if (g.seme(0) != g.seme(1)) {
+            // Two suits, and an ace that fits at neither end, are two different refusals.
+            if (g.seme(0) != g.seme(1)) {  // NOLINT(bugprone-branch-clone)
                 points = 0;
             } else if (g.valore(1) == 2 ||
                        (g.valore(1) == 3 && jokerLast && g.ordRank(last) == 2)) {

@@ -150,6 +150,7 @@ void walkMelds(const std::vector<F>& facts, int from, Mask chosen, const MeldPre
 
 MeldSearch::MeldSearch(const std::vector<Card*>& cards) {
     std::vector<Facts> facts;
+    facts.reserve(cards.size());
     for (const Card* c : cards)
         facts.push_back({c->valore, c->seme, c->dorso, c->valoreOrdFreez, c->getMyValoreOrd()});
     for (int pos : putInRankOrder(std::move(facts)))
@@ -223,6 +224,7 @@ std::vector<Card*> MeldSearch::inInputOrder(Mask group) const {
     std::sort(positions.begin(), positions.end(),
               [this](int a, int b) { return inputPos_[a] < inputPos_[b]; });
     std::vector<Card*> out;
+    out.reserve(positions.size());
     for (int k : positions)
         out.push_back(cards_[k]);
     return out;

@@ -98,7 +98,7 @@ json cardCodes(const std::vector<Card*>& cards) {
 }
 
 json dumpState(Engine& engine, double time, const MemoryPreferences& prefs,
-               std::vector<std::string> sounds, std::vector<std::string> log) {
+               const std::vector<std::string>& sounds, const std::vector<std::string>& log) {
     json out;
     out["scene"] = engine.sceneName();
     out["time"] = time;
@@ -111,8 +111,8 @@ json dumpState(Engine& engine, double time, const MemoryPreferences& prefs,
         prefsOut[key] = value;
     out["prefs"] = prefsOut;
     out["stats"] = statistics(engine.files());
-    out["sounds"] = std::move(sounds);
-    out["log"] = std::move(log);
+    out["sounds"] = sounds;
+    out["log"] = log;
     return out;
 }
 

@@ -17,6 +17,7 @@ nlohmann::json cardCodes(const std::vector<Card*>& cards);
 
 // Sounds and log lines are the ones since the previous dump; the caller takes them.
 nlohmann::json dumpState(Engine& engine, double time, const MemoryPreferences& prefs,
-                         std::vector<std::string> sounds, std::vector<std::string> log);
+                         const std::vector<std::string>& sounds,
+                         const std::vector<std::string>& log);
 
 }  // namespace trevolo

@@ -88,6 +88,7 @@ std::vector<Card> cardsOf(const std::vector<CardValue>& column) {
 
 int judge(std::vector<Card>& cards) {
     std::vector<Card*> cs;
+    cs.reserve(cards.size());
     for (Card& c : cards)
         cs.push_back(&c);
     Trevolo::sortCardsByValore(cs);

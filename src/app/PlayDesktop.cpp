@@ -6,6 +6,7 @@
 #include "ads/HouseAdService.h"
 #include "app/Commands.h"
 #include "app/NumberArgs.h"
+#include "names/PrefKeys.h"
 #include "scenes/Scenes.h"
 #include "messages/MgrDbFile.h"
 #include "platform/Engine.h"
@@ -104,7 +105,7 @@ int runPlay(const PlayOptions& options) {
         sdl::SceneRenderer renderer(window.renderer(), textures, texts);
 
         if (options.players != 0) {
-            prefs.setInt("numPlayer", options.players);
+            prefs.setInt(prefkeys::kNumPlayer, options.players);
             engine.loadScene(kGameScene);
         } else {
             engine.loadScene(kMenuScene);

@@ -10,6 +10,7 @@
 
 #include "app/Commands.h"
 #include "app/NumberArgs.h"
+#include "names/PrefKeys.h"
 #include "scenes/Scenes.h"
 #include "scenes/StateDump.h"
 #include "cards/UtilGame.h"
@@ -316,7 +317,7 @@ class ScriptSession {
         if (opened_)
             return;
         opened_ = true;
-        app_.prefs().setInt("numPlayer", players_);
+        app_.prefs().setInt(prefkeys::kNumPlayer, players_);
         app_.engine().loadScene(kGameScene);
     }
 

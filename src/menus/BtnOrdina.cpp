@@ -1,7 +1,7 @@
 #include "menus/BtnOrdina.h"
 
 #include "menus/ButtonLook.h"
-#include "menus/PrefKeys.h"
+#include "names/PrefKeys.h"
 #include "menus/ScreenFit.h"
 #include "platform/Resources.h"
 

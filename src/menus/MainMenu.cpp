@@ -1,6 +1,6 @@
 #include "menus/MainMenu.h"
 
-#include "menus/PrefKeys.h"
+#include "names/PrefKeys.h"
 #include "menus/SelectPlayer.h"
 
 namespace trevolo {

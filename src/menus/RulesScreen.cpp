@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "menus/PrefKeys.h"
+#include "names/PrefKeys.h"
 #include "menus/RulesText.h"
 #include "menus/TextButton.h"
 #include "platform/Resources.h"

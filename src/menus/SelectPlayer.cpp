@@ -1,7 +1,7 @@
 #include "menus/SelectPlayer.h"
 
 #include "menus/ButtonLook.h"
-#include "menus/PrefKeys.h"
+#include "names/PrefKeys.h"
 #include "platform/Resources.h"
 
 namespace trevolo {

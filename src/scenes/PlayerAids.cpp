@@ -5,7 +5,7 @@
 #include "match/MgrGame.h"
 #include "match/SelectionPoints.h"
 #include "menus/GameLayout.h"
-#include "menus/PrefKeys.h"
+#include "names/PrefKeys.h"
 #include "menus/RulesScreen.h"
 #include "menus/StatsScreen.h"
 #include "menus/TextButton.h"

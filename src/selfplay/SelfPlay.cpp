@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "names/PrefKeys.h"
 #include "scenes/Scenes.h"
 #include "match/MgrGame.h"
 #include "menus/BtnHome.h"
@@ -74,7 +75,7 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
     app.log().keep = true;
     app.audio().keep = false;
     MgrDbFile::removeStaleTemporaries(app.files());
-    app.prefs().setInt("numPlayer", options.players);
+    app.prefs().setInt(prefkeys::kNumPlayer, options.players);
     registerScenes(app.engine(), SceneOptions{false});
 
     DealInvariants invariants(app.engine(), options.seed);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cards/DrawOrders.h"
+#include "names/PrefKeys.h"
 #include "platform/Resources.h"
 
 namespace trevolo {
@@ -146,7 +147,7 @@ void MyTable::reset() {
 }
 
 void MyTable::playSound() {
-    if (engine().prefs().getInt("soundOn") == 1) {
+    if (engine().prefs().getInt(prefkeys::kSoundOn) == 1) {
         engine().audio().play(soundInitTurn, 1.0f);
         // A phone in the pocket feels the turn come round, as it hears the chime.
         engine().vibrate(kTurnBuzzMilliseconds);

@@ -6,7 +6,7 @@
 #include "menus/BtnOrdina.h"
 #include "menus/BtnSound.h"
 #include "menus/GameLayout.h"
-#include "menus/PrefKeys.h"
+#include "names/PrefKeys.h"
 #include "menus/SceneDriver.h"
 
 namespace trevolo {

@@ -4,7 +4,7 @@
 
 #include "ads/MgrAd.h"
 #include "ads/ScriptedAdService.h"
-#include "menus/PrefKeys.h"
+#include "names/PrefKeys.h"
 #include "menus/SceneDriver.h"
 
 namespace trevolo {

@@ -6,7 +6,7 @@
 
 #include "match/MgrGame.h"
 #include "menus/ConfirmLeave.h"
-#include "menus/PrefKeys.h"
+#include "names/PrefKeys.h"
 #include "menus/RulesScreen.h"
 #include "menus/SceneDriver.h"
 #include "menus/StatsScreen.h"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "match/MgrGame.h"
-#include "menus/PrefKeys.h"
+#include "names/PrefKeys.h"
 #include "menus/SceneDriver.h"
 #include "menus/SelectPlayer.h"
 

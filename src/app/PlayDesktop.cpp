@@ -6,16 +6,14 @@
 #include "ads/HouseAdService.h"
 #include "app/Commands.h"
 #include "app/NumberArgs.h"
-#include "names/PrefKeys.h"
-#include "scenes/Scenes.h"
 #include "messages/MgrDbFile.h"
+#include "names/PrefKeys.h"
 #include "platform/Engine.h"
 #include "platform/FallbackFileStore.h"
 #include "platform/FileStore.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
-#include "platform/ResourceCatalog.h"
 #include "platform/sdl/AssetFolder.h"
 #include "platform/sdl/DesktopPaths.h"
 #include "platform/sdl/FrameLoop.h"
@@ -26,6 +24,8 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
+#include "resources/GameCatalog.h"
+#include "scenes/Scenes.h"
 
 namespace trevolo {
 
@@ -100,7 +100,7 @@ int runPlay(const PlayOptions& options) {
         if (!sdl::canCreate(paths.prefsFile) || !sdl::canCreate(statsFile))
             engine.noteStoreWriteFailed();
 
-        sdl::TextureCache textures(window.renderer(), assets);
+        sdl::TextureCache textures(window.renderer(), assets, gameCatalog());
         sdl::TextCache texts(window.renderer());
         sdl::SceneRenderer renderer(window.renderer(), textures, texts);
 

@@ -8,7 +8,7 @@
 #include "cards/DrawOrders.h"
 #include "cards/UtilGame.h"
 #include "names/PrefKeys.h"
-#include "platform/Resources.h"
+#include "resources/Resources.h"
 
 namespace trevolo {
 

@@ -2,7 +2,7 @@
 
 #include "menus/ButtonLook.h"
 #include "names/PrefKeys.h"
-#include "platform/Resources.h"
+#include "resources/Resources.h"
 
 namespace trevolo {
 

@@ -6,7 +6,7 @@
 #include "messages/SummaryCounts.h"
 #include "messages/SummaryLayout.h"
 #include "names/PrefKeys.h"
-#include "platform/Resources.h"
+#include "resources/Resources.h"
 
 namespace trevolo {
 

@@ -4,7 +4,7 @@
 
 #include "cards/DrawOrders.h"
 #include "names/PrefKeys.h"
-#include "platform/Resources.h"
+#include "resources/Resources.h"
 
 namespace trevolo {
 

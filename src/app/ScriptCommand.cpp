@@ -10,14 +10,14 @@
 
 #include "app/Commands.h"
 #include "app/NumberArgs.h"
-#include "names/PrefKeys.h"
-#include "scenes/Scenes.h"
-#include "scenes/StateDump.h"
 #include "cards/UtilGame.h"
 #include "match/MgrGame.h"
 #include "messages/MgrDbFile.h"
 #include "messages/MgrMessage.h"
+#include "names/PrefKeys.h"
 #include "platform/headless/HeadlessApp.h"
+#include "scenes/Scenes.h"
+#include "scenes/StateDump.h"
 
 namespace trevolo {
 
@@ -402,14 +402,6 @@ class ScriptSession {
     bool opened_ = false;
 };
 
-Screen parseSize(const std::string& size) {
-    std::string problem;
-    const auto screen = parseScreenSize(size, problem);
-    if (!screen)
-        throw UsageError("--size " + quote(size) + ": " + problem);
-    return *screen;
-}
-
 }  // namespace
 
 std::vector<json> runScript(std::istream& script, const ScriptOptions& options,
@@ -475,7 +467,7 @@ void addScriptCommand(CLI::App& app, int& status, ScriptWindowFactory openWindow
         ScriptOptions options;
         options.seed = args->seed;
         options.players = args->players;
-        options.screen = parseSize(args->size);
+        options.screen = sizeOption(args->size);
         options.dataDir = args->dataDir;
         if (args->window) {
             if (!openWindow)

@@ -3,14 +3,14 @@
 #include <chrono>
 #include <string>
 
-#include "names/PrefKeys.h"
-#include "scenes/Scenes.h"
 #include "match/MgrGame.h"
 #include "menus/BtnHome.h"
 #include "messages/MgrDbFile.h"
+#include "names/PrefKeys.h"
 #include "platform/Node.h"
 #include "platform/headless/HeadlessApp.h"
 #include "players/Giocatore.h"
+#include "scenes/Scenes.h"
 
 namespace trevolo {
 
@@ -72,7 +72,8 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
     headless.seed = options.seed;
     headless.dataDir = options.dataDir;
     HeadlessApp app(headless);
-    app.log().keep = true;
+    // The deal checker follows the match's events; nobody reads the log.
+    app.log().keep = false;
     app.audio().keep = false;
     MgrDbFile::removeStaleTemporaries(app.files());
     app.prefs().setInt(prefkeys::kNumPlayer, options.players);

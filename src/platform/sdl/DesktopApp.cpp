@@ -20,7 +20,7 @@ WindowOptions windowFor(const DesktopOptions& options, const Preferences& prefs,
     return window;
 }
 
-Log quietLog(bool verbose) {
+Log windowLog(bool verbose) {
     Log log;
     log.verbose = verbose;
     log.keep = false;  // nobody reads them back in a window; --verbose echoes them
@@ -35,7 +35,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options)
       disk_(paths_.dataFolder),
       files_(disk_),
       prefs_(files_, paths_.prefsFile),
-      log_(quietLog(options.verbose)),
+      log_(windowLog(options.verbose)),
       window_(windowFor(options, prefs_, assets_)),
       random_(options.seed >= 0 ? Random(std::uint64_t(options.seed)) : Random::unseeded()) {
     if (window_.offscreen() && !options.allowOffscreen)

@@ -2,6 +2,8 @@
 // made from the values, judged, and nothing of them is kept.
 #include <algorithm>
 
+#include "cards/UtilGame.h"
+#include "rules/MeldSearch.h"
 #include "rules/Trevolo.h"
 
 namespace trevolo {
@@ -24,45 +26,41 @@ Trevolo::CardGroup pointersTo(std::vector<Card>& cards) {
     return group;
 }
 
-int codeOf(const Card* c) {
-    return CardValue::of(*c).code;
+// sortByValore on codes: rank, then suit code.
+int rankOrder(int a, int b) {
+    const int ra = UtilGame::getRealValCard(a);
+    const int rb = UtilGame::getRealValCard(b);
+    if (ra != rb)
+        return ra < rb ? -1 : 1;
+    const int sa = UtilGame::getSemeCard(a);
+    const int sb = UtilGame::getSemeCard(b);
+    return sa == sb ? 0 : (sa < sb ? -1 : 1);
 }
 
 }  // namespace
 
 int Trevolo::pointsWith(const std::vector<CardValue>& column, int code) {
-    std::vector<Card> cards;
-    cards.reserve(column.size() + 1);
-    for (const CardValue& v : column)
-        cards.push_back(v.toCard());
-    cards.push_back(Card::fromCode(code));
-    CardGroup group = pointersTo(cards);
+    std::vector<CardValue> group = column;
+    group.push_back(CardValue::unplaced(code));
     // As the table's order puts them: the column, then the card, sorted by rank.
     std::sort(group.begin(), group.end(),
-              [](const Card* a, const Card* b) { return sortByValore(a, b) < 0; });
-    return pointsOf(group);
+              [](const CardValue& a, const CardValue& b) { return rankOrder(a.code, b.code) < 0; });
+    return MeldSearch::judgeGroup(group);
 }
 
 int Trevolo::findJolly(const std::vector<CardValue>& column, int code) {
-    std::vector<Card> cards;
-    cards.reserve(column.size());
-    for (const CardValue& v : column)
-        cards.push_back(v.toCard());
-    const Card c = Card::fromCode(code);
-    return findJolly(pointersTo(cards), &c);
-}
-
-std::vector<Trevolo::CodeList> Trevolo::findCombinazionaAuto(const CodeList& hand,
-                                                             bool isApertura) {
-    std::vector<Card> cards = cardsOf(hand);
-    CardGroup leftovers;
-    std::vector<CodeList> out;
-    for (const CardGroup& meld : findCombinazionaAuto(pointersTo(cards), leftovers, isApertura)) {
-        CodeList& codes = out.emplace_back();
-        for (const Card* c : meld)
-            codes.push_back(codeOf(c));
+    const int rank = UtilGame::getRealValCard(code);
+    const int suit = UtilGame::getSemeCard(code);
+    for (std::size_t i = 0; i < column.size(); ++i) {
+        const CardValue& j = column[i];
+        if (UtilGame::getRealValCard(j.code) != VAL_JOLLY || j.mySemeOrder != suit)
+            continue;
+        const int f = j.valoreOrdFreez == -1 ? VAL_JOLLY : j.valoreOrdFreez;
+        // The joker above the king stands where the ace counts high.
+        if (rank == f || (f == 14 && rank == 1))
+            return int(i);
     }
-    return out;
+    return -1;
 }
 
 int Trevolo::findDiscardCard(const CodeList& hand, const CodeList& keep) {

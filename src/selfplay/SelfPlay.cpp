@@ -95,8 +95,16 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
         }
     };
     app.engine().loadScene(kGameScene);
-    if (MgrGame* mgr = findManager(app.engine()); mgr && !options.monkey)
-        mgr->players[0]->setAutomatic(true);
+    if (MgrGame* mgr = findManager(app.engine())) {
+        if (!options.monkey)
+            mgr->players[0]->setAutomatic(true);
+        if (options.onFirstTurn) {
+            mgr->events().subscribe([mgr, &options](const MatchEvent& e) {
+                if (e.kind == MatchEvent::Kind::TurnStarted && e.first)
+                    options.onFirstTurn(mgr->state());
+            });
+        }
+    }
 
     Monkey monkey(options.seed);
     // A game with nothing left to run skips every frame, so the checks never see it stop.

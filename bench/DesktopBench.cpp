@@ -35,6 +35,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
+#include "resources/GameCatalog.h"
 #include "scenes/Scenes.h"
 
 extern char** environ;
@@ -68,7 +69,7 @@ struct Desktop {
     Log log;
     sdl::SdlWindow window;
     std::unique_ptr<Engine> engine;
-    sdl::TextureCache textures{window.renderer(), sdl::assetFolder()};
+    sdl::TextureCache textures{window.renderer(), sdl::assetFolder(), gameCatalog()};
     sdl::TextCache texts{window.renderer()};
     sdl::SceneRenderer renderer{window.renderer(), textures, texts};
 

@@ -155,6 +155,8 @@ Sequence MgrGame::distribCardCore() {
     deckGame->startMano();
     Card* first = getNextCard(node(), 1, true, true);
     discardArea->discardCard(first, false);
+    pileHistory_.clear();
+    notePile(-1, first, false);
     co_await waitSeconds(pace.afterDiscard);
     idxCurrPl = idxInitPl;
     dealing_ = false;

@@ -56,6 +56,7 @@ Sequence MgrGame::clickTableCore() {
     const bool vertical = isVerticalSeat();
     if (sel.size() == 1) {
         Card* c = seat.getDiscardCard();
+        notePile(idxCurrPl, c, false);
         discardArea->discardCard(c, vertical);
         turnEnding_ = true;
         const std::uint64_t turn = turnSerial_;

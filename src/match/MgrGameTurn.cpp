@@ -1,5 +1,6 @@
 #include <string>
 
+#include "cards/UtilGame.h"
 #include "match/MgrGame.h"
 #include "messages/MgrDbFile.h"
 #include "messages/MgrMessage.h"
@@ -109,7 +110,8 @@ Sequence MgrGame::clickDiscardCardCore() {
     Giocatore& seat = currentPlayer();
     const bool human = !seat.isAutomatic();
     if (seat.getAperturaOk() && !seat.getPesca()) {
-        if (discardArea->lookDiscardCard()) {
+        if (Card* top = discardArea->lookDiscardCard()) {
+            notePile(idxCurrPl, top, true);
             discardArea->getDiscardCard(handAnchorX(idxCurrPl), handAnchorY(idxCurrPl),
                                         seat.getOrient(), human, human, seat.getDeckPl());
             seat.setPesca(true);
@@ -119,6 +121,7 @@ Sequence MgrGame::clickDiscardCardCore() {
     }
     if (seat.getPesca()) {
         if (Card* c = seat.getDiscardCard()) {
+            notePile(idxCurrPl, c, false);
             discardArea->discardCard(c, isVerticalSeat());
             startNexPl(false);
         } else {
@@ -128,6 +131,11 @@ Sequence MgrGame::clickDiscardCardCore() {
         co_return;
     }
     showMessage("Non hai ancora Aperto!!");
+}
+
+void MgrGame::notePile(int seat, const Card* c, bool taken) {
+    if (c)
+        pileHistory_.push_back({seat, UtilGame::getCodeCard(c->valore, c->seme, c->dorso), taken});
 }
 
 Card* MgrGame::lookDiscardCard() const {

@@ -3,13 +3,14 @@
 #include <chrono>
 #include <string>
 
-#include "scenes/Scenes.h"
 #include "match/MgrGame.h"
 #include "menus/BtnHome.h"
 #include "messages/MgrDbFile.h"
 #include "platform/Node.h"
 #include "platform/headless/HeadlessApp.h"
 #include "players/Giocatore.h"
+#include "scenes/Scenes.h"
+#include "selfplay/SeatLevels.h"
 
 namespace trevolo {
 
@@ -80,6 +81,24 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
     DealInvariants invariants(app.engine(), options.seed);
     std::uint64_t frames = 0;
     int reported = 0;
+    const SeatLevels seatLevels(options.players, options.levels);
+    MgrGame* levelled = nullptr;
+    bool swapped = false;
+    std::array<int, 4> winsSeen{};
+    std::array<int, 2> winsByLevel{};
+    // Each win goes to the level that played the winning seat in that deal; the levels move
+    // between deals, while the summary shows.
+    const auto countLevels = [&] {
+        for (int seat = 0; seat < 4; ++seat) {
+            if (invariants.wins()[seat] != winsSeen[seat])
+                ++winsByLevel[int(seatLevels.levelOf(seat, swapped))];
+        }
+        winsSeen = invariants.wins();
+        if (options.swap && !swapped && reported >= options.deals / 2) {
+            swapped = true;
+            seatLevels.apply(*levelled, swapped);
+        }
+    };
     app.afterFrame = [&] {
         ++frames;
         if (options.checkInvariants)
@@ -88,6 +107,8 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
             invariants.countDeals();
         if (invariants.dealsEnded() != reported) {
             reported = invariants.dealsEnded();
+            if (levelled)
+                countLevels();
             if (options.onDeal)
                 options.onDeal(reported);
         }
@@ -95,6 +116,10 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
     app.engine().loadScene(kGameScene);
     if (MgrGame* mgr = findManager(app.engine()); mgr && !options.monkey)
         mgr->players[0]->setAutomatic(true);
+    if (MgrGame* mgr = findManager(app.engine()); mgr && !options.levels.empty()) {
+        levelled = mgr;
+        seatLevels.apply(*mgr, false);
+    }
 
     Monkey monkey(options.seed);
     // A game with nothing left to run skips every frame, so the checks never see it stop.
@@ -138,6 +163,7 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
                                    "the game stopped: no turn for a long time"});
         ++result.violations;
     }
+    result.winsByLevel = winsByLevel;
     result.frames = frames;
     result.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

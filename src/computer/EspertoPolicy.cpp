@@ -1,0 +1,304 @@
+#include "computer/EspertoPolicy.h"
+
+#include <algorithm>
+#include <ctime>
+#include <set>
+
+#include "cards/UtilGame.h"
+#include "computer/HandAnalysis.h"
+#include "rules/Trevolo.h"
+
+namespace trevolo::esperto {
+
+namespace {
+
+constexpr int kJolly = Card::VAL_JOLLY;
+// What a blind draw is worth against the discard, in dead cards.
+constexpr double kDrawGain = 0.3;
+// A joker thrown away is hard to get back.
+constexpr double kJokerKeep = 3.0;
+
+std::vector<double>& samples() {
+    static std::vector<double> all;
+    return all;
+}
+
+bool& recording() {
+    static bool on = false;
+    return on;
+}
+
+template <class F>
+auto timed(F&& f) {
+    if (!recording())
+        return f();
+    const std::clock_t start = std::clock();
+    auto result = f();
+    samples().push_back(double(std::clock() - start) * 1e6 / CLOCKS_PER_SEC);
+    return result;
+}
+
+// Everything a choice needs, made once from the observation.
+struct Context {
+    explicit Context(const Observation& o) : obs(o), board(o), unseen(unseenBy(o)) {
+        nextKnown = knownCards(o.nextSeat());
+        for (const PileEvent& e : o.history) {
+            if (!e.taken && e.seat == o.nextSeat())
+                nextThrown.push_back(e.code);
+        }
+    }
+
+    // Cards the seat took from the pile that have not been seen since.
+    std::vector<int> knownCards(int seat) const {
+        std::set<int> visible(obs.pile.begin(), obs.pile.end());
+        for (const auto& column : obs.table) {
+            for (const TableCard& t : column)
+                visible.insert(t.code);
+        }
+        std::vector<int> known;
+        for (const PileEvent& e : obs.history) {
+            if (e.taken && e.seat == seat && !visible.count(e.code))
+                known.push_back(e.code);
+        }
+        return known;
+    }
+
+    double cost(const std::vector<Card*>& cards) const {
+        const std::vector<Meld> melds = findMelds(cards);
+        return bestSplit(cards, melds, {obs.opened, &unseen, &board}).cost;
+    }
+
+    // What the card would give the next seat, which may take it once it has opened.
+    double danger(Card* c) const {
+        if (!obs.seats[obs.nextSeat()].opened)
+            return 0;
+        double d = 0;
+        if (board.firstFit(c) != -1)
+            d += 2.5;
+        if (board.replacesJoker(c))
+            d += 3.0;
+        double near = 0;
+        for (int code : nextKnown) {
+            const int r = UtilGame::getRealValCard(code);
+            const int s = UtilGame::getSemeCard(code);
+            if (r == kJolly)
+                continue;
+            if ((r == c->valore && s != c->seme) ||
+                (s == c->seme && r != c->valore && std::abs(r - c->valore) <= 2))
+                near += 0.6;
+        }
+        d += std::min(near, 1.5);
+        for (int code : nextThrown) {
+            if (UtilGame::getRealValCard(code) == c->valore)
+                d -= 0.15;
+        }
+        return d;
+    }
+
+    double throwCost(Card* c) const { return danger(c) + (c->valore == kJolly ? kJokerKeep : 0); }
+
+    // The best card of cards to throw and what the hand left costs; skip is never thrown.
+    std::pair<int, double> bestThrow(const std::vector<Card*>& cards, const Card* skip) const {
+        int best = -1;
+        double bestCost = 0;
+        for (int i = 0; i < int(cards.size()); ++i) {
+            if (cards[i] == skip)
+                continue;
+            std::vector<Card*> rest = cards;
+            rest.erase(rest.begin() + i);
+            const double total = cost(rest) + throwCost(cards[i]);
+            if (best == -1 || total < bestCost - 1e-9) {
+                best = i;
+                bestCost = total;
+            }
+        }
+        return {best, bestCost};
+    }
+
+    const Observation& obs;
+    Board board;
+    Unseen unseen;
+    std::vector<int> nextKnown;
+    std::vector<int> nextThrown;
+};
+
+struct Candidate {
+    std::vector<Card*> cards;
+    int points = 0;
+    int jokers = 0;
+};
+
+// The fewest cards (jokers last of all) that still make the opening.
+std::vector<std::vector<int>> smallestOpening(const std::vector<Candidate>& melds, int handSize) {
+    const int k = std::min<int>(int(melds.size()), 10);
+    int bestMask = -1;
+    int bestScore = 0;
+    for (int mask = 1; mask < (1 << k); ++mask) {
+        int points = 0;
+        int cards = 0;
+        int jokers = 0;
+        for (int i = 0; i < k; ++i) {
+            if (mask & (1 << i)) {
+                points += melds[i].points;
+                cards += int(melds[i].cards.size());
+                jokers += melds[i].jokers;
+            }
+        }
+        if (points < Trevolo::VAL_APERTURA || cards >= handSize)
+            continue;
+        const int score = jokers * 100 + cards;
+        if (bestMask == -1 || score < bestScore) {
+            bestMask = mask;
+            bestScore = score;
+        }
+    }
+    std::vector<std::vector<int>> out;
+    for (int i = 0; i < k && bestMask != -1; ++i) {
+        if (bestMask & (1 << i)) {
+            std::vector<int> codes;
+            for (const Card* c : melds[i].cards)
+                codes.push_back(codeOf(*c));
+            out.push_back(codes);
+        }
+    }
+    return out;
+}
+
+std::vector<std::vector<int>> openingMelds(const Context& ctx) {
+    const std::vector<Card*>& hand = ctx.board.hand;
+    const std::vector<Meld> melds = findMelds(hand);
+    const Split split = bestSplit(hand, melds, {false, &ctx.unseen, &ctx.board});
+    std::vector<Candidate> chosen;
+    for (int m : split.melds) {
+        Candidate c;
+        for (int i = 0; i < int(hand.size()) && i < kMaxHand; ++i) {
+            if (melds[m].cards & (Mask(1) << i))
+                c.cards.push_back(hand[i]);
+        }
+        c.points = melds[m].points;
+        c.jokers = melds[m].jokers;
+        chosen.push_back(c);
+    }
+    auto out = smallestOpening(chosen, int(hand.size()));
+    if (!out.empty())
+        return out;
+    // The split that leaves least dead weight may fall short of 40 where another reaches it.
+    std::vector<Card*> ko;
+    std::vector<Candidate> found;
+    for (auto& meld : Trevolo::findCombinazionaAuto(hand, ko, true)) {
+        Candidate c;
+        c.cards = meld;
+        c.points = meldPoints(meld);
+        c.jokers = int(std::count_if(meld.begin(), meld.end(),
+                                     [](const Card* x) { return x->valore == kJolly; }));
+        found.push_back(c);
+    }
+    return smallestOpening(found, int(hand.size()));
+}
+
+}  // namespace
+
+bool takeDiscard(const Observation& obs) {
+    return timed([&] {
+        if (!obs.opened || obs.drawn || obs.pile.empty())
+            return false;
+        Context ctx(obs);
+        Card* top = ctx.board.make(obs.pile.back());
+        if (ctx.board.replacesJoker(top))
+            return true;
+        Observation with = obs;
+        with.hand.push_back(obs.pile.back());
+        with.pile.pop_back();
+        if (findGoOut(with))
+            return true;
+        std::vector<Card*> cards = ctx.board.hand;
+        cards.push_back(top);
+        const double now = ctx.cost(ctx.board.hand);
+        const double taking = ctx.bestThrow(cards, top).second;
+        return taking < now - kDrawGain;
+    });
+}
+
+std::vector<int> jokerGifts(const Observation& obs) {
+    return timed([&] {
+        std::vector<int> gifts;
+        if (!obs.opened || !obs.drawn)
+            return gifts;
+        Context ctx(obs);
+        const std::vector<Card*>& hand = ctx.board.hand;
+        const double now = ctx.cost(hand);
+        Card* joker = ctx.board.make(UtilGame::getCodeCard(kJolly, 5, 0));
+        for (std::size_t i = 0; i < hand.size(); ++i) {
+            if (!ctx.board.replacesJoker(hand[i]))
+                continue;
+            std::vector<Card*> after = hand;
+            after[i] = joker;
+            if (ctx.cost(after) <= now + 0.25)
+                gifts.push_back(codeOf(*hand[i]));
+        }
+        return gifts;
+    });
+}
+
+std::vector<std::vector<int>> meldsToLay(const Observation& obs) {
+    return timed([&] {
+        std::vector<std::vector<int>> none;
+        if (!obs.drawn)
+            return none;
+        if (auto out = findGoOut(obs))
+            return out->melds;
+        if (obs.opened)
+            return none;
+        Context ctx(obs);
+        return openingMelds(ctx);
+    });
+}
+
+int cardToAttach(const Observation& obs) {
+    return timed([&] {
+        if (!obs.drawn || !obs.opened || obs.hand.size() < 2)
+            return -1;
+        if (auto out = findGoOut(obs)) {
+            if (out->melds.empty() && !out->attaches.empty())
+                return out->attaches.front();
+        }
+        if (obs.hand.size() < 3)
+            return -1;
+        Context ctx(obs);
+        const std::vector<Card*>& hand = ctx.board.hand;
+        const std::vector<Meld> melds = findMelds(hand);
+        const Split split = bestSplit(hand, melds, {true, &ctx.unseen, &ctx.board});
+        for (int i = 0; i < int(hand.size()) && i < kMaxHand; ++i) {
+            if ((split.dead & (Mask(1) << i)) && hand[i]->valore != kJolly &&
+                ctx.board.firstFit(hand[i]) != -1)
+                return codeOf(*hand[i]);
+        }
+        return -1;
+    });
+}
+
+int cardToDiscard(const Observation& obs) {
+    return timed([&] {
+        if (obs.hand.empty())
+            return -1;
+        if (obs.hand.size() == 1)
+            return obs.hand.front();
+        if (auto out = findGoOut(obs)) {
+            if (out->melds.empty() && out->attaches.empty())
+                return out->discard;
+        }
+        Context ctx(obs);
+        const int i = ctx.bestThrow(ctx.board.hand, nullptr).first;
+        return obs.hand[i];
+    });
+}
+
+void recordDecisionTimes(bool on) {
+    recording() = on;
+}
+
+const std::vector<double>& decisionMicros() {
+    return samples();
+}
+
+}  // namespace trevolo::esperto

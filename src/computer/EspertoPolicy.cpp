@@ -14,7 +14,13 @@ namespace {
 
 constexpr int kJolly = Card::VAL_JOLLY;
 // What a blind draw is worth against the discard, in dead cards.
-constexpr double kDrawGain = 0.3;
+// A card the next seat could attach, and one near a card it was seen to take.
+constexpr double kDangerFit = 2.5;
+constexpr double kDangerNear = 0.6;
+// What the chances of the next draws count for beside the hand as it is.
+constexpr double kOuts = 1.0;
+// The discard is taken only when it beats a blind draw by this much.
+constexpr double kTakeMargin = 0.05;
 // A joker thrown away is hard to get back.
 constexpr double kJokerKeep = 3.0;
 
@@ -65,7 +71,36 @@ struct Context {
 
     double cost(const std::vector<Card*>& cards) const {
         const std::vector<Meld> melds = findMelds(cards);
-        return bestSplit(cards, melds, {obs.opened, &unseen, &board}).cost;
+        return bestSplit(cards, melds, {obs.opened, &board}).cost;
+    }
+
+    // How much a blind draw is expected to lower the dead weight of the cards: each card
+    // not seen yet, by how much more than a dead card of its own it is worth with them.
+    double drawGain(const std::vector<Card*>& cards) const {
+        if (kinds_.empty()) {
+            for (int r = 1; r <= 13; ++r) {
+                for (int s = 0; s < 4; ++s) {
+                    if (unseen.cards[r][s] > 0)
+                        kinds_.push_back(
+                            {const_cast<Board&>(board).make(UtilGame::getCodeCard(r, s, 0)),
+                             unseen.cards[r][s]});
+                }
+            }
+            total_ = unseen.jokers;
+            for (const auto& k : kinds_)
+                total_ += k.second;
+        }
+        if (total_ <= 0)
+            return 0;
+        const double base = cost(cards);
+        double gain = unseen.jokers * 0.7;
+        std::vector<Card*> with = cards;
+        with.push_back(nullptr);
+        for (const auto& [card, copies] : kinds_) {
+            with.back() = card;
+            gain += copies * std::max(0.0, base + 1.0 - cost(with));
+        }
+        return gain / total_;
     }
 
     // What the card would give the next seat, which may take it once it has opened.
@@ -74,7 +109,7 @@ struct Context {
             return 0;
         double d = 0;
         if (board.firstFit(c) != -1)
-            d += 2.5;
+            d += kDangerFit;
         if (board.replacesJoker(c))
             d += 3.0;
         double near = 0;
@@ -85,7 +120,7 @@ struct Context {
                 continue;
             if ((r == c->valore && s != c->seme) ||
                 (s == c->seme && r != c->valore && std::abs(r - c->valore) <= 2))
-                near += 0.6;
+                near += kDangerNear;
         }
         d += std::min(near, 1.5);
         for (int code : nextThrown) {
@@ -106,7 +141,7 @@ struct Context {
                 continue;
             std::vector<Card*> rest = cards;
             rest.erase(rest.begin() + i);
-            const double total = cost(rest) + throwCost(cards[i]);
+            const double total = cost(rest) - kOuts * drawGain(rest) + throwCost(cards[i]);
             if (best == -1 || total < bestCost - 1e-9) {
                 best = i;
                 bestCost = total;
@@ -120,6 +155,10 @@ struct Context {
     Unseen unseen;
     std::vector<int> nextKnown;
     std::vector<int> nextThrown;
+
+  private:
+    mutable std::vector<std::pair<Card*, int>> kinds_;
+    mutable int total_ = 0;
 };
 
 struct Candidate {
@@ -167,7 +206,7 @@ std::vector<std::vector<int>> smallestOpening(const std::vector<Candidate>& meld
 std::vector<std::vector<int>> openingMelds(const Context& ctx) {
     const std::vector<Card*>& hand = ctx.board.hand;
     const std::vector<Meld> melds = findMelds(hand);
-    const Split split = bestSplit(hand, melds, {false, &ctx.unseen, &ctx.board});
+    const Split split = bestSplit(hand, melds, {false, &ctx.board});
     std::vector<Candidate> chosen;
     for (int m : split.melds) {
         Candidate c;
@@ -213,9 +252,11 @@ bool takeDiscard(const Observation& obs) {
             return true;
         std::vector<Card*> cards = ctx.board.hand;
         cards.push_back(top);
-        const double now = ctx.cost(ctx.board.hand);
+        // A draw brings its own gain now and the hand's chances after it.
+        const double drawing =
+            ctx.cost(ctx.board.hand) - (1 + kOuts) * ctx.drawGain(ctx.board.hand);
         const double taking = ctx.bestThrow(cards, top).second;
-        return taking < now - kDrawGain;
+        return taking < drawing - kTakeMargin;
     });
 }
 
@@ -247,6 +288,7 @@ std::vector<std::vector<int>> meldsToLay(const Observation& obs) {
             return none;
         if (auto out = findGoOut(obs))
             return out->melds;
+        // Held melds give the others nothing to attach to and no joker to win back.
         if (obs.opened)
             return none;
         Context ctx(obs);
@@ -267,7 +309,7 @@ int cardToAttach(const Observation& obs) {
         Context ctx(obs);
         const std::vector<Card*>& hand = ctx.board.hand;
         const std::vector<Meld> melds = findMelds(hand);
-        const Split split = bestSplit(hand, melds, {true, &ctx.unseen, &ctx.board});
+        const Split split = bestSplit(hand, melds, {true, &ctx.board});
         for (int i = 0; i < int(hand.size()) && i < kMaxHand; ++i) {
             if ((split.dead & (Mask(1) << i)) && hand[i]->valore != kJolly &&
                 ctx.board.firstFit(hand[i]) != -1)

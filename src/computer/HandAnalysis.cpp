@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kJolly = Card::VAL_JOLLY;
 constexpr int kOpening = Trevolo::VAL_APERTURA;
+// Before the opening a high card is worth a little more: it gets to 40 sooner.
+constexpr double kValueWeight = 0.01;
 
 Mask bit(int i) {
     return Mask(1) << i;
@@ -253,45 +255,6 @@ std::vector<Meld> findMelds(const std::vector<Card*>& all) {
 
 namespace {
 
-double pairCredit(const Card* x, const Card* y, const Unseen& u) {
-    if (x->valore == kJolly || y->valore == kJolly)
-        return 0;
-    int outs = 0;
-    if (x->valore == y->valore) {
-        if (x->seme == y->seme)
-            return 0;
-        for (int s = 0; s < 4; ++s) {
-            if (s != x->seme && s != y->seme)
-                outs += u.at(x->valore, s);
-        }
-    } else if (x->seme == y->seme) {
-        int best = 0;
-        // The ace counts low or high.
-        for (int lowAceX : {0, 1}) {
-            for (int lowAceY : {0, 1}) {
-                int rx = x->valore == 1 && !lowAceX ? 14 : x->valore;
-                int ry = y->valore == 1 && !lowAceY ? 14 : y->valore;
-                if (rx > ry)
-                    std::swap(rx, ry);
-                int o = -1;
-                if (ry - rx == 1)
-                    o = (rx > 1 ? u.at(rx - 1, x->seme) : 0) +
-                        (ry < 14 ? u.at(ry + 1, x->seme) : 0);
-                else if (ry - rx == 2)
-                    o = u.at(rx + 1, x->seme);
-                best = std::max(best, o);
-            }
-        }
-        if (best <= 0)
-            return 0;
-        outs = best;
-    } else {
-        return 0;
-    }
-    outs += u.jokers;
-    return 0.45 * outs / (outs + 2.0);
-}
-
 class Splitter {
   public:
     Splitter(const std::vector<Meld>& melds, std::vector<double> weights)
@@ -352,36 +315,20 @@ class Splitter {
 Split bestSplit(const std::vector<Card*>& cards, const std::vector<Meld>& melds, const Weights& w) {
     const int n = std::min<int>(int(cards.size()), kMaxHand);
     std::vector<double> weights(n, 1.0);
-    std::vector<bool> fits(n, false);
     for (int i = 0; i < n; ++i) {
         const Card* c = cards[i];
         if (c->valore == kJolly) {
             weights[i] = 0.3;
             continue;
         }
-        fits[i] = w.board && w.board->firstFit(cards[i]) != -1;
-        if (fits[i])
+        if (w.board && w.board->firstFit(cards[i]) != -1)
             weights[i] = w.opened ? 0.0 : 0.45;
         else if (!w.opened)
-            weights[i] = 1.0 - 0.01 * cardValue(c->valore);
+            weights[i] = 1.0 - kValueWeight * cardValue(c->valore);
     }
     Splitter splitter(melds, weights);
     const Mask all = n == kMaxHand ? ~Mask(0) : bit(n) - 1;
-    Split split = splitter.trace(all);
-    if (w.unseen) {
-        // Dead cards that wait on live cards with another dead card weigh less.
-        for (int i = 0; i < n; ++i) {
-            if (!(split.dead & bit(i)) || fits[i] || cards[i]->valore == kJolly)
-                continue;
-            double credit = 0;
-            for (int j = 0; j < n; ++j) {
-                if (j != i && (split.dead & bit(j)))
-                    credit = std::max(credit, pairCredit(cards[i], cards[j], *w.unseen));
-            }
-            split.cost -= credit;
-        }
-    }
-    return split;
+    return splitter.trace(all);
 }
 
 namespace {
@@ -410,6 +357,28 @@ bool playsOut(const Observation& obs, const std::vector<Mask>& melds, std::vecto
     return attaches.empty();
 }
 
+// The hand cards that can reach the table this turn, one attach making room for the next
+// (a 9 after the 8 that a run was waiting for).
+std::vector<bool> attachableInTurn(const Observation& obs, int n) {
+    Board sim(obs);
+    std::vector<bool> fits(n, false);
+    bool progress = true;
+    while (progress) {
+        progress = false;
+        for (int i = 0; i < n; ++i) {
+            if (fits[i])
+                continue;
+            const int k = sim.firstFit(sim.hand[i]);
+            if (k == -1)
+                continue;
+            sim.attach(k, sim.hand[i]);
+            fits[i] = true;
+            progress = true;
+        }
+    }
+    return fits;
+}
+
 class GoOutSearch {
   public:
     explicit GoOutSearch(const Observation& obs) : obs_(obs), board_(obs) {
@@ -418,8 +387,7 @@ class GoOutSearch {
         byLowest_.resize(n_);
         for (int i = 0; i < int(melds_.size()); ++i)
             byLowest_[lowestIndex(melds_[i].cards)].push_back(i);
-        for (int i = 0; i < n_; ++i)
-            fits_.push_back(board_.firstFit(board_.hand[i]) != -1);
+        fits_ = attachableInTurn(obs, n_);
     }
 
     std::optional<GoOut> run() {

@@ -70,13 +70,11 @@ struct Split {
 
 struct Weights {
     bool opened = false;
-    const Unseen* unseen = nullptr;
     const Board* board = nullptr;
 };
 
 // The split of the cards whose dead cards weigh least: a lone card weighs 1, less when it
-// fits the table (nothing once the seat has opened) and less again when it waits on live
-// cards with another dead card.
+// fits the table (nothing once the seat has opened), a joker little.
 Split bestSplit(const std::vector<Card*>& cards, const std::vector<Meld>& melds,
                 const Weights& weights);
 

@@ -88,9 +88,9 @@ void MgrGame::createPlayers() {
 
 void MgrGame::distribCard() {
     Engine& e = engine();
-    MgrDbFile::incrStatistiche(e.files(), e.log(), numeroPl, 1);
+    MgrDbFile::incrStatistiche(e.files(), e.log(), statsType(), 1);
     e.log().write("PARTITA N° " +
-                  std::to_string(MgrDbFile::getStatistiche(e.files(), numeroPl, 1)));
+                  std::to_string(MgrDbFile::getStatistiche(e.files(), statsType(), 1)));
     deckGame->initMano();
     if (stackedShuffle_) {
         deckGame->cardDeck = std::move(*stackedShuffle_);

@@ -11,6 +11,7 @@
 #include "cards/DeckPl.h"
 #include "cards/DiscardArea.h"
 #include "cards/MatchActions.h"
+#include "messages/MgrDbFile.h"
 #include "match/PileEvent.h"
 #include "platform/Node.h"
 #include "platform/Sequence.h"
@@ -63,6 +64,9 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     DiscardArea* discardArea = nullptr;
     int idxInitPl = -1;
     int numeroPl = 2;
+    // The computer level the statistics count under (0 Normale, 1 Esperto).
+    int statsLevel = 0;
+    int statsType() const { return MgrDbFile::typeFor(numeroPl, statsLevel); }
     int numCard4Pl = 13;
     int idxCurrPl = -1;
     std::array<Giocatore*, 4> players{};

@@ -43,7 +43,7 @@ void MgrGame::endDeal(int plWinner) {
     dealOver_ = true;
     turnEnding_ = false;
     if (mgrMessage)
-        mgrMessage->finePartita(plWinner, numeroTurni, numVinCons, numeroPl);
+        mgrMessage->finePartita(plWinner, numeroTurni, numVinCons, statsType());
     if (onDealEnd)
         onDealEnd(plWinner);
 }
@@ -57,10 +57,10 @@ void MgrGame::startNexPl(bool isStart) {
                       std::to_string(numeroTurni) + "]");
         if (idxCurrPl == 0) {
             numVinCons = numVinCons == -1 ? 1 : numVinCons + 1;
-            MgrDbFile::incrStatistiche(e.files(), e.log(), numeroPl, 2);
+            MgrDbFile::incrStatistiche(e.files(), e.log(), statsType(), 2);
         } else {
             numVinCons = -1;
-            MgrDbFile::incrStatistiche(e.files(), e.log(), numeroPl, 3);
+            MgrDbFile::incrStatistiche(e.files(), e.log(), statsType(), 3);
         }
         endDeal(idxCurrPl);
         return;

@@ -1,6 +1,7 @@
 #include "computer/EspertoPolicy.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <set>
 
@@ -80,15 +81,16 @@ struct Context {
         if (kinds_.empty()) {
             for (int r = 1; r <= 13; ++r) {
                 for (int s = 0; s < 4; ++s) {
-                    if (unseen.cards[r][s] > 0)
-                        kinds_.push_back(
-                            {const_cast<Board&>(board).make(UtilGame::getCodeCard(r, s, 0)),
-                             unseen.cards[r][s]});
+                    if (unseen.cards[r][s] == 0)
+                        continue;
+                    Card* c = const_cast<Board&>(board).make(UtilGame::getCodeCard(r, s, 0));
+                    const double alone = 1.0 - deadWeight(c, {obs.opened, &board});
+                    kinds_.push_back({c, unseen.cards[r][s], alone});
                 }
             }
             total_ = unseen.jokers;
-            for (const auto& k : kinds_)
-                total_ += k.second;
+            for (const Kind& k : kinds_)
+                total_ += k.copies;
         }
         if (total_ <= 0)
             return 0;
@@ -96,11 +98,32 @@ struct Context {
         double gain = unseen.jokers * 0.7;
         std::vector<Card*> with = cards;
         with.push_back(nullptr);
-        for (const auto& [card, copies] : kinds_) {
-            with.back() = card;
-            gain += copies * std::max(0.0, base + 1.0 - cost(with));
+        for (const Kind& k : kinds_) {
+            // A card that makes no meld with these is dead beside them: no split to search.
+            if (!nearAny(k.card, cards)) {
+                gain += k.copies * k.alone;
+                continue;
+            }
+            with.back() = k.card;
+            gain += k.copies * std::max(0.0, base + 1.0 - cost(with));
         }
         return gain / total_;
+    }
+
+    // Whether c shares a rank with one of the cards or stands within two of one in its suit.
+    static bool nearAny(const Card* c, const std::vector<Card*>& cards) {
+        for (const Card* y : cards) {
+            if (y->valore == kJolly)
+                continue;
+            if (y->valore == c->valore)
+                return true;
+            if (y->seme != c->seme)
+                continue;
+            const int d = std::abs(y->valore - c->valore);
+            if (d <= 2 || d >= 11)  // the ace also stands above the king
+                return true;
+        }
+        return false;
     }
 
     // What the card would give the next seat, which may take it once it has opened.
@@ -157,7 +180,12 @@ struct Context {
     std::vector<int> nextThrown;
 
   private:
-    mutable std::vector<std::pair<Card*, int>> kinds_;
+    struct Kind {
+        Card* card;
+        int copies;
+        double alone;  // what it saves when it makes no meld with the hand
+    };
+    mutable std::vector<Kind> kinds_;
     mutable int total_ = 0;
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <set>
-#include <unordered_map>
 
 #include "cards/UtilGame.h"
 #include "rules/Trevolo.h"
@@ -156,40 +155,45 @@ Unseen unseenBy(const Observation& obs) {
 std::vector<Meld> findMelds(const std::vector<Card*>& all) {
     const int n = std::min<int>(int(all.size()), kMaxHand);
     std::vector<int> jokers;
-    // [rank 1..13][suit]: the hand's copies.
-    std::array<std::array<std::vector<int>, 4>, 14> by{};
+    // [rank 1..13][suit]: the hand's copies; a rank and suit has two cards at most.
+    struct Copies {
+        int count = 0;
+        std::array<int, 2> at{};
+    };
+    std::array<std::array<Copies, 4>, 14> by{};
     for (int i = 0; i < n; ++i) {
         const Card* c = all[i];
-        if (c->valore == kJolly)
+        if (c->valore == kJolly) {
             jokers.push_back(i);
-        else if (c->valore >= 1 && c->valore <= 13 && c->seme >= 0 && c->seme < 4)
-            by[c->valore][c->seme].push_back(i);
+        } else if (c->valore >= 1 && c->valore <= 13 && c->seme >= 0 && c->seme < 4) {
+            Copies& k = by[c->valore][c->seme];
+            if (k.count < 2)
+                k.at[k.count++] = i;
+        }
     }
-    std::set<Mask> candidates;
+    std::vector<Mask> candidates;
     auto addWithJokers = [&](Mask natural, int naturals, int minPlain, int maxPlain, int minJoker,
                              int maxJoker) {
         if (naturals >= minPlain && naturals <= maxPlain)
-            candidates.insert(natural);
+            candidates.push_back(natural);
         if (naturals >= minJoker && naturals <= maxJoker) {
             for (int j : jokers)
-                candidates.insert(natural | bit(j));
+                candidates.push_back(natural | bit(j));
         }
     };
     // Sets: one card of each suit chosen, or none; a joker may make the third or fourth.
     for (int r = 1; r <= 13; ++r) {
-        std::vector<std::vector<int>> options(4);
-        for (int s = 0; s < 4; ++s) {
-            options[s].push_back(-1);
-            for (int i : by[r][s])
-                options[s].push_back(i);
-        }
-        for (int a : options[0])
-            for (int b : options[1])
-                for (int c : options[2])
-                    for (int d : options[3]) {
+        // Choice 0 is none, then each copy.
+        const auto pick = [&](int s, int choice) {
+            return choice == 0 ? -1 : by[r][s].at[choice - 1];
+        };
+        for (int a = 0; a <= by[r][0].count; ++a)
+            for (int b = 0; b <= by[r][1].count; ++b)
+                for (int c = 0; c <= by[r][2].count; ++c)
+                    for (int d = 0; d <= by[r][3].count; ++d) {
                         Mask m = 0;
                         int count = 0;
-                        for (int i : {a, b, c, d}) {
+                        for (int i : {pick(0, a), pick(1, b), pick(2, c), pick(3, d)}) {
                             if (i >= 0) {
                                 m |= bit(i);
                                 ++count;
@@ -200,55 +204,61 @@ std::vector<Meld> findMelds(const std::vector<Card*>& all) {
     }
     // Runs: a window of ranks (14 is the ace above the king) whose two ends the hand holds,
     // with at most one rank missing for a joker to fill.
+    constexpr std::size_t kMaxChoices = 16;
     for (int s = 0; s < 4; ++s) {
-        auto copies = [&](int rank) -> const std::vector<int>& {
-            return by[rank == 14 ? 1 : rank][s];
-        };
+        auto copies = [&](int rank) -> const Copies& { return by[rank == 14 ? 1 : rank][s]; };
         for (int a = 1; a <= 13; ++a) {
-            if (copies(a).empty())
+            if (copies(a).count == 0)
                 continue;
+            int missing = 0;
             for (int b = a + 1; b <= 14 && b - a + 1 <= 13; ++b) {
-                if (copies(b).empty())
+                if (copies(b).count == 0) {
+                    if (++missing > 1)
+                        break;
                     continue;
-                const int len = b - a + 1;
-                int missing = 0;
-                for (int r = a; r <= b; ++r)
-                    missing += copies(r).empty() ? 1 : 0;
-                if (missing > 1)
-                    break;
-                // Each rank's copy chosen in turn; twins double the choices.
-                std::vector<Mask> masks{0};
-                for (int r = a; r <= b; ++r) {
-                    const auto& c = copies(r);
-                    if (c.empty())
-                        continue;
-                    std::vector<Mask> next;
-                    for (Mask m : masks) {
-                        for (int i : c)
-                            next.push_back(m | bit(i));
-                    }
-                    masks = std::move(next);
-                    if (masks.size() > 16)
-                        masks.resize(16);
                 }
-                for (Mask m : masks) {
+                const int len = b - a + 1;
+                // Each rank's copy chosen in turn; twins double the choices.
+                std::array<Mask, kMaxChoices> masks{};
+                std::size_t count = 1;
+                for (int r = a; r <= b; ++r) {
+                    const Copies& c = copies(r);
+                    if (c.count == 0)
+                        continue;
+                    const std::size_t before = count;
+                    if (c.count == 2 && count * 2 <= kMaxChoices) {
+                        for (std::size_t k = 0; k < before; ++k)
+                            masks[before + k] = masks[k] | bit(c.at[1]);
+                        count *= 2;
+                    }
+                    for (std::size_t k = 0; k < before; ++k)
+                        masks[k] |= bit(c.at[0]);
+                }
+                for (std::size_t k = 0; k < count; ++k) {
                     if (missing == 0)
-                        addWithJokers(m, len, 3, 13, 2, 12);
+                        addWithJokers(masks[k], len, 3, 13, 2, 12);
                     else if (len >= 3)
-                        addWithJokers(m, len - 1, 99, 0, 2, 12);
+                        addWithJokers(masks[k], len - 1, 99, 0, 2, 12);
                 }
             }
         }
     }
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
     std::vector<Meld> out;
+    std::vector<Card*> group;
     for (Mask m : candidates) {
-        const std::vector<Card*> cards = cardsOf(all, m);
-        const int points = meldPoints(cards);
-        if (points == 0)
-            continue;
-        const int j = int(std::count_if(cards.begin(), cards.end(),
-                                        [](const Card* c) { return c->valore == kJolly; }));
-        out.push_back({m, points, j});
+        group.clear();
+        int j = 0;
+        for (Mask rest = m; rest; rest &= rest - 1) {
+            Card* c = all[lowestIndex(rest)];
+            group.push_back(c);
+            j += c->valore == kJolly ? 1 : 0;
+        }
+        Trevolo::sortCardsByValore(group);
+        const int points = Trevolo::pointsOf(group);
+        if (points != 0)
+            out.push_back({m, points, j});
     }
     return out;
 }
@@ -266,8 +276,8 @@ class Splitter {
     double solve(Mask rest) {
         if (rest == 0)
             return 0;
-        if (auto it = memo_.find(rest); it != memo_.end())
-            return it->second.first;
+        if (const Entry* e = find(rest))
+            return e->cost;
         const int i = lowestIndex(rest);
         int choice = -1;
         double best = weights_[i] + solve(rest & ~bit(i));
@@ -281,7 +291,7 @@ class Splitter {
                 choice = m;
             }
         }
-        memo_[rest] = {best, choice};
+        put(rest, best, choice);
         return best;
     }
 
@@ -290,7 +300,8 @@ class Splitter {
         split.cost = solve(all);
         Mask rest = all;
         while (rest) {
-            const int choice = memo_.count(rest) ? memo_[rest].second : -1;
+            const Entry* e = find(rest);
+            const int choice = e ? e->choice : -1;
             if (choice == -1) {
                 const int i = lowestIndex(rest);
                 split.dead |= bit(i);
@@ -307,25 +318,59 @@ class Splitter {
     const std::vector<Meld>& melds_;
     std::vector<double> weights_;
     std::vector<std::vector<int>> byLowest_;
-    std::unordered_map<Mask, std::pair<double, int>> memo_;
+    // Results by card set, open addressing; the empty set is never stored.
+    struct Entry {
+        Mask key = 0;
+        double cost = 0;
+        int choice = -1;
+    };
+    const Entry* find(Mask key) const {
+        for (std::size_t i = slot(key);; i = (i + 1) & (table_.size() - 1)) {
+            if (table_[i].key == key)
+                return &table_[i];
+            if (table_[i].key == 0)
+                return nullptr;
+        }
+    }
+    void put(Mask key, double cost, int choice) {
+        if (2 * (used_ + 1) > table_.size()) {
+            std::vector<Entry> old(table_.size() * 2);
+            old.swap(table_);
+            used_ = 0;
+            for (const Entry& e : old) {
+                if (e.key != 0)
+                    put(e.key, e.cost, e.choice);
+            }
+        }
+        std::size_t i = slot(key);
+        while (table_[i].key != 0 && table_[i].key != key)
+            i = (i + 1) & (table_.size() - 1);
+        used_ += table_[i].key == 0 ? 1 : 0;
+        table_[i] = {key, cost, choice};
+    }
+    std::size_t slot(Mask key) const {
+        return std::size_t((std::uint64_t(key) * 0x9E3779B97F4A7C15ull) >> 40) &
+               (table_.size() - 1);
+    }
+    std::vector<Entry> table_ = std::vector<Entry>(256);
+    std::size_t used_ = 0;
 };
 
 }  // namespace
 
+double deadWeight(Card* c, const Weights& w) {
+    if (c->valore == kJolly)
+        return 0.3;
+    if (w.board && w.board->firstFit(c) != -1)
+        return w.opened ? 0.0 : 0.45;
+    return w.opened ? 1.0 : 1.0 - kValueWeight * cardValue(c->valore);
+}
+
 Split bestSplit(const std::vector<Card*>& cards, const std::vector<Meld>& melds, const Weights& w) {
     const int n = std::min<int>(int(cards.size()), kMaxHand);
     std::vector<double> weights(n, 1.0);
-    for (int i = 0; i < n; ++i) {
-        const Card* c = cards[i];
-        if (c->valore == kJolly) {
-            weights[i] = 0.3;
-            continue;
-        }
-        if (w.board && w.board->firstFit(cards[i]) != -1)
-            weights[i] = w.opened ? 0.0 : 0.45;
-        else if (!w.opened)
-            weights[i] = 1.0 - kValueWeight * cardValue(c->valore);
-    }
+    for (int i = 0; i < n; ++i)
+        weights[i] = deadWeight(cards[i], w);
     Splitter splitter(melds, weights);
     const Mask all = n == kMaxHand ? ~Mask(0) : bit(n) - 1;
     return splitter.trace(all);

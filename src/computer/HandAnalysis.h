@@ -73,6 +73,9 @@ struct Weights {
     const Board* board = nullptr;
 };
 
+// What the card weighs when it is in no meld.
+double deadWeight(Card* c, const Weights& weights);
+
 // The split of the cards whose dead cards weigh least: a lone card weighs 1, less when it
 // fits the table (nothing once the seat has opened), a joker little.
 Split bestSplit(const std::vector<Card*>& cards, const std::vector<Meld>& melds,

@@ -21,7 +21,9 @@ class MgrDbFile {
     // The statistics type of a table size at a computer level (0 Normale, 1 Esperto).
     static int typeFor(int players, int level) { return level == 1 ? kEsperto + players : players; }
     // The table size a statistics type counts.
-    static int playersOf(int typeStat) { return typeStat >= kEsperto ? typeStat - kEsperto : typeStat; }
+    static int playersOf(int typeStat) {
+        return typeStat >= kEsperto ? typeStat - kEsperto : typeStat;
+    }
 
     static std::string fileName(int typeStat);
     static std::string filePath(const FileStore& files, int typeStat);

@@ -44,11 +44,10 @@ std::vector<TableCard> column(std::initializer_list<int> codes) {
 }
 
 TEST(EspertoChoices, OnceOpenedItKeepsItsMeldsInHandUntilItCanGoOut) {
-    const Observation obs =
-        drawnHand({code(5, kHearts), code(6, kHearts), code(7, kHearts), code(9, kClubs),
-                   code(9, kSpades), code(9, kDiamonds), code(2, kClubs), code(12, kSpades),
-                   code(4, kDiamonds)},
-                  true);
+    const Observation obs = drawnHand(
+        {code(5, kHearts), code(6, kHearts), code(7, kHearts), code(9, kClubs), code(9, kSpades),
+         code(9, kDiamonds), code(2, kClubs), code(12, kSpades), code(4, kDiamonds)},
+        true);
     EXPECT_THAT(esperto::meldsToLay(obs), IsEmpty());
     const int out = esperto::cardToDiscard(obs);
     EXPECT_TRUE(out == code(2, kClubs) || out == code(12, kSpades) || out == code(4, kDiamonds))
@@ -75,24 +74,24 @@ TEST(EspertoChoices, GoesOutWhenEveryCardButOneFindsAPlace) {
 
 TEST(EspertoChoices, OpensWithTheFewestCardsThatMakeForty) {
     // Kings (30) and 9-10-J of spades (29) make 59; the kings and 2-3-4 only 39.
-    const Observation obs = drawnHand(
-        {code(13, kClubs), code(13, kDiamonds), code(13, kHearts), code(9, kSpades),
-         code(10, kSpades), code(11, kSpades), code(2, kHearts), code(3, kHearts),
-         code(4, kHearts), code(7, kClubs), code(1, kDiamonds)},
-        false);
+    const Observation obs =
+        drawnHand({code(13, kClubs), code(13, kDiamonds), code(13, kHearts), code(9, kSpades),
+                   code(10, kSpades), code(11, kSpades), code(2, kHearts), code(3, kHearts),
+                   code(4, kHearts), code(7, kClubs), code(1, kDiamonds)},
+                  false);
     const auto melds = esperto::meldsToLay(obs);
     std::vector<int> laid;
     for (const auto& m : melds)
         laid.insert(laid.end(), m.begin(), m.end());
-    EXPECT_THAT(laid, UnorderedElementsAre(code(13, kClubs), code(13, kDiamonds),
-                                           code(13, kHearts), code(9, kSpades),
-                                           code(10, kSpades), code(11, kSpades)));
+    EXPECT_THAT(laid, UnorderedElementsAre(code(13, kClubs), code(13, kDiamonds), code(13, kHearts),
+                                           code(9, kSpades), code(10, kSpades), code(11, kSpades)));
 }
 
 TEST(EspertoChoices, KeepsJokersAndFeedsNoOpenedNextSeat) {
     // The 8 of spades fits the table, where the next seat, opened, would attach it.
-    Observation obs = drawnHand({kJoker, code(8, kSpades), code(3, kClubs), code(11, kDiamonds)},
-                                false, {column({code(7, kSpades), code(6, kSpades), code(5, kSpades)})});
+    Observation obs =
+        drawnHand({kJoker, code(8, kSpades), code(3, kClubs), code(11, kDiamonds)}, false,
+                  {column({code(7, kSpades), code(6, kSpades), code(5, kSpades)})});
     const int out = esperto::cardToDiscard(obs);
     EXPECT_NE(out, kJoker);
     EXPECT_NE(out, code(8, kSpades));
@@ -190,10 +189,10 @@ TEST_P(EspertoSelfPlay, KeepsEveryRuleOfTheDeal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, EspertoSelfPlay,
-    ::testing::Values(LevelRun{2, {Level::Esperto, Level::Normale}, 30, 7},
-                      LevelRun{2, {Level::Esperto, Level::Esperto}, 10, 8},
-                      LevelRun{4, {Level::Esperto, Level::Normale, Level::Normale, Level::Normale},
-                               20, 9}));
+    ::testing::Values(
+        LevelRun{2, {Level::Esperto, Level::Normale}, 30, 7},
+        LevelRun{2, {Level::Esperto, Level::Esperto}, 10, 8},
+        LevelRun{4, {Level::Esperto, Level::Normale, Level::Normale, Level::Normale}, 20, 9}));
 
 }  // namespace
 

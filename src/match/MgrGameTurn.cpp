@@ -44,6 +44,7 @@ void MgrGame::endDeal(int plWinner) {
     turnEnding_ = false;
     if (mgrMessage)
         mgrMessage->finePartita(plWinner, numeroTurni, numVinCons, statsType());
+    raise(plWinner == -1 ? MatchEvent::Kind::StockEmpty : MatchEvent::Kind::DealWon, plWinner, {});
     if (onDealEnd)
         onDealEnd(plWinner);
 }
@@ -80,6 +81,7 @@ void MgrGame::startNexPl(bool isStart) {
     Giocatore& seat = currentPlayer();
     seat.setPesca(false);
     myTable->setPlayActive(idxCurrPl, seat.isAutomatic());
+    events_.raise(MatchEvent(MatchEvent::Kind::TurnStarted, idxCurrPl, {}, -1, isStart));
     if (seat.isAutomatic() && startComputerTurn)
         startComputerTurn(seat);
 }
@@ -98,6 +100,7 @@ void MgrGame::getNextCard() {
     }
     c->addCardDeck(handAnchorX(idxCurrPl), handAnchorY(idxCurrPl), false, seat.getDeckPl());
     seat.setPesca(true);
+    raise(MatchEvent::Kind::CardDrawn, idxCurrPl, {c});
 }
 
 void MgrGame::clickDiscardCard() {
@@ -112,9 +115,11 @@ Sequence MgrGame::clickDiscardCardCore() {
     if (seat.getAperturaOk() && !seat.getPesca()) {
         if (Card* top = discardArea->lookDiscardCard()) {
             notePile(idxCurrPl, top, true);
-            discardArea->getDiscardCard(handAnchorX(idxCurrPl), handAnchorY(idxCurrPl),
-                                        seat.getOrient(), human, human, seat.getDeckPl());
+            Card* taken =
+                discardArea->getDiscardCard(handAnchorX(idxCurrPl), handAnchorY(idxCurrPl),
+                                            seat.getOrient(), human, human, seat.getDeckPl());
             seat.setPesca(true);
+            raise(MatchEvent::Kind::DiscardTaken, idxCurrPl, {taken});
         }
         co_await waitSeconds(1.5);
         co_return;
@@ -123,6 +128,7 @@ Sequence MgrGame::clickDiscardCardCore() {
         if (Card* c = seat.getDiscardCard()) {
             notePile(idxCurrPl, c, false);
             discardArea->discardCard(c, isVerticalSeat());
+            raise(MatchEvent::Kind::Discarded, idxCurrPl, {c});
             startNexPl(false);
         } else {
             showMessage("Scarto non ammesso !!");

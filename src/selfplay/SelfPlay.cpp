@@ -72,7 +72,8 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
     headless.seed = options.seed;
     headless.dataDir = options.dataDir;
     HeadlessApp app(headless);
-    app.log().keep = true;
+    // The deal checker follows the match's events; nobody reads the log.
+    app.log().keep = false;
     app.audio().keep = false;
     MgrDbFile::removeStaleTemporaries(app.files());
     app.prefs().setInt("numPlayer", options.players);
@@ -114,8 +115,16 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
         }
     };
     app.engine().loadScene(kGameScene);
-    if (MgrGame* mgr = findManager(app.engine()); mgr && !options.monkey)
-        mgr->players[0]->setAutomatic(true);
+    if (MgrGame* mgr = findManager(app.engine())) {
+        if (!options.monkey)
+            mgr->players[0]->setAutomatic(true);
+        if (options.onFirstTurn) {
+            mgr->events().subscribe([mgr, &options](const MatchEvent& e) {
+                if (e.kind == MatchEvent::Kind::TurnStarted && e.first)
+                    options.onFirstTurn(mgr->state());
+            });
+        }
+    }
     if (MgrGame* mgr = findManager(app.engine()); mgr && !options.levels.empty()) {
         levelled = mgr;
         seatLevels.apply(*mgr, false);

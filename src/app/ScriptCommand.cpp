@@ -10,13 +10,13 @@
 
 #include "app/Commands.h"
 #include "app/NumberArgs.h"
-#include "scenes/Scenes.h"
-#include "scenes/StateDump.h"
 #include "cards/UtilGame.h"
 #include "match/MgrGame.h"
 #include "messages/MgrDbFile.h"
 #include "messages/MgrMessage.h"
 #include "platform/headless/HeadlessApp.h"
+#include "scenes/Scenes.h"
+#include "scenes/StateDump.h"
 
 namespace trevolo {
 
@@ -78,6 +78,7 @@ const std::map<std::string, std::string>& buttonObjects() {
         {"hint", "BtnSuggerimento"},
         {"stats", "BtnStatistiche"},
         {"fast", "BtnVeloce"},
+        {"level", "BtnLivello"},
         {"language", "RulesLang"},
         {"close", "RulesClose"},
         {"stats-reset", "StatsReset"},

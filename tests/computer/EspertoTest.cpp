@@ -8,6 +8,8 @@
 #include "computer/EspertoPolicy.h"
 #include "computer/EspertoTurn.h"
 #include "computer/ObserveMatch.h"
+#include "menus/PrefKeys.h"
+#include "messages/MgrDbFile.h"
 #include "selfplay/SeatLevels.h"
 #include "selfplay/SelfPlay.h"
 
@@ -148,6 +150,28 @@ TEST_F(HiddenCards, GiveTheSameObservationAndTheSameWholeTurn) {
     }
     EXPECT_EQ(a.pile().size(), 2u) << "the turn ended with a discard";
     EXPECT_EQ(a.stockSize(), 3u) << "it drew the top card";
+}
+
+TEST(EspertoLevel, ChosenInThePreferencesItPlaysAndCountsInItsOwnFiles) {
+    HeadlessApp app;
+    app.prefs().setInt("numPlayer", 2);
+    app.prefs().setInt(prefkeys::kComputerLevel, 1);
+    registerScenes(app.engine());
+    app.engine().loadScene(kGameScene);
+    MgrGame& mgr = *app.engine().find("MgrGame")->get<MgrGame>();
+    mgr.players[0]->setAutomatic(true);
+    const auto* plan = mgr.players[2]->turnPlan.target<Sequence (*)(Giocatore&)>();
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(*plan, &espertoTurn);
+    app.runSeconds(900);
+    const FileStore& files = app.files();
+    EXPECT_GT(MgrDbFile::getStatistiche(files, MgrDbFile::typeFor(2, 1), 1), 1);
+    EXPECT_EQ(MgrDbFile::getStatistiche(files, MgrDbFile::typeFor(2, 1), 1) -
+                  MgrDbFile::getStatistiche(files, MgrDbFile::typeFor(2, 1), 2) -
+                  MgrDbFile::getStatistiche(files, MgrDbFile::typeFor(2, 1), 3),
+              mgr.isDealOver() ? 0 : 1)
+        << "every deal but the one being played has a result";
+    EXPECT_EQ(MgrDbFile::getStatistiche(files, 2, 1), 0) << "the Normale file is left alone";
 }
 
 TEST(SeatLevelsTest, SwappingMovesEachLevelHalfTheTableRound) {

@@ -155,24 +155,6 @@ struct Context {
 
     double throwCost(Card* c) const { return danger(c) + (c->valore == kJolly ? kJokerKeep : 0); }
 
-    // The best card of cards to throw and what the hand left costs; skip is never thrown.
-    std::pair<int, double> bestThrow(const std::vector<Card*>& cards, const Card* skip) const {
-        int best = -1;
-        double bestCost = 0;
-        for (int i = 0; i < int(cards.size()); ++i) {
-            if (cards[i] == skip)
-                continue;
-            std::vector<Card*> rest = cards;
-            rest.erase(rest.begin() + i);
-            const double total = cost(rest) - kOuts * drawGain(rest) + throwCost(cards[i]);
-            if (best == -1 || total < bestCost - 1e-9) {
-                best = i;
-                bestCost = total;
-            }
-        }
-        return {best, bestCost};
-    }
-
     const Observation& obs;
     Board board;
     Unseen unseen;
@@ -266,26 +248,10 @@ std::vector<std::vector<int>> openingMelds(const Context& ctx) {
 }  // namespace
 
 bool takeDiscard(const Observation& obs) {
-    return timed([&] {
-        if (!obs.opened || obs.drawn || obs.pile.empty())
-            return false;
-        Context ctx(obs);
-        Card* top = ctx.board.make(obs.pile.back());
-        if (ctx.board.replacesJoker(top))
-            return true;
-        Observation with = obs;
-        with.hand.push_back(obs.pile.back());
-        with.pile.pop_back();
-        if (findGoOut(with))
-            return true;
-        std::vector<Card*> cards = ctx.board.hand;
-        cards.push_back(top);
-        // A draw brings its own gain now and the hand's chances after it.
-        const double drawing =
-            ctx.cost(ctx.board.hand) - (1 + kOuts) * ctx.drawGain(ctx.board.hand);
-        const double taking = ctx.bestThrow(cards, top).second;
-        return taking < drawing - kTakeMargin;
-    });
+    Deliberation d = Deliberation::takeDiscard(obs);
+    while (!d.done())
+        d.step(1000);
+    return d.answer() == 1;
 }
 
 std::vector<int> jokerGifts(const Observation& obs) {
@@ -348,19 +314,134 @@ int cardToAttach(const Observation& obs) {
 }
 
 int cardToDiscard(const Observation& obs) {
-    return timed([&] {
-        if (obs.hand.empty())
-            return -1;
-        if (obs.hand.size() == 1)
-            return obs.hand.front();
-        if (auto out = findGoOut(obs)) {
-            if (out->melds.empty() && out->attaches.empty())
-                return out->discard;
+    Deliberation d = Deliberation::discard(obs);
+    while (!d.done())
+        d.step(1000);
+    return d.answer();
+}
+
+struct Deliberation::Work {
+    explicit Work(const Observation& o) : obs(o), ctx(obs) {}
+
+    // What one card thrown leaves: the hand's weight, its chances and the card's danger.
+    void weigh(int i) {
+        if (cards[i] == skip)
+            return;
+        std::vector<Card*> rest = cards;
+        rest.erase(rest.begin() + i);
+        const double total = ctx.cost(rest) - kOuts * ctx.drawGain(rest) + ctx.throwCost(cards[i]);
+        if (best == -1 || total < bestCost - 1e-9) {
+            best = i;
+            bestCost = total;
         }
-        Context ctx(obs);
-        const int i = ctx.bestThrow(ctx.board.hand, nullptr).first;
-        return obs.hand[i];
-    });
+    }
+
+    void finish() {
+        finished = true;
+        if (taking)
+            answer = best != -1 && bestCost < drawing - kTakeMargin ? 1 : 0;
+        else
+            answer = best == -1 ? (obs.hand.empty() ? -1 : obs.hand.front()) : obs.hand[best];
+        if (recording())
+            samples().push_back(micros);
+    }
+
+    const Observation obs;
+    Context ctx;
+    bool taking = false;
+    std::vector<Card*> cards;
+    const Card* skip = nullptr;
+    // Taking is worth it only against what a draw is worth, weighed first.
+    bool drawWeighed = true;
+    double drawing = 0;
+    int next = 0;
+    int best = -1;
+    double bestCost = 0;
+    bool finished = false;
+    int answer = 0;
+    double micros = 0;
+};
+
+Deliberation::Deliberation(std::unique_ptr<Work> work) : work_(std::move(work)) {}
+Deliberation::Deliberation(Deliberation&&) noexcept = default;
+Deliberation& Deliberation::operator=(Deliberation&&) noexcept = default;
+Deliberation::~Deliberation() = default;
+
+Deliberation Deliberation::takeDiscard(const Observation& obs) {
+    const std::clock_t start = std::clock();
+    auto w = std::make_unique<Work>(obs);
+    w->taking = true;
+    const auto decided = [&](int answer) {
+        w->micros = double(std::clock() - start) * 1e6 / CLOCKS_PER_SEC;
+        w->best = -1;
+        w->drawing = 0;
+        w->finish();
+        w->answer = answer;
+        return Deliberation(std::move(w));
+    };
+    if (!obs.opened || obs.drawn || obs.pile.empty())
+        return decided(0);
+    Card* top = w->ctx.board.make(obs.pile.back());
+    if (w->ctx.board.replacesJoker(top))
+        return decided(1);
+    Observation with = obs;
+    with.hand.push_back(obs.pile.back());
+    with.pile.pop_back();
+    if (findGoOut(with))
+        return decided(1);
+    w->cards = w->ctx.board.hand;
+    w->cards.push_back(top);
+    w->skip = top;
+    w->drawWeighed = false;
+    w->micros = double(std::clock() - start) * 1e6 / CLOCKS_PER_SEC;
+    return Deliberation(std::move(w));
+}
+
+Deliberation Deliberation::discard(const Observation& obs) {
+    const std::clock_t start = std::clock();
+    auto w = std::make_unique<Work>(obs);
+    const auto decided = [&](int answer) {
+        w->micros = double(std::clock() - start) * 1e6 / CLOCKS_PER_SEC;
+        w->finish();
+        w->answer = answer;
+        return Deliberation(std::move(w));
+    };
+    if (obs.hand.size() <= 1)
+        return decided(obs.hand.empty() ? -1 : obs.hand.front());
+    if (auto out = findGoOut(obs)) {
+        if (out->melds.empty() && out->attaches.empty())
+            return decided(out->discard);
+    }
+    w->cards = w->ctx.board.hand;
+    w->micros = double(std::clock() - start) * 1e6 / CLOCKS_PER_SEC;
+    return Deliberation(std::move(w));
+}
+
+bool Deliberation::done() const {
+    return work_->finished;
+}
+
+void Deliberation::step(int cards) {
+    Work& w = *work_;
+    if (w.finished)
+        return;
+    const std::clock_t start = std::clock();
+    if (!w.drawWeighed) {
+        // A draw brings its own gain now and the hand's chances after it.
+        const std::vector<Card*>& hand = w.ctx.board.hand;
+        w.drawing = w.ctx.cost(hand) - (1 + kOuts) * w.ctx.drawGain(hand);
+        w.drawWeighed = true;
+        --cards;
+    }
+    for (; cards > 0 && w.next < int(w.cards.size()); --cards)
+        w.weigh(w.next++);
+    w.micros += double(std::clock() - start) * 1e6 / CLOCKS_PER_SEC;
+    if (w.next >= int(w.cards.size()) && w.drawWeighed)
+        w.finish();
+}
+
+int Deliberation::answer() const {
+    return work_->answer;
 }
 
 void recordDecisionTimes(bool on) {

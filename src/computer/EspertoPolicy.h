@@ -4,6 +4,7 @@
 // joker to win back), opens with as little as the 40 points need, takes the discard only
 // when it is worth more than a blind draw, and discards what helps it least and the next
 // seat least, counting the cards it has not seen.
+#include <memory>
 #include <vector>
 
 #include "computer/Observation.h"
@@ -20,6 +21,28 @@ std::vector<std::vector<int>> meldsToLay(const Observation& obs);
 int cardToAttach(const Observation& obs);
 // The card that ends the turn.
 int cardToDiscard(const Observation& obs);
+
+// The two choices that weigh every card, worked out a few cards at a time so that a turn
+// can spread its thinking over frames; the answer is the same however it is spread.
+class Deliberation {
+  public:
+    static Deliberation takeDiscard(const Observation& obs);
+    static Deliberation discard(const Observation& obs);
+    Deliberation(Deliberation&&) noexcept;
+    Deliberation& operator=(Deliberation&&) noexcept;
+    ~Deliberation();
+
+    bool done() const;
+    // Weighs up to this many more cards.
+    void step(int cards);
+    // Taking: 1 to take, 0 to draw. Discarding: the card.
+    int answer() const;
+
+  private:
+    struct Work;
+    explicit Deliberation(std::unique_ptr<Work> work);
+    std::unique_ptr<Work> work_;
+};
 
 // CPU time of every choice made while recording (off unless asked), in microseconds.
 void recordDecisionTimes(bool on);

@@ -19,6 +19,8 @@ namespace {
 
 // Attaches in one turn never come near this; it only bounds a turn that went wrong.
 constexpr int kMaxAttaches = 40;
+// Cards weighed a frame while the turn thinks: a few milliseconds on a phone.
+constexpr int kCardsPerFrame = 2;
 
 int seatIndex(const MgrGame& mgr, const Giocatore& seat) {
     for (int i = 0; i < 4; ++i) {
@@ -56,8 +58,18 @@ Sequence espertoTurn(Giocatore& seat) {
     if (!top || !seat.aperturaOk) {
         co_await waitSeconds(1.8);
     } else {
-        useDiscard = esperto::takeDiscard(observe());
-        co_await waitSeconds(0.3);
+        // Weighed a few cards a frame within the specified wait, so no frame runs long.
+        esperto::Deliberation take = esperto::Deliberation::takeDiscard(observe());
+        const double from = mgr.engine().time();
+        while (!take.done()) {
+            take.step(kCardsPerFrame);
+            if (!take.done())
+                co_await nextFrame();
+            if (dealOver())
+                co_return;
+        }
+        useDiscard = take.answer() == 1;
+        co_await waitSeconds(std::max(0.0, 0.3 - (mgr.engine().time() - from)));
         if (dealOver())
             co_return;
         if (tracked)
@@ -138,14 +150,25 @@ Sequence espertoTurn(Giocatore& seat) {
 
     if (myDeck->getAllCards().empty())
         co_return;
-    Card* out = cardIn(*myDeck, esperto::cardToDiscard(observe()));
+    esperto::Deliberation choice = esperto::Deliberation::discard(observe());
+    const double from = mgr.engine().time();
+    while (!choice.done()) {
+        choice.step(kCardsPerFrame);
+        if (!choice.done())
+            co_await nextFrame();
+        if (dealOver())
+            co_return;
+    }
+    if (myDeck->getAllCards().empty())
+        co_return;
+    Card* out = cardIn(*myDeck, choice.answer());
     if (!out)
         out = myDeck->getAllCards().front();
     for (Card* c : myDeck->getAllCards()) {
         if (c->isSelect() != (c == out))
             c->setSelect();
     }
-    co_await waitSeconds(0.5);
+    co_await waitSeconds(std::max(0.0, 0.5 - (mgr.engine().time() - from)));
     if (dealOver())
         co_return;
     mgr.startClickTable();

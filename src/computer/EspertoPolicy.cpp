@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <set>
 
 #include "cards/UtilGame.h"
@@ -14,7 +15,6 @@ namespace trevolo::esperto {
 namespace {
 
 constexpr int kJolly = Card::VAL_JOLLY;
-// What a blind draw is worth against the discard, in dead cards.
 // A card the next seat could attach, and one near a card it was seen to take.
 constexpr double kDangerFit = 2.5;
 constexpr double kDangerNear = 0.6;
@@ -77,13 +77,13 @@ struct Context {
 
     // How much a blind draw is expected to lower the dead weight of the cards: each card
     // not seen yet, by how much more than a dead card of its own it is worth with them.
-    double drawGain(const std::vector<Card*>& cards) const {
+    double drawGain(const std::vector<Card*>& cards) {
         if (kinds_.empty()) {
             for (int r = 1; r <= 13; ++r) {
                 for (int s = 0; s < 4; ++s) {
                     if (unseen.cards[r][s] == 0)
                         continue;
-                    Card* c = const_cast<Board&>(board).make(UtilGame::getCodeCard(r, s, 0));
+                    Card* c = board.make(UtilGame::getCodeCard(r, s, 0));
                     const double alone = 1.0 - deadWeight(c, {obs.opened, &board});
                     kinds_.push_back({c, unseen.cards[r][s], alone});
                 }
@@ -167,8 +167,8 @@ struct Context {
         int copies;
         double alone;  // what it saves when it makes no meld with the hand
     };
-    mutable std::vector<Kind> kinds_;
-    mutable int total_ = 0;
+    std::vector<Kind> kinds_;
+    int total_ = 0;
 };
 
 struct Candidate {

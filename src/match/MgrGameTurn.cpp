@@ -4,6 +4,8 @@
 #include "match/MgrGame.h"
 #include "messages/MgrDbFile.h"
 #include "messages/MgrMessage.h"
+#include "names/PrefKeys.h"
+#include "names/SceneNames.h"
 
 namespace trevolo {
 
@@ -73,7 +75,7 @@ void MgrGame::startNexPl(bool isStart) {
         else
             idxCurrPl = idxCurrPl == 0 ? 2 : 0;
     }
-    e.prefs().setInt("idxCurrPl", idxCurrPl);
+    e.prefs().setInt(prefkeys::kIdxCurrPl, idxCurrPl);
     if (idxCurrPl == 0)
         ++numeroTurni;
     turnEnding_ = false;
@@ -149,7 +151,7 @@ Card* MgrGame::lookDiscardCard() const {
 }
 
 void MgrGame::clickHome() {
-    engine().loadScene("MainMenu");
+    engine().loadScene(kMenuScene);
 }
 
 void MgrGame::clickOrdinaCarte() {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "menus/PrefKeys.h"
 #include "menus/TextButton.h"
 #include "messages/MgrDbFile.h"
 #include "messages/SummaryCounts.h"
 #include "messages/SummaryLayout.h"
-#include "platform/Resources.h"
+#include "names/PrefKeys.h"
+#include "resources/Resources.h"
 
 namespace trevolo {
 

@@ -8,8 +8,8 @@
 #include "computer/EspertoPolicy.h"
 #include "computer/EspertoTurn.h"
 #include "computer/ObserveMatch.h"
-#include "menus/PrefKeys.h"
 #include "messages/MgrDbFile.h"
+#include "names/PrefKeys.h"
 #include "selfplay/SeatLevels.h"
 #include "selfplay/SelfPlay.h"
 

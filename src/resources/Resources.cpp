@@ -1,22 +1,17 @@
-#include "platform/Resources.h"
+#include "resources/Resources.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "platform/ResourceCatalog.h"
+#include "resources/GameCatalog.h"
 
 namespace trevolo {
 
 ImageSheet Resources::loadSheet(std::string_view path) {
-    const SheetInfo* info = findSheet(path);
+    const SheetInfo* info = gameCatalog().findSheet(path);
     if (!info)
         throw std::runtime_error("no image sheet at " + std::string(path));
-    ImageSheet sheet;
-    for (int i = 0; i < info->count; ++i) {
-        sheet.push_back(
-            Image{info->path, i, PixelRect{0, 0, float(info->width), float(info->height)}});
-    }
-    return sheet;
+    return sheetImages(*info);
 }
 
 Image Resources::loadTexture(std::string_view path) {

@@ -60,7 +60,9 @@ void printDecisionTimes() {
     if (t.empty())
         return;
     std::sort(t.begin(), t.end());
-    const auto at = [&t](double q) { return t[std::min(t.size() - 1, std::size_t(q * t.size()))]; };
+    const auto at = [&t](double q) {
+        return t[std::min(t.size() - 1, std::size_t(q * double(t.size())))];
+    };
     char line[200];
     std::snprintf(line, sizeof line,
                   "decisions %zu, CPU microseconds: p50 %.0f p90 %.0f p99 %.0f p99.9 %.0f max %.0f",

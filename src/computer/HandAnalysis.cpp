@@ -35,6 +35,7 @@ std::vector<Card*> cardsOf(const std::vector<Card*>& cards, Mask m) {
 
 std::vector<int> codesOf(const std::vector<Card*>& cards) {
     std::vector<int> out;
+    out.reserve(cards.size());
     for (const Card* c : cards)
         out.push_back(codeOf(*c));
     return out;

@@ -1,6 +1,7 @@
 #include "cards/Card.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -283,7 +284,11 @@ Sequence Card::moveCardCore(float xStart, float yStart, float xEnd, float yEnd, 
     const float savedRotation = myObj->rotation();
     const double distance = std::sqrt(double(xEnd - xStart) * double(xEnd - xStart) +
                                       double(yEnd - yStart) * double(yEnd - yStart));
-    myObj->engine().log().write("DISTANZA " + std::to_string(distance));
+    // Formatted as "%f" would, without the cost of printf on every flight.
+    char digits[400];
+    const auto written =
+        std::to_chars(digits, digits + sizeof digits, distance, std::chars_format::fixed, 6);
+    myObj->engine().log().write("DISTANZA " + std::string(digits, written.ptr));
     const float step = distance > 5.0 ? 0.3f : 0.1f;
     playSound();
     auto advance = [&](float x, float y) {

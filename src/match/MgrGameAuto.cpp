@@ -15,7 +15,9 @@ namespace {
 
 // The column's cards followed by the card, in rank order: the candidate meld.
 std::vector<Card*> withCard(const std::vector<Card*>& column, Card* c) {
-    std::vector<Card*> list = column;
+    std::vector<Card*> list;
+    list.reserve(column.size() + 1);
+    list.assign(column.begin(), column.end());
     list.push_back(c);
     std::sort(list.begin(), list.end(),
               [](const Card* a, const Card* b) { return Trevolo::sortByValore(a, b) < 0; });

@@ -163,9 +163,12 @@ bool Engine::nextFrameBusy() const {
 }
 
 std::uint64_t Engine::nextNeededFrame(int framesPerSecond) const {
-    if (nextFrameBusy())
+    if (hasPendingTaps() || !pendingScene_.empty())
         return frame_ + 1;
-    const double due = nextDueTime();
+    const Scheduler::Wake wake = scheduler_.nextWake();
+    if (wake.nextFrame)
+        return frame_ + 1;
+    const double due = wake.dueTime;
     if (!std::isfinite(due))
         return kNoFrame;
     // The first frame whose time reaches the wait, as the scheduler compares them.
@@ -228,12 +231,10 @@ void Engine::runFrame(double time, const std::function<void()>& draw) {
             scrollHandler_(scroll);
     }
     scheduler_.resumeDue(frame_, time_);
-    // By index: a watcher may add another.
+    // By index: a watcher may add another (a deque keeps the running one in place).
     for (std::size_t i = 0; i < watchers_.size(); ++i) {
-        if (*watchers_[i].alive) {
-            auto call = watchers_[i].call;
-            call();
-        }
+        if (*watchers_[i].alive)
+            watchers_[i].call();
     }
     std::erase_if(watchers_, [](const Hook& h) { return !*h.alive; });
     if (draw)

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -199,7 +200,7 @@ class Engine {
         std::shared_ptr<bool> alive;
         std::function<void()> call;
     };
-    std::vector<Hook> watchers_;
+    std::deque<Hook> watchers_;
     std::shared_ptr<bool> scrollOwner_;
     std::function<void(float)> scrollHandler_;
     int pauseDepth_ = 0;

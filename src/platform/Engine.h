@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -181,6 +180,8 @@ class Engine {
   private:
     void buildScene(const std::string& name);
     void runPendingStarts();
+    // The taps, actions and scroll queued since the last frame.
+    void deliverInput();
 
     Services services_;
     Camera camera_;
@@ -200,7 +201,7 @@ class Engine {
         std::shared_ptr<bool> alive;
         std::function<void()> call;
     };
-    std::deque<Hook> watchers_;
+    std::vector<std::unique_ptr<Hook>> watchers_;
     std::shared_ptr<bool> scrollOwner_;
     std::function<void(float)> scrollHandler_;
     int pauseDepth_ = 0;

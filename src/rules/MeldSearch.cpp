@@ -233,7 +233,7 @@ void MeldSearch::Memo::put(Mask key, Step value) {
     if (2 * (used_ + 1) > keys_.size()) {
         std::vector<Mask> oldKeys = std::move(keys_);
         std::vector<Step> oldValues = std::move(values_);
-        keys_.assign(std::max<std::size_t>(1024, 2 * oldKeys.size()), 0);
+        keys_.assign(std::max<std::size_t>(kFirstSize, 2 * oldKeys.size()), 0);
         values_.assign(keys_.size(), Step{});
         used_ = 0;
         for (std::size_t i = 0; i < oldKeys.size(); ++i) {

@@ -73,6 +73,8 @@ class MeldSearch {
 
       private:
         std::size_t slot(Mask key) const;
+        // Most searches remember a few dozen splits; a table grows as it fills.
+        static constexpr std::size_t kFirstSize = 64;
         std::vector<Mask> keys_;
         std::vector<Step> values_;
         std::size_t used_ = 0;

@@ -156,6 +156,9 @@ MeldSearch::MeldSearch(const std::vector<Card*>& cards) {
         const Card& y = *cards[b];
         return x.valore != y.valore ? x.valore < y.valore : x.seme < y.seme;
     });
+    cards_.reserve(order.size());
+    inputPos_.reserve(order.size());
+    facts_.reserve(order.size());
     for (int pos : order) {
         const Card& c = *cards[pos];
         cards_.push_back(cards[pos]);
@@ -179,6 +182,7 @@ Mask MeldSearch::maskOf(const std::vector<Card*>& group) const {
 
 std::vector<Card*> MeldSearch::inRankOrder(Mask group) const {
     std::vector<Card*> out;
+    out.reserve(std::size_t(countOf(group)));
     for (int k = 0; k < size(); ++k) {
         if (group & bit(k))
             out.push_back(cards_[k]);
@@ -188,6 +192,7 @@ std::vector<Card*> MeldSearch::inRankOrder(Mask group) const {
 
 std::vector<Card*> MeldSearch::inInputOrder(Mask group) const {
     std::vector<int> positions;
+    positions.reserve(std::size_t(countOf(group)));
     for (int k = 0; k < size(); ++k) {
         if (group & bit(k))
             positions.push_back(k);
@@ -195,6 +200,7 @@ std::vector<Card*> MeldSearch::inInputOrder(Mask group) const {
     std::sort(positions.begin(), positions.end(),
               [this](int a, int b) { return inputPos_[a] < inputPos_[b]; });
     std::vector<Card*> out;
+    out.reserve(positions.size());
     for (int k : positions)
         out.push_back(cards_[k]);
     return out;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "computer/NormalePlayout.h"
 #include "selfplay/SelfPlay.h"
 
 namespace trevolo {
@@ -60,9 +61,28 @@ void BM_TwoPlayerDealsChecked(benchmark::State& state) {
     selfPlay(state, 2, true);
 }
 
+// Whole deals on plain values: the computer's turns from each deal's first turn, no scene.
+void BM_FourPlayerPlayouts(benchmark::State& state) {
+    std::vector<MatchState> starts;
+    SelfPlayOptions options;
+    options.players = 4;
+    options.deals = kDealsPerRun;
+    options.checkInvariants = false;
+    options.onFirstTurn = [&starts](const MatchState& s) { starts.push_back(s); };
+    runSelfPlay(options);
+    long deals = 0;
+    for (auto _ : state) {
+        MatchState s = starts[std::size_t(deals) % starts.size()];
+        benchmark::DoNotOptimize(NormalePlayout::playToEnd(s));
+        ++deals;
+    }
+    state.counters["deals/s"] = benchmark::Counter(double(deals), benchmark::Counter::kIsRate);
+}
+
 BENCHMARK(BM_FourPlayerDeals)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FourPlayerDealsChecked)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TwoPlayerDealsChecked)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FourPlayerPlayouts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

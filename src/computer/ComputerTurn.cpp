@@ -1,6 +1,7 @@
 // The computer's whole turn: look at the discard pile, draw, win back jokers, lay melds,
-// attach, discard. It plays through the same match routines as the human's taps and
-// spaces its steps with fixed waits so that the human can follow each move.
+// attach, discard. Its choices come from the match state (NormalePolicy); it plays them
+// through the same match routines as the human's taps and spaces its steps with fixed waits
+// so that the human can follow each move.
 #include "computer/ComputerTurn.h"
 
 #include <algorithm>
@@ -8,39 +9,46 @@
 
 #include "cards/Card.h"
 #include "cards/DeckPl.h"
+#include "computer/NormalePolicy.h"
 #include "match/MgrGame.h"
 #include "players/Giocatore.h"
-#include "rules/Trevolo.h"
+#include "rules/CardValue.h"
 
 namespace trevolo {
 
 namespace {
 
-using CardList = std::vector<Card*>;
+using CodeList = std::vector<int>;
 
-bool sameCard(const Card& a, const Card& b) {
-    return a.valore == b.valore && a.seme == b.seme && a.dorso == b.dorso;
+int codeOf(const Card* c) {
+    return CardValue::of(*c).code;
 }
 
-bool inList(const CardList& cards, const Card* c) {
-    return std::find(cards.begin(), cards.end(), c) != cards.end();
+CodeList codesOf(const std::vector<Card*>& cards) {
+    CodeList codes;
+    for (const Card* c : cards)
+        codes.push_back(codeOf(c));
+    return codes;
+}
+
+// The hand's card with the code, or none.
+Card* cardIn(DeckPl& hand, int code) {
+    for (Card* c : hand.getAllCards()) {
+        if (codeOf(c) == code)
+            return c;
+    }
+    return nullptr;
 }
 
 }  // namespace
 
 Sequence normaleTurn(Giocatore& seat) {
     MgrGame& mgr = *seat.mgrGame;
-    DeckPl* myDeck = seat.getDeckPl();
-    bool& aperturaOk = seat.aperturaOk;
+    DeckPl& hand = *seat.getDeckPl();
+    const int me = mgr.idxCurrPl;
     // Once the deal has ended the turn stops at its next step, so it never acts on the
     // finished deal nor on the cards of the next one.
     const auto dealOver = [&mgr] { return mgr.isDealOver(); };
-    const auto refresh = [myDeck](CardList& cs) { cs = myDeck->getAllCards(); };
-    const auto holds = [myDeck](const Card* c) { return inList(myDeck->getAllCards(), c); };
-
-    CardList cs;
-    CardList koCardS;
-    std::vector<CardList> comb;
 
     co_await waitSeconds(0.8);
     if (dealOver())
@@ -53,27 +61,15 @@ Sequence normaleTurn(Giocatore& seat) {
     const bool tracked = top && top->hasNode();
     Handle<Card> discardC = tracked ? Handle<Card>(top) : Handle<Card>();
     bool useDiscard = false;
-    if (!top || !aperturaOk) {
+    if (!top || !seat.getAperturaOk()) {
         co_await waitSeconds(1.8);
     } else {
-        refresh(cs);
-        cs.push_back(top);
-        comb = Trevolo::findCombinazionaAuto(cs, koCardS, false);
-        for (const CardList& meld : comb) {
-            for (const Card* c : meld)
-                useDiscard = useDiscard || sameCard(*c, *top);
-        }
+        useDiscard = NormalePolicy::takesDiscard(mgr.state(), me);
         co_await waitSeconds(0.3);
         if (dealOver())
             co_return;
         if (tracked)
             top = discardC.get();
-        if (top && mgr.lookDiscardCard() == top && !useDiscard) {
-            if (mgr.verifyAppoggioAuto(top) == 0)
-                useDiscard = true;
-            else if (mgr.chkJollyAuto(top))
-                useDiscard = true;
-        }
         if (!top || mgr.lookDiscardCard() != top)
             useDiscard = false;
         co_await waitSeconds(1.8);
@@ -95,14 +91,14 @@ Sequence normaleTurn(Giocatore& seat) {
     }
 
     // Win back every table joker that one of the cards can replace.
-    if (aperturaOk) {
-        refresh(cs);
-        for (std::size_t i = 0; i < cs.size(); ++i) {
+    if (seat.getAperturaOk()) {
+        for (int code : codesOf(hand.getAllCards())) {
             // A card already given for a joker lies on the table now: giving it twice
             // would put it in two melds.
-            if (!holds(cs[i]))
+            Card* c = cardIn(hand, code);
+            if (!c || NormalePolicy::jokerColumnFor(mgr.state(), code) == -1)
                 continue;
-            if (mgr.chkGetJollyAuto(cs[i])) {
+            if (mgr.chkGetJollyAuto(c)) {
                 mgr.engine().log().write("GET JOLLY");
                 co_await waitSeconds(8);
                 if (dealOver())
@@ -112,13 +108,17 @@ Sequence normaleTurn(Giocatore& seat) {
     }
 
     // Lay the best melds of the hand; an opening needs 40 points.
-    refresh(cs);
-    comb = Trevolo::findCombinazionaAuto(cs, koCardS, !aperturaOk);
-    if (!comb.empty()) {
-        aperturaOk = true;
-        for (const CardList& meld : comb) {
-            for (Card* c : meld)
+    const std::vector<CodeList> melds = NormalePolicy::meldsToLay(mgr.state(), me);
+    if (!melds.empty()) {
+        seat.setAperturaOk(true);
+        std::vector<std::vector<Card*>> comb;
+        for (const CodeList& meld : melds) {
+            std::vector<Card*>& cards = comb.emplace_back();
+            for (int code : meld) {
+                Card* c = cardIn(hand, code);
                 c->setSelect();
+                cards.push_back(c);
+            }
         }
         co_await waitSeconds(1.5);
         if (dealOver())
@@ -131,29 +131,30 @@ Sequence normaleTurn(Giocatore& seat) {
     }
 
     // Attach every card that fits a table meld, keeping one card for the discard.
-    refresh(cs);
-    CardList ctGoodApp;
-    if (cs.size() >= 2 && mgr.getNumeroComTavolo() > 0) {
-        bool chkAtt = true;
-        while (chkAtt) {
-            refresh(cs);
-            if (cs.size() == 1)
+    CodeList keep;
+    if (hand.getNunCardDeck() >= 2 && mgr.getNumeroComTavolo() > 0) {
+        bool attached = true;
+        while (attached) {
+            const CodeList cards = codesOf(hand.getAllCards());
+            if (cards.size() == 1)
                 break;
-            chkAtt = false;
+            attached = false;
             bool oneLeft = false;
-            for (std::size_t i = 0; i < cs.size() && !oneLeft; ++i) {
-                if (cs[i]->valore == Card::VAL_JOLLY && cs.size() > 2)
+            for (std::size_t i = 0; i < cards.size() && !oneLeft; ++i) {
+                if (Card::fromCode(cards[i]).valore == Card::VAL_JOLLY && cards.size() > 2)
                     continue;
-                const int r = mgr.clickAppoggioAuto(cs[i]);
-                if (r == 1) {
-                    ctGoodApp.push_back(cs[i]);
-                } else if (r == 0) {
-                    chkAtt = true;
-                    co_await waitSeconds(0.7);
-                    if (dealOver())
-                        co_return;
-                    oneLeft = myDeck->getNunCardDeck() == 1;
+                if (NormalePolicy::attachColumnFor(mgr.state(), cards[i]) == -1)
+                    continue;
+                if (!seat.getAperturaOk()) {
+                    keep.push_back(cards[i]);
+                    continue;
                 }
+                mgr.clickAppoggioAuto(cardIn(hand, cards[i]));
+                attached = true;
+                co_await waitSeconds(0.7);
+                if (dealOver())
+                    co_return;
+                oneLeft = hand.getNunCardDeck() == 1;
             }
             if (oneLeft)
                 break;
@@ -161,10 +162,9 @@ Sequence normaleTurn(Giocatore& seat) {
     }
 
     // Choose the discard and end the turn with the table routine.
-    refresh(cs);
-    if (cs.empty())
+    if (hand.getNunCardDeck() == 0)
         co_return;
-    seat.findDiscardCard(cs, ctGoodApp);
+    cardIn(hand, NormalePolicy::discardFor(mgr.state(), me, keep))->setSelect();
     co_await waitSeconds(0.5);
     if (dealOver())
         co_return;

@@ -91,6 +91,7 @@ void MgrGame::distribCard() {
     MgrDbFile::incrStatistiche(e.files(), e.log(), numeroPl, 1);
     e.log().write("PARTITA N° " +
                   std::to_string(MgrDbFile::getStatistiche(e.files(), numeroPl, 1)));
+    raise(MatchEvent::Kind::DealStarted, -1, {});
     deckGame->initMano();
     if (stackedShuffle_) {
         deckGame->cardDeck = std::move(*stackedShuffle_);

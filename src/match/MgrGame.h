@@ -11,6 +11,8 @@
 #include "cards/DeckPl.h"
 #include "cards/DiscardArea.h"
 #include "cards/MatchActions.h"
+#include "match/MatchEvents.h"
+#include "match/MatchState.h"
 #include "platform/Node.h"
 #include "platform/Sequence.h"
 #include "players/Giocatore.h"
@@ -132,6 +134,11 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     bool isDealOver() const { return dealOver_; }
     Giocatore& currentPlayer() const { return *players[idxCurrPl]; }
     float handAnchorX(int idxOwner) const;
+
+    // The match as a value: a copy that can be kept, compared and played forward.
+    MatchState state() const;
+    // Told of every change of the match as it happens.
+    MatchEvents& events() { return events_; }
     float handAnchorY(int idxOwner) const;
 
   private:
@@ -155,7 +162,10 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     void raiseStock(bool raised);
     bool isVerticalSeat() const { return idxCurrPl == 1 || idxCurrPl == 3; }
 
+    void raise(MatchEvent::Kind kind, int seat, const std::vector<Card*>& cards, int column = -1);
+
     TapGate taps_{*this};
+    MatchEvents events_;
     bool dealing_ = false;
     bool dealOver_ = false;
     bool hurried_ = false;

@@ -57,6 +57,7 @@ Sequence MgrGame::clickTableCore() {
     if (sel.size() == 1) {
         Card* c = seat.getDiscardCard();
         discardArea->discardCard(c, vertical);
+        raise(MatchEvent::Kind::Discarded, idxCurrPl, {c});
         turnEnding_ = true;
         const std::uint64_t turn = turnSerial_;
         co_await waitSeconds(2.0);
@@ -85,6 +86,7 @@ Sequence MgrGame::clickTableCore() {
 }
 
 void MgrGame::layMelds(Giocatore& seat, std::vector<std::vector<Card*>>& melds, bool vertical) {
+    std::vector<Card*> laid;
     for (Trevolo::CardGroup& meld : melds) {
         seat.setAperturaOk(true);
         Trevolo::sortCardsByValore(meld);
@@ -95,7 +97,10 @@ void MgrGame::layMelds(Giocatore& seat, std::vector<std::vector<Card*>>& melds, 
             c->setValoreOrdFreez();
         Trevolo::sortCardsByAppoggio(meld);
         myTable->execAppoggio(meld, -1, vertical);
+        laid.insert(laid.end(), meld.begin(), meld.end());
     }
+    if (!laid.empty())
+        raise(MatchEvent::Kind::MeldsLaid, idxCurrPl, laid);
 }
 
 void MgrGame::clickAppoggio(int idxCol) {
@@ -158,6 +163,8 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
         c->setValoreOrdFreez();
     Trevolo::sortCardsByAppoggio(candidate);
     myTable->execAttacco(candidate, idxCol);
+    if (!sel.empty())
+        raise(MatchEvent::Kind::Attached, idxCurrPl, sel, idxCol);
 }
 
 void MgrGame::getJolly(std::vector<Card*>& cApp, Card* c, int idxJolly, int idxCol) {
@@ -177,6 +184,7 @@ Sequence MgrGame::getJollyCore(std::vector<Card*>& cApp, Card* c, int idxJolly, 
     newCol.push_back(c);
     seat.remoCard(c);
     c->setNoSelect();
+    raise(MatchEvent::Kind::JokerWonBack, seatIdx, {c, joker}, idxCol);
     // Out of the column and not yet flying, the joker already belongs to the seat's hand.
     std::optional<DeckPl::Arrival> jokerComing;
     jokerComing.emplace(seat.getDeckPl());

@@ -65,6 +65,7 @@ int MgrGame::clickAppoggioAuto(Card* cs) {
         std::sort(list.begin(), list.end(),
                   [](const Card* a, const Card* b) { return Trevolo::sortByAppoggio(a, b) < 0; });
         myTable->execAttacco(list, k);
+        raise(MatchEvent::Kind::Attached, idxCurrPl, {cs}, k);
         return 0;
     }
     return 2;

@@ -43,6 +43,7 @@ void MgrGame::endDeal(int plWinner) {
     turnEnding_ = false;
     if (mgrMessage)
         mgrMessage->finePartita(plWinner, numeroTurni, numVinCons, numeroPl);
+    raise(plWinner == -1 ? MatchEvent::Kind::StockEmpty : MatchEvent::Kind::DealWon, plWinner, {});
     if (onDealEnd)
         onDealEnd(plWinner);
 }
@@ -79,6 +80,7 @@ void MgrGame::startNexPl(bool isStart) {
     Giocatore& seat = currentPlayer();
     seat.setPesca(false);
     myTable->setPlayActive(idxCurrPl, seat.isAutomatic());
+    events_.raise(MatchEvent(MatchEvent::Kind::TurnStarted, idxCurrPl, {}, -1, isStart));
     if (seat.isAutomatic() && startComputerTurn)
         startComputerTurn(seat);
 }
@@ -97,6 +99,7 @@ void MgrGame::getNextCard() {
     }
     c->addCardDeck(handAnchorX(idxCurrPl), handAnchorY(idxCurrPl), false, seat.getDeckPl());
     seat.setPesca(true);
+    raise(MatchEvent::Kind::CardDrawn, idxCurrPl, {c});
 }
 
 void MgrGame::clickDiscardCard() {
@@ -110,9 +113,11 @@ Sequence MgrGame::clickDiscardCardCore() {
     const bool human = !seat.isAutomatic();
     if (seat.getAperturaOk() && !seat.getPesca()) {
         if (discardArea->lookDiscardCard()) {
-            discardArea->getDiscardCard(handAnchorX(idxCurrPl), handAnchorY(idxCurrPl),
-                                        seat.getOrient(), human, human, seat.getDeckPl());
+            Card* taken =
+                discardArea->getDiscardCard(handAnchorX(idxCurrPl), handAnchorY(idxCurrPl),
+                                            seat.getOrient(), human, human, seat.getDeckPl());
             seat.setPesca(true);
+            raise(MatchEvent::Kind::DiscardTaken, idxCurrPl, {taken});
         }
         co_await waitSeconds(1.5);
         co_return;
@@ -120,6 +125,7 @@ Sequence MgrGame::clickDiscardCardCore() {
     if (seat.getPesca()) {
         if (Card* c = seat.getDiscardCard()) {
             discardArea->discardCard(c, isVerticalSeat());
+            raise(MatchEvent::Kind::Discarded, idxCurrPl, {c});
             startNexPl(false);
         } else {
             showMessage("Scarto non ammesso !!");

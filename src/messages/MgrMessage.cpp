@@ -108,6 +108,8 @@ Sequence MgrMessage::displayStati(int plWinner, int numMani, int partCons, int t
     const auto counts = summaryCounts(files, tipoSt);
     for (std::size_t row = 0; row < counts.size(); ++row)
         displayVal(counts[row], kStatsX, kStatsRowY[row]);
+    if (onSummaryShown)
+        onSummaryShown();
     co_await waitSeconds(kStatsSeconds);
     closePanel(panel);
 

@@ -25,6 +25,8 @@ class MgrMessage : public Behaviour {
     Node* txtMessage = nullptr;
     Node* txtNumberCard = nullptr;
     std::function<void()> onNewMano;
+    // Told when the deal's summary panel appears.
+    std::function<void()> onSummaryShown;
     std::function<void()> onRewardedAd;
 
     SoundClip soundWorn{clips::kWarning};

@@ -94,6 +94,7 @@ void Engine::start(const Node& owner, Sequence sequence) {
 }
 
 void Engine::behaviourAdded(Behaviour& behaviour) {
+    ++objectsRevision_;
     if (building_) {
         pendingStarts_.emplace_back(&behaviour, behaviour.node().aliveFlag());
     } else {
@@ -103,6 +104,7 @@ void Engine::behaviourAdded(Behaviour& behaviour) {
 
 void Engine::nodeDestroyed(const Node&) {
     anyDestroyed_ = true;
+    ++objectsRevision_;
 }
 
 Vec2 Engine::screenToWorld(Vec2 pixel) const {

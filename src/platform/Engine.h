@@ -173,6 +173,10 @@ class Engine {
     // Everything visible, back to front.
     std::vector<Drawable> drawables() const;
 
+    // Changes whenever a behaviour is added or an object destroyed: a watcher that reads the
+    // same number twice saw the same live behaviours both times.
+    std::uint64_t objectsRevision() const { return objectsRevision_; }
+
     // Called by nodes.
     void behaviourAdded(Behaviour& behaviour);
     void nodeDestroyed(const Node& node);
@@ -206,6 +210,7 @@ class Engine {
     std::function<void(float)> scrollHandler_;
     int pauseDepth_ = 0;
     bool anyDestroyed_ = false;
+    std::uint64_t objectsRevision_ = 0;
     bool frameRequested_ = false;
     bool storeWriteFailed_ = false;
     bool storeNoticeTaken_ = false;

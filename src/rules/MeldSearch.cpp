@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "cards/UtilGame.h"
 #include "rules/MeldJudge.h"
 
 namespace trevolo {
@@ -148,24 +149,42 @@ void walkMelds(const std::vector<F>& facts, int from, Mask chosen, const MeldPre
 }  // namespace
 
 MeldSearch::MeldSearch(const std::vector<Card*>& cards) {
-    std::vector<int> order(cards.size());
+    std::vector<Facts> facts;
+    for (const Card* c : cards)
+        facts.push_back({c->valore, c->seme, c->dorso, c->valoreOrdFreez, c->getMyValoreOrd()});
+    for (int pos : putInRankOrder(std::move(facts)))
+        cards_.push_back(cards[pos]);
+}
+
+MeldSearch::MeldSearch(const std::vector<int>& codes) {
+    std::vector<Facts> facts;
+    for (int code : codes) {
+        const int rank = UtilGame::getRealValCard(code);
+        facts.push_back(
+            {rank, UtilGame::getSemeCard(code), UtilGame::getDorsoCard(code), -1, rank});
+    }
+    for (int pos : putInRankOrder(std::move(facts)))
+        codes_.push_back(codes[pos]);
+}
+
+std::vector<int> MeldSearch::putInRankOrder(std::vector<Facts> facts) {
+    std::vector<int> order(facts.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = int(i);
-    std::stable_sort(order.begin(), order.end(), [&cards](int a, int b) {
-        const Card& x = *cards[a];
-        const Card& y = *cards[b];
+    std::stable_sort(order.begin(), order.end(), [&facts](int a, int b) {
+        const Facts& x = facts[a];
+        const Facts& y = facts[b];
         return x.valore != y.valore ? x.valore < y.valore : x.seme < y.seme;
     });
     cards_.reserve(order.size());
     inputPos_.reserve(order.size());
     facts_.reserve(order.size());
     for (int pos : order) {
-        const Card& c = *cards[pos];
-        cards_.push_back(cards[pos]);
         inputPos_.push_back(pos);
-        facts_.push_back({c.valore, c.seme, c.dorso, c.valoreOrdFreez, c.getMyValoreOrd()});
+        facts_.push_back(facts[pos]);
     }
-    all_ = cards_.size() >= 64 ? ~Mask{0} : bit(int(cards_.size())) - 1;
+    all_ = facts_.size() >= 64 ? ~Mask{0} : bit(int(facts_.size())) - 1;
+    return order;
 }
 
 Mask MeldSearch::maskOf(const std::vector<Card*>& group) const {
@@ -186,6 +205,15 @@ std::vector<Card*> MeldSearch::inRankOrder(Mask group) const {
     for (int k = 0; k < size(); ++k) {
         if (group & bit(k))
             out.push_back(cards_[k]);
+    }
+    return out;
+}
+
+std::vector<int> MeldSearch::codesInRankOrder(Mask group) const {
+    std::vector<int> out;
+    for (int k = 0; k < size(); ++k) {
+        if (group & bit(k))
+            out.push_back(codes_[k]);
     }
     return out;
 }
@@ -221,6 +249,21 @@ int MeldSearch::judgeGroup(const std::vector<Card*>& group) {
     ScratchView<Card> view;
     for (const Card* c : group)
         view.add(c, c->getMyValoreOrd());
+    return judge::judgeMeld(view);
+}
+
+int MeldSearch::judgeGroup(const std::vector<CardValue>& group) {
+    if (group.size() > std::size_t(MAX_CARDS))
+        return 0;
+    Facts facts[MAX_CARDS];
+    ScratchView<Facts> view;
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        const CardValue& v = group[i];
+        const int rank = UtilGame::getRealValCard(v.code);
+        facts[i] = {rank, UtilGame::getSemeCard(v.code), UtilGame::getDorsoCard(v.code),
+                    v.valoreOrdFreez, v.valoreOrd == -1 ? rank : v.valoreOrd};
+        view.add(&facts[i], facts[i].ordRank);
+    }
     return judge::judgeMeld(view);
 }
 

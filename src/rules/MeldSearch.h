@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cards/Card.h"
+#include "rules/CardValue.h"
 
 namespace trevolo {
 
@@ -31,13 +32,17 @@ class MeldSearch {
 
     // At most MAX_CARDS cards, distinct by identity.
     explicit MeldSearch(const std::vector<Card*>& cards);
+    // Cards given by their codes, none placed by the rules; groups come back as codes.
+    explicit MeldSearch(const std::vector<int>& codes);
 
-    int size() const { return int(cards_.size()); }
+    int size() const { return int(facts_.size()); }
     Mask all() const { return all_; }
     // The cards of group found here by identity.
     Mask maskOf(const std::vector<Card*>& group) const;
     std::vector<Card*> inRankOrder(Mask group) const;
     std::vector<Card*> inInputOrder(Mask group) const;
+    // For a search made from codes.
+    std::vector<int> codesInRankOrder(Mask group) const;
 
     // The first-meld size of the exact and of the greedy split (one generator pass each).
     Split exactFirst(int size);
@@ -52,6 +57,7 @@ class MeldSearch {
     std::vector<Mask> coherentGroups(int size) const;
     // Points of the group in the order given, written nowhere.
     static int judgeGroup(const std::vector<Card*>& group);
+    static int judgeGroup(const std::vector<CardValue>& group);
 
   private:
     struct Facts {
@@ -80,6 +86,8 @@ class MeldSearch {
         std::size_t used_ = 0;
     };
 
+    // Takes the facts in rank order; returns where each came from.
+    std::vector<int> putInRankOrder(std::vector<Facts> facts);
     int judge(Mask group) const;
     // Lists every meld once, by size and lowest card.
     void findMelds();
@@ -95,7 +103,8 @@ class MeldSearch {
     bool canSplit(Mask rest);
     bool inThrees(Mask rest);
 
-    std::vector<Card*> cards_;   // rank order
+    std::vector<Card*> cards_;   // rank order; empty for a search made from codes
+    std::vector<int> codes_;     // rank order; empty for a search made from cards
     std::vector<int> inputPos_;  // position of each in the input
     std::vector<Facts> facts_;
     Mask all_ = 0;

@@ -51,6 +51,43 @@ CardGroup leftovers(const MeldSearch& search, const MeldSearch::Split& split) {
     return split.leftSorted ? search.inRankOrder(split.left) : search.inInputOrder(split.left);
 }
 
+// The computer's lay-down: for each first-meld size the greedy split, keeping the best that
+// leaves a card to discard (before the opening, one worth 40 points); the search stops after
+// two sizes in a row with none, or after a size whose split was kept.
+struct AutoSplit {
+    std::vector<MeldSearch::Mask> melds;
+    MeldSearch::Split last;  // the last size's split; points 0 when it had none
+};
+
+AutoSplit bestAutoSplit(MeldSearch& search, bool isApertura) {
+    AutoSplit out;
+    int best = 0;
+    bool stop = false;
+    for (int n = 3; n <= search.size(); ++n) {
+        MeldSearch::Split split = search.greedyFirst(n);
+        const int b = split.points;
+        const bool leavesACard = b > 0 && split.left != 0;
+        out.last = b > 0 ? split : MeldSearch::Split{};
+        if (b < 1) {
+            if (stop)
+                break;
+            stop = true;
+            continue;
+        }
+        stop = false;
+        if (isApertura && b < Trevolo::VAL_APERTURA)
+            continue;
+        if (!leavesACard)
+            continue;
+        stop = true;
+        if (b > best) {
+            best = b;
+            out.melds = std::move(split.melds);
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 int Trevolo::chkCombinaziona(const CardGroup& cs) {
@@ -226,33 +263,20 @@ MeldList Trevolo::findCombinazionaAuto(const CardGroup& cs, CardGroup& koCardS, 
         return {};
     }
     MeldSearch search(cs);
-    int best = 0;
-    bool stop = false;
-    std::vector<MeldSearch::Mask> result;
-    for (int n = 3; n <= search.size(); ++n) {
-        koCardS.clear();
-        const MeldSearch::Split split = search.greedyFirst(n);
-        const int b = split.points;
-        if (b > 0)
-            koCardS = leftovers(search, split);
-        if (b < 1) {
-            if (stop)
-                break;
-            stop = true;
-            continue;
-        }
-        stop = false;
-        if (isApertura && b < VAL_APERTURA)
-            continue;
-        if (koCardS.empty())
-            continue;
-        stop = true;
-        if (b > best) {
-            best = b;
-            result = split.melds;
-        }
-    }
-    return toGroups(search, result);
+    const AutoSplit split = bestAutoSplit(search, isApertura);
+    koCardS = split.last.points > 0 ? leftovers(search, split.last) : CardGroup{};
+    return toGroups(search, split.melds);
+}
+
+std::vector<Trevolo::CodeList> Trevolo::findCombinazionaAuto(const CodeList& hand,
+                                                             bool isApertura) {
+    std::vector<CodeList> out;
+    if (hand.size() < 3 || hand.size() > std::size_t(MAX_SEARCH_CARDS))
+        return out;
+    MeldSearch search(hand);
+    for (MeldSearch::Mask m : bestAutoSplit(search, isApertura).melds)
+        out.push_back(search.codesInRankOrder(m));
+    return out;
 }
 
 int Trevolo::discardScore(const CardGroup& cs, int idx, const CardGroup& ctGood) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "cards/Card.h"
+#include "rules/CardValue.h"
 
 namespace trevolo {
 
@@ -60,6 +61,16 @@ class Trevolo {
     // The computer's discard: index in cs of the card with the lowest score, -1 when empty.
     static int findDiscardCard(const CardGroup& cs, const CardGroup& ctGood);
     static int discardScore(const CardGroup& cs, int idx, const CardGroup& ctGood);
+
+    // The same rules over plain values: card codes for hands, card values for table melds.
+    // They judge exactly as the routines above on cards with the same identities and places.
+    using CodeList = std::vector<int>;
+    // Points of the meld the column makes with the card added, written nowhere; 0 for none.
+    static int pointsWith(const std::vector<CardValue>& column, int code);
+    static int findJolly(const std::vector<CardValue>& column, int code);
+    static std::vector<CodeList> findCombinazionaAuto(const CodeList& hand, bool isApertura);
+    // The code of the card to discard, 0 for an empty hand.
+    static int findDiscardCard(const CodeList& hand, const CodeList& keep);
 };
 
 }  // namespace trevolo

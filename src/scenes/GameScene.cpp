@@ -116,6 +116,9 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     table.mgrGame = &mgrGame.tableTaps();
 
     mgrMessage.onNewMano = [&mgrGame] { mgrGame.newMano(); };
+    mgrMessage.onSummaryShown = [&mgrGame] {
+        mgrGame.events().raise(MatchEvent(MatchEvent::Kind::SummaryShown));
+    };
 
     // After the match manager, whose start makes the seats and their hands.
     SeatTags& tags = root.createChild("SeatTags").add<SeatTags>();

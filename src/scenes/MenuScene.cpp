@@ -1,5 +1,3 @@
-#include "scenes/PlayerAids.h"
-#include "scenes/Scenes.h"
 #include "menus/Btn2Pl.h"
 #include "menus/Btn4Pl.h"
 #include "menus/BtnEsci.h"
@@ -11,6 +9,8 @@
 #include "menus/StoreNotice.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
+#include "scenes/PlayerAids.h"
+#include "scenes/Scenes.h"
 
 namespace trevolo {
 

@@ -24,23 +24,29 @@ void addMatch(Engine& engine, json& out) {
     json table = json::array();
     json discard = json::array();
     if (mgr) {
-        out["current"] = mgr->idxCurrPl;
-        out["first"] = mgr->idxInitPl;
-        out["turns"] = MgrGame::numeroTurni;
-        out["streak"] = mgr->numVinCons;
-        out["dealOver"] = mgr->isDealOver();
-        for (const Giocatore* seat : mgr->players) {
-            DeckPl* hand = seat->getDeckPl();
-            seats.push_back({{"hand", cardCodes(hand->getAllCards())},
-                             {"selected", cardCodes(hand->getCardSel())},
-                             {"opened", seat->getAperturaOk()},
-                             {"drawn", seat->getPesca()},
-                             {"automatic", seat->isAutomatic()}});
+        const MatchState state = mgr->state();
+        out["current"] = state.current;
+        out["first"] = state.first;
+        out["turns"] = state.turns;
+        out["streak"] = state.streak;
+        out["dealOver"] = state.dealOver;
+        for (int i = 0; i < 4; ++i) {
+            const SeatState& seat = state.seats[i];
+            // Which cards are raised is the player's, not the match's: read from the hand.
+            seats.push_back({{"hand", seat.hand},
+                             {"selected", cardCodes(mgr->players[i]->getDeckPl()->getCardSel())},
+                             {"opened", seat.opened},
+                             {"drawn", seat.drawn},
+                             {"automatic", seat.automatic}});
         }
-        for (const auto& [idx, column] : mgr->myTable->getAllCol())
-            table.push_back(cardCodes(column));
-        discard = cardCodes(mgr->discardArea->disCards);
-        out["stock"] = mgr->deckGame->cardDeck.size();
+        for (const std::vector<CardValue>& column : state.columns) {
+            json codes = json::array();
+            for (const CardValue& c : column)
+                codes.push_back(c.code);
+            table.push_back(codes);
+        }
+        discard = state.discard;
+        out["stock"] = state.stock.size();
         out["stockLabel"] = labelText(mgr->txtCount);
         out["banner"] = mgr->mgrMessage ? labelText(mgr->mgrMessage->txtMessage) : "";
     } else {

@@ -21,11 +21,6 @@ namespace {
 
 constexpr int kCodes = 108;
 
-// 0 for a card whose identity names no card code.
-int cardCode(const Card& c) {
-    return std::max(0, UtilGame::getCodeCard(c.valore, c.seme, c.dorso));
-}
-
 std::string describe(int place) {
     if (place == DealInvariants::kStock)
         return "the stock";
@@ -54,13 +49,17 @@ void collectCards(const Node& node, std::vector<const Card*>& out) {
     }
 }
 
-std::string listCodes(const std::vector<Card*>& cards) {
+std::string listCodes(const std::vector<CardValue>& cards) {
     std::string text;
-    for (const Card* c : cards) {
+    for (const CardValue& c : cards) {
         text += ' ';
-        text += std::to_string(cardCode(*c));
+        text += std::to_string(c.code);
     }
     return text;
+}
+
+bool isJoker(int code) {
+    return UtilGame::getRealValCard(code) == Card::VAL_JOLLY;
 }
 
 MgrGame* findManager(Engine& engine) {
@@ -78,45 +77,52 @@ MgrGame* findManager(Engine& engine) {
     return nullptr;
 }
 
-// Judges a table meld on copies, so the check never writes into the cards on the table.
-int judgeCopy(const std::vector<Card*>& column) {
-    std::vector<Card> copies;
-    copies.reserve(column.size());
-    for (const Card* c : column) {
-        Card copy(c->valore, c->seme, c->dorso);
-        copy.valoreOrd = c->valoreOrd;
-        copy.mySemeOrder = c->mySemeOrder;
-        copy.valoreOrdFreez = c->valoreOrdFreez;
-        copy.mySemeOrderFreez = c->mySemeOrderFreez;
-        copy.isJollyTris = c->isJollyTris;
-        copies.push_back(copy);
-    }
+// A table meld as cards without scene objects, in the table's order.
+std::vector<Card> cardsOf(const std::vector<CardValue>& column) {
+    std::vector<Card> cards;
+    cards.reserve(column.size());
+    for (const CardValue& c : column)
+        cards.push_back(c.toCard());
+    return cards;
+}
+
+int judge(std::vector<Card>& cards) {
     std::vector<Card*> cs;
-    for (Card& c : copies)
+    for (Card& c : cards)
         cs.push_back(&c);
-    std::sort(cs.begin(), cs.end(),
-              [](const Card* a, const Card* b) { return Trevolo::sortByValore(a, b) < 0; });
+    Trevolo::sortCardsByValore(cs);
     return Trevolo::chkCombinaziona(cs);
+}
+
+bool inTableOrder(std::vector<Card>& cards) {
+    for (std::size_t i = 1; i < cards.size(); ++i) {
+        if (Trevolo::sortByAppoggio(&cards[i - 1], &cards[i]) > 0)
+            return false;
+    }
+    return true;
 }
 
 // A table joker stands for a card its column lacks: in a set a suit that no natural card
 // of it has, in a run the run's suit. Trying cards against the column must not change it.
-bool jokerStandsForAMissingCard(const std::vector<Card*>& column) {
-    std::vector<const Card*> naturals;
-    for (const Card* c : column) {
-        if (c->valore != Card::VAL_JOLLY)
-            naturals.push_back(c);
+bool jokerStandsForAMissingCard(const std::vector<CardValue>& column) {
+    std::vector<int> naturals;
+    for (const CardValue& c : column) {
+        if (!isJoker(c.code))
+            naturals.push_back(c.code);
     }
     if (naturals.size() < 2)
         return true;  // left to the meld check
-    const bool isSet = naturals[0]->valore == naturals[1]->valore;
-    for (const Card* j : column) {
-        if (j->valore != Card::VAL_JOLLY)
+    const bool isSet =
+        UtilGame::getRealValCard(naturals[0]) == UtilGame::getRealValCard(naturals[1]);
+    const int runSuit = UtilGame::getSemeCard(naturals[0]);
+    for (const CardValue& j : column) {
+        if (!isJoker(j.code))
             continue;
-        const int suit = j->mySemeOrder;
-        const bool held = std::any_of(naturals.begin(), naturals.end(),
-                                      [suit](const Card* c) { return c->seme == suit; });
-        if (isSet ? (suit < 0 || suit > 3 || held) : suit != naturals[0]->seme)
+        const int suit = j.mySemeOrder;
+        const bool held = std::any_of(naturals.begin(), naturals.end(), [suit](int code) {
+            return UtilGame::getSemeCard(code) == suit;
+        });
+        if (isSet ? (suit < 0 || suit > 3 || held) : suit != runSuit)
             return false;
     }
     return true;
@@ -133,6 +139,11 @@ DealInvariants::DealInvariants(Engine& engine, std::uint64_t seed) : engine_(eng
     looseSince_.fill(-1);
     taker_.fill(kAnySeat);
     lastHolder_.fill(kNoSeat);
+}
+
+DealInvariants::~DealInvariants() {
+    if (MgrGame* mgr = manager_.get())
+        mgr->events().unsubscribe(subscription_);
 }
 
 void DealInvariants::fail(const std::string& what) {
@@ -189,7 +200,6 @@ void DealInvariants::dealStarted() {
     reportedThisDeal_.clear();
     phase_ = Phase::Dealing;
     dealTurns_ = 0;
-    pendingWinner_ = -1;
     taker_.fill(kAnySeat);
     lastHolder_.fill(kNoSeat);
     looseSince_.fill(-1);
@@ -214,16 +224,25 @@ void DealInvariants::dealReported(int winner) {
     checkStatistics(true);
 }
 
-void DealInvariants::readLog() {
-    for (const std::string& line : engine_.log().take()) {
-        if (line.rfind("PARTITA N", 0) == 0) {
+void DealInvariants::onEvent(const MatchEvent& event) {
+    changed_ = true;
+    switch (event.kind) {
+        case MatchEvent::Kind::DealStarted:
             dealStarted();
-        } else if (line.rfind("VINCE GIOCATORE ", 0) == 0) {
-            pendingWinner_ = std::atoi(line.c_str() + 16);
-        } else if (line.rfind(" PL ---> ", 0) == 0) {
-            dealReported(pendingWinner_);
-            pendingWinner_ = -1;
-        }
+            break;
+        case MatchEvent::Kind::DealWon:
+            dealReported(event.seat);
+            break;
+        case MatchEvent::Kind::StockEmpty:
+            dealReported(-1);
+            break;
+        case MatchEvent::Kind::TurnStarted:
+            // The deal's first turn begins as play begins; turns are counted from the second.
+            if (!event.first)
+                countTurn();
+            break;
+        default:
+            break;
     }
 }
 
@@ -231,15 +250,49 @@ bool DealInvariants::isLive(const Card* c) const {
     return std::binary_search(live_.begin(), live_.end(), c);
 }
 
-void DealInvariants::locateCards(MgrGame& mgr) {
+bool DealInvariants::sceneIsSound(MgrGame& mgr) {
     live_.clear();
     collectCards(*engine_.sceneRoot(), live_);
     std::sort(live_.begin(), live_.end());
+    // The state is read through the lists' cards: never through a card that is gone.
+    bool sound = true;
+    auto checkList = [&](const std::vector<Card*>& cards, int where) {
+        for (const Card* c : cards) {
+            if (!isLive(c)) {
+                fail(describe(where) + " holds a destroyed card");
+                sound = false;
+            }
+        }
+    };
+    for (int s = 0; s < 4; ++s) {
+        Giocatore* seat = mgr.players[s];
+        if (seat && seat->getDeckPl())
+            checkList(seat->getDeckPl()->getAllCards(), kHand + s);
+    }
+    if (mgr.discardArea)
+        checkList(mgr.discardArea->disCards, kDiscard);
+    if (mgr.myTable) {
+        int k = 0;
+        for (const auto& entry : mgr.myTable->colAppo)
+            checkList(entry.second, kColumn + k++);
+    }
+    objects_.fill(0);
+    for (const Card* c : live_) {
+        const int code = CardValue::of(*c).code;
+        if (code < 1) {
+            fail("a card object with no card code");
+            continue;
+        }
+        if (++objects_[code] == 2)
+            fail("two card objects for card " + std::to_string(code));
+    }
+    return sound;
+}
+
+void DealInvariants::locateCards(const MatchState& state) {
     place_.fill(kNowhere);
     count_.fill(0);
-    object_.fill(nullptr);
-
-    auto put = [&](int code, int where, const Card* object) {
+    auto put = [&](int code, int where) {
         if (code < 1 || code > kCodes) {
             fail("a card code out of range in " + describe(where));
             return;
@@ -251,53 +304,29 @@ void DealInvariants::locateCards(MgrGame& mgr) {
             return;
         }
         place_[code] = where;
-        object_[code] = object;
     };
-    auto putCards = [&](const std::vector<Card*>& cards, int where) {
-        for (const Card* c : cards) {
-            // Never read through a pointer to a card that is gone.
-            if (!isLive(c)) {
-                fail(describe(where) + " holds a destroyed card");
-                continue;
-            }
-            put(cardCode(*c), where, c);
-        }
-    };
-
-    if (mgr.deckGame) {
-        for (int code : mgr.deckGame->cardDeck)
-            put(code, kStock, nullptr);
-    }
+    for (int code : state.stock)
+        put(code, kStock);
     for (int s = 0; s < 4; ++s) {
-        Giocatore* seat = mgr.players[s];
-        if (seat && seat->getDeckPl())
-            putCards(seat->getDeckPl()->getAllCards(), kHand + s);
+        for (int code : state.seats[s].hand)
+            put(code, kHand + s);
     }
-    if (mgr.discardArea)
-        putCards(mgr.discardArea->disCards, kDiscard);
-    // Reused from frame to frame: clearing keeps each list's storage.
+    for (int code : state.discard)
+        put(code, kDiscard);
+    // Reused from check to check: clearing keeps each list's storage.
     for (auto& codes : columnCodes_)
         codes.clear();
-    if (mgr.myTable) {
-        for (const auto& [k, column] : mgr.myTable->colAppo) {
-            putCards(column, kColumn + k);
-            if (int(columnCodes_.size()) <= k)
-                columnCodes_.resize(k + 1);
-            for (const Card* c : column)
-                columnCodes_[k].push_back(isLive(c) ? cardCode(*c) : 0);
+    if (columnCodes_.size() < state.columns.size())
+        columnCodes_.resize(state.columns.size());
+    for (std::size_t k = 0; k < state.columns.size(); ++k) {
+        for (const CardValue& c : state.columns[k]) {
+            put(c.code, kColumn + int(k));
+            columnCodes_[k].push_back(c.code);
         }
     }
-    for (const Card* c : live_) {
-        const int code = cardCode(*c);
-        if (code < 1) {
-            fail("a card object with no card code");
-            continue;
-        }
-        if (place_[code] == kNowhere) {
-            put(code, kLoose, c);
-        } else if (object_[code] != c) {
-            fail("two card objects for card " + std::to_string(code));
-        }
+    for (int code = 1; code <= kCodes; ++code) {
+        if (place_[code] == kNowhere && objects_[code] > 0)
+            place_[code] = kLoose;
     }
 }
 
@@ -317,11 +346,9 @@ void DealInvariants::checkPlaces() {
     }
 }
 
-void DealInvariants::checkMoves(MgrGame& mgr, bool afterEnd) {
+void DealInvariants::checkMoves(const MatchState& state, bool afterEnd) {
     const int cur = current_;
-    auto opened = [&](int seat) {
-        return seat >= 0 && seat < 4 && mgr.players[seat] && mgr.players[seat]->getAperturaOk();
-    };
+    auto opened = [&](int seat) { return seat >= 0 && seat < 4 && state.seats[seat].opened; };
     auto byCurrent = [&](int seat) { return seat == cur || seat == prevCurrent_; };
     for (int code = 1; code <= kCodes; ++code) {
         const int from = prevPlace_[code];
@@ -349,8 +376,7 @@ void DealInvariants::checkMoves(MgrGame& mgr, bool afterEnd) {
                 fail("seat " + std::to_string(cur) + " took the discard before opening");
             taker_[code] = cur;
         } else if (from >= kColumn) {
-            const Card* c = object_[code];
-            if (c && c->valore != Card::VAL_JOLLY)
+            if (!isJoker(code))
                 fail(card + " left " + describe(from) + " and is no joker");
             if (!opened(cur))
                 fail("seat " + std::to_string(cur) + " took a joker before opening");
@@ -369,78 +395,80 @@ void DealInvariants::checkMoves(MgrGame& mgr, bool afterEnd) {
             const int k = to - kColumn;
             const bool existingColumn =
                 k < int(prevColumnCodes_.size()) && !prevColumnCodes_[k].empty();
-            const int owner = isHand(from) ? from - kHand : lastHolder_[code];
+            // Seen between checks, a card may have passed through the hand of the seat that
+            // took it.
+            const int owner = isHand(from)        ? from - kHand
+                              : taker_[code] >= 0 ? taker_[code]
+                                                  : lastHolder_[code];
             if (existingColumn && owner != kNoSeat && !opened(owner))
                 fail("seat " + std::to_string(owner) + " attached before opening");
         }
     }
 }
 
-void DealInvariants::checkColumns(MgrGame& mgr) {
-    if (!mgr.myTable)
-        return;
-    for (const auto& [k, column] : mgr.myTable->colAppo) {
-        if (int(judgedCodes_.size()) <= k)
-            judgedCodes_.resize(k + 1);
+void DealInvariants::checkColumns(const MatchState& state) {
+    if (judgedCodes_.size() < state.columns.size())
+        judgedCodes_.resize(state.columns.size());
+    for (std::size_t k = 0; k < state.columns.size(); ++k) {
+        const std::vector<CardValue>& column = state.columns[k];
         if (!jokerStandsForAMissingCard(column))
             fail("column " + std::to_string(k) + " has a joker that stands for no missing card");
         if (judgedCodes_[k] == columnCodes_[k])
             continue;  // unchanged since it was last judged
         // A joker being exchanged has left its column, and its replacement has not yet
         // arrived: the column is whole again a moment later.
-        bool exchanging = false;
-        for (const Card* c : live_) {
-            if (c->valore == Card::VAL_JOLLY && c->getMyCol() == k &&
-                std::find(column.begin(), column.end(), c) == column.end())
-                exchanging = true;
-        }
+        const std::vector<int>& codes = columnCodes_[k];
+        const bool exchanging = std::any_of(live_.begin(), live_.end(), [&](const Card* c) {
+            return c->valore == Card::VAL_JOLLY && c->getMyCol() == int(k) &&
+                   std::find(codes.begin(), codes.end(), CardValue::of(*c).code) == codes.end();
+        });
         if (exchanging)
             continue;
-        judgedCodes_[k] = columnCodes_[k];
-        if (std::any_of(column.begin(), column.end(), [&](const Card* c) { return !isLive(c); }))
-            continue;  // already reported by locateCards
+        judgedCodes_[k] = codes;
         const std::string name = "column " + std::to_string(k);
+        std::vector<Card> cards = cardsOf(column);
         if (column.size() < 3)
             fail(name + " holds fewer than three cards");
-        else if (judgeCopy(column) == 0)
+        else if (judge(cards) == 0)
             fail(name + " is not a valid meld:" + listCodes(column));
-        for (std::size_t i = 1; i < column.size(); ++i) {
-            if (Trevolo::sortByAppoggio(column[i - 1], column[i]) > 0) {
-                fail(name + " is not in table order");
-                break;
-            }
-        }
+        cards = cardsOf(column);
+        if (!inTableOrder(cards))
+            fail(name + " is not in table order");
     }
 }
 
-void DealInvariants::countTurn(MgrGame& mgr) {
+void DealInvariants::countTurn() {
     if (phase_ != Phase::Playing)
         return;
-    // The table makes a new band object every time the turn passes.
-    const void* band = mgr.myTable ? static_cast<const void*>(mgr.myTable->activePl) : nullptr;
-    if (band != prevBand_) {
-        prevBand_ = band;
-        ++dealTurns_;
-        ++totalTurns_;
-        lastTurnTime_ = engine_.time();
-        if (dealTurns_ == kMaxTurns + 1)
-            fail("the deal has not ended after " + std::to_string(kMaxTurns) + " turns");
-    }
-    if (engine_.time() - lastTurnTime_ > kMaxSecondsPerTurn) {
+    ++dealTurns_;
+    ++totalTurns_;
+    lastTurnTime_ = engine_.time();
+    if (dealTurns_ == kMaxTurns + 1)
+        fail("the deal has not ended after " + std::to_string(kMaxTurns) + " turns");
+}
+
+void DealInvariants::watchTurns() {
+    if (phase_ == Phase::Playing && engine_.time() - lastTurnTime_ > kMaxSecondsPerTurn) {
         fail("no turn has passed for " + std::to_string(int(kMaxSecondsPerTurn)) + " s");
         stuck_ = true;
     }
 }
 
 MgrGame* DealInvariants::manager() {
-    if (!manager_)
+    if (!manager_) {
         manager_ = Handle<MgrGame>(findManager(engine_));
-    MgrGame* mgr = manager_.get();
-    if (mgr && players_ == 0) {
-        players_ = mgr->numeroPl;
-        statsBase_ = statsBefore_[players_ / 4];
+        if (MgrGame* found = manager_.get()) {
+            if (players_ == 0) {
+                players_ = found->numeroPl;
+                statsBase_ = statsBefore_[players_ / 4];
+            }
+            subscription_ = found->events().subscribe([this](const MatchEvent& e) { onEvent(e); });
+            // The scene's first deal starts in the frame that makes the manager.
+            if (found->isDealing())
+                onEvent(MatchEvent(MatchEvent::Kind::DealStarted));
+        }
     }
-    return mgr;
+    return manager_.get();
 }
 
 void DealInvariants::countDeals() {
@@ -448,10 +476,9 @@ void DealInvariants::countDeals() {
     MgrGame* mgr = manager();
     if (!mgr)
         return;
-    readLog();
     startPlayOnceDealt(*mgr);
-    // Turns are counted either way: the watchdog of a run depends on them.
-    countTurn(*mgr);
+    // Turns are watched either way: the watchdog of a run depends on them.
+    watchTurns();
 }
 
 void DealInvariants::startPlayOnceDealt(MgrGame& mgr) {
@@ -461,30 +488,46 @@ void DealInvariants::startPlayOnceDealt(MgrGame& mgr) {
     prevValid_ = false;
     lastTurnTime_ = engine_.time();
     dealTurns_ = 0;
-    prevBand_ = mgr.myTable ? static_cast<const void*>(mgr.myTable->activePl) : nullptr;
 }
 
 void DealInvariants::checkFrame() {
     MgrGame* mgr = manager();
     if (!mgr)
         return;
-    current_ = mgr->idxCurrPl;
-    locateCards(*mgr);
-    // Moves made in the frame that reports the end still belong to the deal.
-    const Phase before = phase_;
-    readLog();
-    // From the first turn on, every card is somewhere.
-    startPlayOnceDealt(*mgr);
-    if (phase_ == Phase::Playing)
-        checkPlaces();
-    if (prevValid_ && phase_ != Phase::Dealing)
-        checkMoves(*mgr, before == Phase::Ended);
-    checkColumns(*mgr);
-    countTurn(*mgr);
-    prevPlace_ = place_;
-    prevColumnCodes_.swap(columnCodes_);
-    prevCurrent_ = current_;
-    prevValid_ = phase_ == Phase::Playing || phase_ == Phase::Ended;
+    // Frame numbers, not frames run: a headless clock skips the frames where nothing is due.
+    if (changed_ || engine_.frame() >= lastCheckFrame_ + kFramesBetweenChecks)
+        check(*mgr);
+    watchTurns();
+}
+
+void DealInvariants::check(MgrGame& mgr) {
+    changed_ = false;
+    lastCheckFrame_ = engine_.frame();
+    // Moves made up to the check that first sees the end still belong to the deal.
+    const Phase before = checkedPhase_;
+    // With no object made or destroyed since the last look, the card objects are the same.
+    if (!objectsSound_ || engine_.objectsRevision() != objectsRevision_) {
+        objectsSound_ = sceneIsSound(mgr);
+        objectsRevision_ = engine_.objectsRevision();
+    }
+    const bool sound = objectsSound_;
+    startPlayOnceDealt(mgr);
+    if (sound) {
+        const MatchState state = mgr.state();
+        current_ = state.current;
+        locateCards(state);
+        // From the first turn on, every card is somewhere.
+        if (phase_ == Phase::Playing)
+            checkPlaces();
+        if (prevValid_ && phase_ != Phase::Dealing)
+            checkMoves(state, before == Phase::Ended);
+        checkColumns(state);
+        prevPlace_ = place_;
+        prevColumnCodes_.swap(columnCodes_);
+        prevCurrent_ = current_;
+    }
+    prevValid_ = sound && (phase_ == Phase::Playing || phase_ == Phase::Ended);
+    checkedPhase_ = phase_;
 }
 
 }  // namespace trevolo

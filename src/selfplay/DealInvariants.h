@@ -1,12 +1,17 @@
 #pragma once
-// Checks, after every frame of a headless game scene, the rules that hold throughout a deal:
-// every card in one place, the table melds valid and in order, only the current seat's
-// cards changing hands, a deal that ends and is reported once, statistics that add up.
+// Checks the rules that hold throughout a deal of a headless game scene: every card in one
+// place, the table melds valid and in order, only the current seat's cards changing hands,
+// a deal that ends and is reported once, statistics that add up. It follows the match's
+// events and judges the match state at the end of every frame in which the match changed,
+// and at least every kFramesBetweenChecks frames, when it also makes sure the scene's card
+// objects are sound (no list holding a destroyed card, one object per card).
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "match/MatchEvents.h"
+#include "match/MatchState.h"
 #include "platform/Node.h"
 
 namespace trevolo {
@@ -29,8 +34,14 @@ class DealInvariants {
     static constexpr double kMaxLooseSeconds = 10;
     // With no turn passing for this long the deal is stuck.
     static constexpr double kMaxSecondsPerTurn = 1800;
+    // A fault made without any event of the match is found by the first frame run this many
+    // frames later.
+    static constexpr int kFramesBetweenChecks = 30;
 
     DealInvariants(Engine& engine, std::uint64_t seed);
+    ~DealInvariants();
+    DealInvariants(const DealInvariants&) = delete;
+    DealInvariants& operator=(const DealInvariants&) = delete;
 
     // Call after every frame; finds the match manager of the current scene by itself.
     void checkFrame();
@@ -66,21 +77,31 @@ class DealInvariants {
     void fail(const std::string& what);
     // The game scene's match manager, found once per scene; null outside it.
     MgrGame* manager();
-    void readLog();
+    void onEvent(const MatchEvent& event);
     void dealStarted();
     void dealReported(int winner);
     void checkStatistics(bool atReport);
     std::array<int, 5> readStatistics(int players) const;
-    void locateCards(MgrGame& mgr);
+    void check(MgrGame& mgr);
+    bool sceneIsSound(MgrGame& mgr);
+    void locateCards(const MatchState& state);
     void checkPlaces();
-    void checkMoves(MgrGame& mgr, bool afterEnd);
-    void checkColumns(MgrGame& mgr);
+    void checkMoves(const MatchState& state, bool afterEnd);
+    void checkColumns(const MatchState& state);
     void startPlayOnceDealt(MgrGame& mgr);
-    void countTurn(MgrGame& mgr);
+    void countTurn();
+    void watchTurns();
     bool isLive(const Card* c) const;
 
     Engine& engine_;
     Handle<MgrGame> manager_;
+    int subscription_ = 0;
+    // The match changed since the last check.
+    bool changed_ = false;
+    std::uint64_t lastCheckFrame_ = 0;
+    std::uint64_t objectsRevision_ = 0;
+    bool objectsSound_ = false;
+    Phase checkedPhase_ = Phase::Idle;
     std::uint64_t seed_;
     int players_ = 0;
     Phase phase_ = Phase::Idle;
@@ -97,10 +118,8 @@ class DealInvariants {
     bool stuck_ = false;
     bool checking_ = true;
     double lastTurnTime_ = 0;
-    int pendingWinner_ = -1;
     std::array<int, 5> statsBase_{};
     std::array<std::array<int, 5>, 2> statsBefore_{};
-    const void* prevBand_ = nullptr;
 
     std::array<int, 109> place_{};
     std::array<int, 109> prevPlace_{};
@@ -108,7 +127,7 @@ class DealInvariants {
     std::array<double, 109> looseSince_{};
     std::array<int, 109> taker_{};
     std::array<int, 109> lastHolder_{};
-    std::array<const Card*, 109> object_{};
+    std::array<int, 109> objects_{};
     std::vector<const Card*> live_;
     std::vector<std::vector<int>> columnCodes_;
     std::vector<std::vector<int>> prevColumnCodes_;

@@ -3,13 +3,13 @@
 #include <chrono>
 #include <string>
 
-#include "scenes/Scenes.h"
 #include "match/MgrGame.h"
 #include "menus/BtnHome.h"
 #include "messages/MgrDbFile.h"
 #include "platform/Node.h"
 #include "platform/headless/HeadlessApp.h"
 #include "players/Giocatore.h"
+#include "scenes/Scenes.h"
 
 namespace trevolo {
 
@@ -71,7 +71,8 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
     headless.seed = options.seed;
     headless.dataDir = options.dataDir;
     HeadlessApp app(headless);
-    app.log().keep = true;
+    // The deal checker follows the match's events; nobody reads the log.
+    app.log().keep = false;
     app.audio().keep = false;
     MgrDbFile::removeStaleTemporaries(app.files());
     app.prefs().setInt("numPlayer", options.players);
@@ -93,8 +94,16 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
         }
     };
     app.engine().loadScene(kGameScene);
-    if (MgrGame* mgr = findManager(app.engine()); mgr && !options.monkey)
-        mgr->players[0]->setAutomatic(true);
+    if (MgrGame* mgr = findManager(app.engine())) {
+        if (!options.monkey)
+            mgr->players[0]->setAutomatic(true);
+        if (options.onFirstTurn) {
+            mgr->events().subscribe([mgr, &options](const MatchEvent& e) {
+                if (e.kind == MatchEvent::Kind::TurnStarted && e.first)
+                    options.onFirstTurn(mgr->state());
+            });
+        }
+    }
 
     Monkey monkey(options.seed);
     // A game with nothing left to run skips every frame, so the checks never see it stop.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "match/MatchState.h"
 #include "selfplay/DealInvariants.h"
 
 namespace trevolo {
@@ -24,6 +25,8 @@ struct SelfPlayOptions {
     std::string dataDir;
     // Called after each deal ends with the number of deals ended so far.
     std::function<void(int)> onDeal;
+    // Called with the match as each deal's first turn begins.
+    std::function<void(const MatchState&)> onFirstTurn;
 };
 
 struct SelfPlayResult {

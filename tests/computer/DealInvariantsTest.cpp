@@ -4,14 +4,14 @@
 #include <ostream>
 #include <string>
 
-#include "selfplay/DealInvariants.h"
-#include "scenes/Scenes.h"
 #include "match/MgrGame.h"
 #include "platform/FileStore.h"
 #include "platform/Node.h"
 #include "platform/headless/HeadlessApp.h"
 #include "players/Giocatore.h"
 #include "rules/Trevolo.h"
+#include "scenes/Scenes.h"
+#include "selfplay/DealInvariants.h"
 #include "table/MyTable.h"
 
 namespace trevolo {
@@ -29,6 +29,14 @@ struct WatchedGame {
         mgr = app.engine().find("MgrGame")->get<MgrGame>();
     }
     std::vector<Card*>& hand(int seat) { return mgr->players[seat]->getDeckPl()->getAllCards(); }
+    // On to the checker's next look, whether or not the game has a frame to run: a fault
+    // made behind the match's back raises no event.
+    void runPastNextCheck() {
+        app.runFrames(DealInvariants::kFramesBetweenChecks);
+        invariants.checkFrame();
+    }
+    // As the match tells the end of a deal with no winner.
+    void endDeal() { mgr->events().raise(MatchEvent(MatchEvent::Kind::StockEmpty)); }
     bool reported(const std::string& what) const {
         for (const InvariantFailure& f : invariants.failures()) {
             if (f.what.find(what) != std::string::npos)
@@ -59,7 +67,7 @@ TEST_P(DealInvariantsTest, ReportsTheFault) {
     WatchedGame game;
     ASSERT_TRUE(game.invariants.failures().empty()) << game.invariants.failures()[0].what;
     GetParam().make(game);
-    game.app.runFrames(2);
+    game.runPastNextCheck();
     EXPECT_TRUE(game.reported(GetParam().reported))
         << (game.invariants.failures().empty() ? "nothing reported"
                                                : game.invariants.failures()[0].what);
@@ -106,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                   for (Card* c : cs)
                       c->setValoreOrdFreez();
                   g.mgr->myTable->execAppoggio(cs, -1, false);
-                  g.app.runFrames(1);
+                  g.runPastNextCheck();
                   ASSERT_FALSE(g.reported("stands for no missing card"));
                   cs.back()->setValoreOrd(9, 3);
               },
@@ -119,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
               "took the discard before opening"},
         Fault{"moved_after_the_end",
               [](WatchedGame& g) {
-                  g.app.log().write(" PL ---> 2 0");
+                  g.endDeal();
                   g.app.runFrames(1);
                   Card* c = g.hand(0)[0];
                   g.hand(0).erase(g.hand(0).begin());
@@ -132,14 +140,14 @@ INSTANTIATE_TEST_SUITE_P(
                   const std::string path = FileStore::join(
                       FileStore::parentFolder(files.persistentDataPath()), "stati2");
                   files.writeLines(path, {"7", "0", "0", "0", "0"});
-                  g.app.log().write(" PL ---> 2 0");
+                  g.endDeal();
               },
               "statistics line 1"},
         Fault{"reported_twice",
               [](WatchedGame& g) {
-                  g.app.log().write(" PL ---> 2 0");
+                  g.endDeal();
                   g.app.runFrames(1);
-                  g.app.log().write(" PL ---> 2 0");
+                  g.endDeal();
               },
               "reported twice"}),
     [](const auto& info) { return std::string(info.param.name); });

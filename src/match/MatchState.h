@@ -1,0 +1,42 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "rules/CardValue.h"
+
+namespace trevolo {
+
+// One seat's part of a match.
+struct SeatState {
+    std::vector<int> hand;  // card codes in the hand's order
+    bool opened = false;
+    bool drawn = false;  // has drawn or taken the discard this turn
+    bool automatic = true;
+
+    bool operator==(const SeatState&) const = default;
+};
+
+// A match as a plain value: where every card is and whose turn it is. It can be copied,
+// compared and played forward without any scene; the scene shows one of these.
+struct MatchState {
+    int players = 2;
+    std::vector<int> stock;  // card codes, top first
+    std::array<SeatState, 4> seats;
+    std::vector<std::vector<CardValue>> columns;  // the table's melds, each in table order
+    std::vector<int> discard;                     // card codes, bottom first
+    int current = -1;
+    int first = -1;
+    int turns = 0;  // turns of the human's seat in this deal
+    int streak = -1;
+    bool dealing = false;
+    bool dealOver = false;
+
+    bool operator==(const MatchState&) const = default;
+
+    // The seat that plays after seat: every seat with four players, 0 and 2 with two.
+    int seatAfter(int seat) const;
+    // The number of cards a seat holds.
+    int handSize(int seat) const { return int(seats[seat].hand.size()); }
+};
+
+}  // namespace trevolo

@@ -1,0 +1,108 @@
+// The match as a value: copied from a running scene and played forward with the computer's
+// choices, without the scene.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "computer/NormalePlayout.h"
+#include "match/MgrGame.h"
+#include "platform/headless/HeadlessApp.h"
+#include "players/Giocatore.h"
+#include "scenes/Scenes.h"
+
+namespace trevolo {
+
+namespace {
+
+HeadlessOptions optionsWith(std::uint64_t seed) {
+    HeadlessOptions options;
+    options.seed = seed;
+    return options;
+}
+
+// A self-playing game (every seat the computer's) and the state at every turn's start.
+struct PlayingScene {
+    PlayingScene(int players, std::uint64_t seed) : app(optionsWith(seed)) {
+        app.prefs().setInt("numPlayer", players);
+        registerScenes(app.engine(), SceneOptions{false});
+        app.engine().loadScene(kGameScene);
+        app.runFrames(1);
+        mgr = app.engine().find("MgrGame")->get<MgrGame>();
+        mgr->players[0]->setAutomatic(true);
+        mgr->events().subscribe([this](const MatchEvent& e) {
+            if (e.kind == MatchEvent::Kind::TurnStarted)
+                turnStarts.push_back(mgr->state());
+            if (e.kind == MatchEvent::Kind::DealWon || e.kind == MatchEvent::Kind::StockEmpty)
+                ended = mgr->state();
+        });
+    }
+    void playUntil(auto done) {
+        for (int i = 0; i < 20000 && !done(); ++i)
+            app.runSeconds(1);
+    }
+
+    HeadlessApp app;
+    MgrGame* mgr = nullptr;
+    std::vector<MatchState> turnStarts;
+    std::optional<MatchState> ended;
+};
+
+int cardsIn(const MatchState& s) {
+    std::size_t n = s.stock.size() + s.discard.size();
+    for (const SeatState& seat : s.seats)
+        n += seat.hand.size();
+    for (const auto& column : s.columns)
+        n += column.size();
+    return int(n);
+}
+
+TEST(Playout, ACopyPlaysToTheEndAndLeavesTheSceneAsItWas) {
+    PlayingScene scene(4, 11);
+    scene.playUntil([&] { return scene.turnStarts.size() >= 12; });
+    ASSERT_GE(scene.turnStarts.size(), 12u);
+    const MatchState before = scene.mgr->state();
+    const std::uint64_t frame = scene.app.engine().frame();
+
+    MatchState copy = before;
+    const int winner = NormalePlayout::playToEnd(copy);
+
+    EXPECT_TRUE(copy.dealOver);
+    EXPECT_NE(copy, before);
+    if (winner != -1)
+        EXPECT_TRUE(copy.seats[winner].hand.empty());
+    else
+        EXPECT_TRUE(copy.stock.empty());
+    EXPECT_EQ(cardsIn(copy), cardsIn(before)) << "a card was lost or made on the way";
+    EXPECT_EQ(scene.mgr->state(), before);
+    EXPECT_EQ(scene.app.engine().frame(), frame);
+}
+
+class PlayoutMatchesTheScene : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+// The strongest check of the moves on plain values: from the state at the deal's first turn,
+// they end the deal exactly as the scene's turns, with their waits and flights, end it.
+TEST_P(PlayoutMatchesTheScene, FromTheFirstTurnToTheEnd) {
+    const auto [players, seed] = GetParam();
+    PlayingScene scene(players, std::uint64_t(seed));
+    scene.playUntil([&] { return scene.ended.has_value(); });
+    ASSERT_TRUE(scene.ended.has_value());
+    ASSERT_FALSE(scene.turnStarts.empty());
+
+    MatchState played = scene.turnStarts.front();
+    NormalePlayout::playToEnd(played);
+    // The scene marks the deal's dealing over only once the next one starts.
+    played.dealing = scene.ended->dealing;
+    EXPECT_EQ(played.current, scene.ended->current);
+    EXPECT_EQ(played.turns, scene.ended->turns);
+    EXPECT_EQ(played.columns.size(), scene.ended->columns.size());
+    EXPECT_EQ(played, *scene.ended);
+}
+
+INSTANTIATE_TEST_SUITE_P(Deals, PlayoutMatchesTheScene,
+                         ::testing::Combine(::testing::Values(2, 4), ::testing::Range(1, 16)));
+
+}  // namespace
+
+}  // namespace trevolo

@@ -140,10 +140,12 @@ Sequence normaleTurn(Giocatore& seat) {
                 break;
             attached = false;
             bool oneLeft = false;
+            // Read once and again after each attach: nothing else changes the match between.
+            MatchState now = mgr.state();
             for (std::size_t i = 0; i < cards.size() && !oneLeft; ++i) {
                 if (Card::fromCode(cards[i]).valore == Card::VAL_JOLLY && cards.size() > 2)
                     continue;
-                if (NormalePolicy::attachColumnFor(mgr.state(), cards[i]) == -1)
+                if (NormalePolicy::attachColumnFor(now, cards[i]) == -1)
                     continue;
                 if (!seat.getAperturaOk()) {
                     keep.push_back(cards[i]);
@@ -155,6 +157,7 @@ Sequence normaleTurn(Giocatore& seat) {
                 if (dealOver())
                     co_return;
                 oneLeft = hand.getNunCardDeck() == 1;
+                now = mgr.state();
             }
             if (oneLeft)
                 break;

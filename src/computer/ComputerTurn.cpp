@@ -92,11 +92,13 @@ Sequence normaleTurn(Giocatore& seat) {
 
     // Win back every table joker that one of the cards can replace.
     if (seat.getAperturaOk()) {
+        // Read once and again after each try: nothing else changes the match between.
+        MatchState now = mgr.state();
         for (int code : codesOf(hand.getAllCards())) {
             // A card already given for a joker lies on the table now: giving it twice
             // would put it in two melds.
             Card* c = cardIn(hand, code);
-            if (!c || NormalePolicy::jokerColumnFor(mgr.state(), code) == -1)
+            if (!c || NormalePolicy::jokerColumnFor(now, code) == -1)
                 continue;
             if (mgr.chkGetJollyAuto(c)) {
                 mgr.engine().log().write("GET JOLLY");
@@ -104,6 +106,7 @@ Sequence normaleTurn(Giocatore& seat) {
                 if (dealOver())
                     co_return;
             }
+            now = mgr.state();
         }
     }
 

@@ -40,7 +40,9 @@ int rankOrder(int a, int b) {
 }  // namespace
 
 int Trevolo::pointsWith(const std::vector<CardValue>& column, int code) {
-    std::vector<CardValue> group = column;
+    std::vector<CardValue> group;
+    group.reserve(column.size() + 1);
+    group.assign(column.begin(), column.end());
     group.push_back(CardValue::unplaced(code));
     // As the table's order puts them: the column, then the card, sorted by rank.
     std::sort(group.begin(), group.end(),

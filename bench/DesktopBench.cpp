@@ -24,7 +24,6 @@
 #include <thread>
 #include <vector>
 
-#include "scenes/Scenes.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/FileStore.h"
@@ -36,6 +35,8 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
+#include "resources/GameCatalog.h"
+#include "scenes/Scenes.h"
 
 extern char** environ;
 
@@ -68,7 +69,7 @@ struct Desktop {
     Log log;
     sdl::SdlWindow window;
     std::unique_ptr<Engine> engine;
-    sdl::TextureCache textures{window.renderer(), sdl::assetFolder()};
+    sdl::TextureCache textures{window.renderer(), sdl::assetFolder(), gameCatalog()};
     sdl::TextCache texts{window.renderer()};
     sdl::SceneRenderer renderer{window.renderer(), textures, texts};
 

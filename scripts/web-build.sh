@@ -32,8 +32,8 @@ cmake --build "$out" --target trevolo_wasm -j "${TREVOLO_JOBS:-$(nproc)}"
 # when it has run, else our own native build of the generator. Anything missing gets a
 # plain placeholder.
 placeholders=$out/placeholder-assets
-python3 web/tools/placeholder_assets.py <(cat src/platform/ResourceCatalog.cpp \
-    src/platform/ResourceCatalog.h) "$placeholders"
+python3 web/tools/placeholder_assets.py <(cat src/resources/GameCatalog.cpp \
+    src/resources/GameCatalog.h) "$placeholders"
 generated=$root/build/assets
 if [[ ! -f $generated/.stamp && -f tools/assetgen/CMakeLists.txt ]]; then
     host=$root/build-webhost
@@ -61,8 +61,8 @@ done
 
 # Art at phone density, Opus and MP3 sounds, content-hashed names, the page with its table
 # of files, and the offline worker; see the script.
-python3 web/tools/package_web.py src/platform/ResourceCatalog.cpp "$stage" \
-    "$out/src/platform/web" web "$dist" >/dev/null
+python3 web/tools/package_web.py src/resources/GameCatalog.cpp "$stage" \
+    "$out/src/app" web "$dist" >/dev/null
 
 echo "Built $dist ($(du -sh "$dist" | cut -f1))"
 if ((serve)); then

@@ -4,7 +4,7 @@
 
 #include "ads/AdSettings.h"
 #include "platform/Node.h"
-#include "platform/Resources.h"
+#include "resources/Resources.h"
 
 namespace trevolo {
 

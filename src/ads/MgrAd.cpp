@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "ads/AdSettings.h"
-#include "menus/PrefKeys.h"
+#include "names/PrefKeys.h"
 
 namespace trevolo {
 

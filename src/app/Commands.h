@@ -2,15 +2,12 @@
 // The `trevolo` command's parts. Each adds its subcommand (or options) to the app and
 // returns the exit status through the callback it installs.
 #include <CLI/CLI.hpp>
+#include <optional>
 
 #include "app/FrameRunner.h"
+#include "app/NumberArgs.h"
 
 namespace trevolo {
-
-// Bad input: one line on stderr, exit status 2.
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 void addRulesCommand(CLI::App& app, int& status);
 // `--window` opens its window through openWindow; without one it is refused.
@@ -18,8 +15,8 @@ void addScriptCommand(CLI::App& app, int& status, ScriptWindowFactory openWindow
 void addSimCommand(CLI::App& app, int& status);
 // Playing in a window: the options of the bare `trevolo`.
 struct PlayOptions {
-    int players = 0;  // 0: open the menu
-    std::string size;
+    int players = 0;             // 0: open the menu
+    std::optional<Screen> size;  // none: a size that suits the display
     std::string dataDir;
     long long seed = -1;
     bool noAds = false;

@@ -93,6 +93,14 @@ std::optional<Screen> parseScreenSize(std::string_view text, std::string& proble
     return Screen{int(*w), int(*h)};
 }
 
+Screen sizeOption(std::string_view text) {
+    std::string problem;
+    const auto screen = parseScreenSize(text, problem);
+    if (!screen)
+        throw UsageError("--size " + quote(text) + ": " + problem);
+    return *screen;
+}
+
 std::string quote(std::string_view text) {
     constexpr std::size_t kMaxShown = 80;
     std::string out = "\"";

@@ -4,12 +4,18 @@
 #include <CLI/CLI.hpp>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "platform/Screen.h"
 
 namespace trevolo {
+
+// Bad input: one line on stderr, exit status 2.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // Digits only, no leading zero ("0" itself is fine), in lo..hi. On failure `problem` says
 // why in a few words, e.g. "not a decimal whole number".
@@ -19,6 +25,9 @@ std::optional<std::uint64_t> parseWhole(std::string_view text, std::uint64_t lo,
 std::optional<double> parseAmount(std::string_view text, double max, std::string& problem);
 // "WxH", both sides whole numbers in 1..16384.
 std::optional<Screen> parseScreenSize(std::string_view text, std::string& problem);
+// The value of a `--size` option, as every command takes it; throws UsageError naming the
+// option and the value.
+Screen sizeOption(std::string_view text);
 
 // A value for an error line: quoted, at most its first 80 characters, every byte that is
 // not printable ASCII written as \xHH.

@@ -10,13 +10,14 @@
 
 #include "app/Commands.h"
 #include "app/NumberArgs.h"
-#include "scenes/Scenes.h"
-#include "scenes/StateDump.h"
 #include "cards/UtilGame.h"
 #include "match/MgrGame.h"
 #include "messages/MgrDbFile.h"
 #include "messages/MgrMessage.h"
+#include "names/PrefKeys.h"
 #include "platform/headless/HeadlessApp.h"
+#include "scenes/Scenes.h"
+#include "scenes/StateDump.h"
 
 namespace trevolo {
 
@@ -316,7 +317,7 @@ class ScriptSession {
         if (opened_)
             return;
         opened_ = true;
-        app_.prefs().setInt("numPlayer", players_);
+        app_.prefs().setInt(prefkeys::kNumPlayer, players_);
         app_.engine().loadScene(kGameScene);
     }
 
@@ -401,14 +402,6 @@ class ScriptSession {
     bool opened_ = false;
 };
 
-Screen parseSize(const std::string& size) {
-    std::string problem;
-    const auto screen = parseScreenSize(size, problem);
-    if (!screen)
-        throw UsageError("--size " + quote(size) + ": " + problem);
-    return *screen;
-}
-
 }  // namespace
 
 std::vector<json> runScript(std::istream& script, const ScriptOptions& options,
@@ -474,7 +467,7 @@ void addScriptCommand(CLI::App& app, int& status, ScriptWindowFactory openWindow
         ScriptOptions options;
         options.seed = args->seed;
         options.players = args->players;
-        options.screen = parseSize(args->size);
+        options.screen = sizeOption(args->size);
         options.dataDir = args->dataDir;
         if (args->window) {
             if (!openWindow)

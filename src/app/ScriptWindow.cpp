@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "app/Commands.h"
-#include "platform/ResourceCatalog.h"
 #include "platform/headless/HeadlessApp.h"
 #include "platform/sdl/AssetFolder.h"
 #include "platform/sdl/FrameLoop.h"
@@ -15,6 +14,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
+#include "resources/GameCatalog.h"
 
 namespace trevolo {
 
@@ -27,7 +27,7 @@ class ScriptWindow : public FrameRunner {
           options_(options),
           window_({options.size.width, options.size.height, false, options.speed > 0, false,
                    FileStore::join(sdl::assetFolder(), iconFile(kWindowIconSize))}),
-          textures_(window_.renderer(), sdl::assetFolder()),
+          textures_(window_.renderer(), sdl::assetFolder(), gameCatalog()),
           texts_(window_.renderer()),
           renderer_(window_.renderer(), textures_, texts_) {
         if (window_.offscreen())

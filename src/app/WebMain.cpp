@@ -7,16 +7,16 @@
 #include <string>
 
 #include "ads/HouseAdService.h"
-#include "scenes/Scenes.h"
-#include "scenes/StateDump.h"
 #include "cards/Card.h"
 #include "cards/UtilGame.h"
 #include "match/MgrGame.h"
 #include "messages/MgrMessage.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
-#include "platform/ResourceCatalog.h"
 #include "platform/web/WebApp.h"
+#include "resources/GameCatalog.h"
+#include "scenes/Scenes.h"
+#include "scenes/StateDump.h"
 
 namespace {
 
@@ -127,14 +127,14 @@ EMSCRIPTEN_KEEPALIVE void trevolo_show_summary() {
 // Every image sheet in id order, so the page can fetch the art before the first frame.
 EMSCRIPTEN_KEEPALIVE const char* trevolo_catalog() {
     nlohmann::json sheets = nlohmann::json::array();
-    for (const auto& sheet : trevolo::imageSheets()) {
+    for (const auto& sheet : trevolo::gameCatalog().sheets) {
         nlohmann::json files = nlohmann::json::array();
         for (int i = 0; i < sheet.count; ++i)
             files.push_back(trevolo::imageFile(sheet, i));
         sheets.push_back({{"path", sheet.path}, {"files", files}});
     }
     nlohmann::json sounds = nlohmann::json::object();
-    for (const auto& clip : trevolo::soundClips())
+    for (const auto& clip : trevolo::gameCatalog().clips)
         sounds[clip] = trevolo::soundFile(clip);
     return reply({{"sheets", sheets}, {"sounds", sounds}});
 }
@@ -181,7 +181,7 @@ EMSCRIPTEN_KEEPALIVE const char* trevolo_scene_sheets() {
         for (const auto& item : app->engine().drawables()) {
             if (item.isText)
                 continue;
-            const int sheet = trevolo::WebCanvas::sheetOf(item.node->sprite()->image.texture);
+            const int sheet = app->sheetOf(item.node->sprite()->image.texture);
             if (sheet >= 0 && std::find(ids.begin(), ids.end(), sheet) == ids.end())
                 ids.push_back(sheet);
         }
@@ -230,6 +230,7 @@ int main() {
     trevolo::WebOptions options;
     options.speed = trevolo_url_int("speed", 0);
     options.seed = trevolo_url_int("seed", -1);
+    options.catalog = trevolo::gameCatalog();
     if (trevolo_url_int("noads", 0) == 0)
         options.ads = &houseAds;
     static WebApp web(options);

@@ -12,7 +12,9 @@ int main(int argc, char** argv) {
     app.add_option("--players", play.players, "Open straight in a game of 2 or 4 players")
         ->check(wholeIn(2, 4))
         ->check(CLI::IsMember({2, 4}));
-    app.add_option("--size", play.size, "Window size, WxH");
+    // Checked after parsing, as the script command's is.
+    std::string size;
+    app.add_option("--size", size, "Window size, WxH");
     app.add_option("--data-dir", play.dataDir, "Folder for preferences and statistics");
     app.add_option("--seed", play.seed, "Fix the random source")->check(wholeIn(0, kMaxSeed));
     app.add_flag("--no-ads", play.noAds, "Never show advertisements");
@@ -51,6 +53,13 @@ int main(int argc, char** argv) {
                 return 2;
             }
             play.after = *seconds;
+        }
+        try {
+            if (app.count("--size") > 0)
+                play.size = sizeOption(size);
+        } catch (const UsageError& e) {
+            std::cerr << "trevolo: " << e.what() << "\n";
+            return 2;
         }
         return runPlay(play);
     }

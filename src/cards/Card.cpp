@@ -8,7 +8,8 @@
 #include "cards/DeckPl.h"
 #include "cards/DrawOrders.h"
 #include "cards/UtilGame.h"
-#include "platform/Resources.h"
+#include "names/PrefKeys.h"
+#include "resources/Resources.h"
 
 namespace trevolo {
 
@@ -215,7 +216,7 @@ void Card::playSound() {
     if (!myObj)
         return;
     Engine& engine = myObj->engine();
-    if (engine.prefs().getInt("soundOn") == 1)
+    if (engine.prefs().getInt(prefkeys::kSoundOn) == 1)
         engine.audio().play(soundCard, 1.0f);
 }
 

@@ -2,6 +2,7 @@
 
 #include "cards/DeckPl.h"
 #include "cards/DrawOrders.h"
+#include "names/PrefKeys.h"
 
 namespace trevolo {
 
@@ -9,7 +10,7 @@ float DiscardArea::xDiscard = 6.0f;
 float DiscardArea::yDiscard = -2.1f;
 
 void DiscardArea::setMgrGame(MatchActions* mgr) {
-    if (hasNode() && engine().prefs().getInt("whCurr") == 1280) {
+    if (hasNode() && engine().prefs().getInt(prefkeys::kWhCurr) == 1280) {
         xDiscard = 5.5f;
         yDiscard = -2.1f;
     }

@@ -1,8 +1,8 @@
 #include "match/DealResult.h"
 
 #include "messages/SummaryLayout.h"
-#include "platform/Resources.h"
 #include "players/Giocatore.h"
+#include "resources/Resources.h"
 
 namespace trevolo {
 

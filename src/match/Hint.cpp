@@ -5,7 +5,7 @@
 #include "cards/Card.h"
 #include "cards/DrawOrders.h"
 #include "match/MgrGame.h"
-#include "platform/Resources.h"
+#include "resources/Resources.h"
 #include "rules/MeldSearch.h"
 #include "rules/Trevolo.h"
 

@@ -5,7 +5,7 @@
 #include "cards/DrawOrders.h"
 #include "cards/UtilGame.h"
 #include "match/DealPace.h"
-#include "menus/PrefKeys.h"
+#include "names/PrefKeys.h"
 #include "messages/MgrDbFile.h"
 
 namespace trevolo {
@@ -34,7 +34,7 @@ T& behaviourOf(Node& object, const std::function<void(Node&)>& dress) {
 void MgrGame::start() {
     Engine& e = engine();
     const int width = e.screen().width;
-    e.prefs().setInt("whCurr", width);
+    e.prefs().setInt(prefkeys::kWhCurr, width);
     if (width == 1280) {
         xPlSud = -7.7f;
         yPlSud = -4.3f;
@@ -47,7 +47,7 @@ void MgrGame::start() {
     }
     if (mgrAd)
         mgrAd();
-    numeroPl = e.prefs().getInt("numPlayer");
+    numeroPl = e.prefs().getInt(prefkeys::kNumPlayer);
     createPlayers();
 
     Node& stockObject = myTable->node().createChild("DeckCard");
@@ -60,7 +60,7 @@ void MgrGame::start() {
     discardArea = &behaviourOf<DiscardArea>(pileObject, TYPE_DISCARD_AREA);
     discardArea->setMgrGame(&taps_);
 
-    e.prefs().setInt("soundOn", 1);
+    e.prefs().setInt(prefkeys::kSoundOn, 1);
     numeroTurni = 0;
     distribCard();
 }

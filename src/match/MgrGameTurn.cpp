@@ -3,6 +3,8 @@
 #include "match/MgrGame.h"
 #include "messages/MgrDbFile.h"
 #include "messages/MgrMessage.h"
+#include "names/PrefKeys.h"
+#include "names/SceneNames.h"
 
 namespace trevolo {
 
@@ -72,7 +74,7 @@ void MgrGame::startNexPl(bool isStart) {
         else
             idxCurrPl = idxCurrPl == 0 ? 2 : 0;
     }
-    e.prefs().setInt("idxCurrPl", idxCurrPl);
+    e.prefs().setInt(prefkeys::kIdxCurrPl, idxCurrPl);
     if (idxCurrPl == 0)
         ++numeroTurni;
     turnEnding_ = false;
@@ -141,7 +143,7 @@ Card* MgrGame::lookDiscardCard() const {
 }
 
 void MgrGame::clickHome() {
-    engine().loadScene("MainMenu");
+    engine().loadScene(kMenuScene);
 }
 
 void MgrGame::clickOrdinaCarte() {

@@ -1,7 +1,7 @@
 #include "menus/Btn2Pl.h"
 
 #include "menus/SelectPlayer.h"
-#include "platform/Resources.h"
+#include "resources/Resources.h"
 
 namespace trevolo {
 

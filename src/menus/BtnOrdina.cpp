@@ -1,9 +1,9 @@
 #include "menus/BtnOrdina.h"
 
 #include "menus/ButtonLook.h"
-#include "menus/PrefKeys.h"
 #include "menus/ScreenFit.h"
-#include "platform/Resources.h"
+#include "names/PrefKeys.h"
+#include "resources/Resources.h"
 
 namespace trevolo {
 

@@ -1,6 +1,6 @@
 #include "menus/BtnPlay.h"
 
-#include "menus/SceneNames.h"
+#include "names/SceneNames.h"
 
 namespace trevolo {
 
@@ -9,7 +9,7 @@ void BtnPlay::start() {
 }
 
 void BtnPlay::onTap() {
-    engine().loadScene(kGameSceneName);
+    engine().loadScene(kGameScene);
 }
 
 }  // namespace trevolo

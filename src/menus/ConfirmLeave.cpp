@@ -1,6 +1,6 @@
 #include "menus/ConfirmLeave.h"
 
-#include "platform/Resources.h"
+#include "resources/Resources.h"
 
 namespace trevolo {
 

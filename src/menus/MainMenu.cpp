@@ -1,7 +1,7 @@
 #include "menus/MainMenu.h"
 
-#include "menus/PrefKeys.h"
 #include "menus/SelectPlayer.h"
+#include "names/PrefKeys.h"
 
 namespace trevolo {
 

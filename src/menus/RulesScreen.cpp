@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "menus/PrefKeys.h"
 #include "menus/RulesText.h"
 #include "menus/TextButton.h"
-#include "platform/Resources.h"
+#include "names/PrefKeys.h"
+#include "resources/Resources.h"
 
 namespace trevolo {
 

@@ -1,8 +1,8 @@
 #include "menus/SelectPlayer.h"
 
 #include "menus/ButtonLook.h"
-#include "menus/PrefKeys.h"
-#include "platform/Resources.h"
+#include "names/PrefKeys.h"
+#include "resources/Resources.h"
 
 namespace trevolo {
 

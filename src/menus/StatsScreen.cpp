@@ -7,7 +7,7 @@
 #include "messages/MgrDbFile.h"
 #include "messages/SummaryCounts.h"
 #include "messages/SummaryLayout.h"
-#include "platform/Resources.h"
+#include "resources/Resources.h"
 
 namespace trevolo {
 

@@ -1,12 +1,12 @@
 #include "menus/StoreNotice.h"
 
-#include "menus/SceneNames.h"
+#include "names/SceneNames.h"
 #include "platform/Node.h"
 
 namespace trevolo {
 
 void showStoreNoticeIfDue(Engine& engine) {
-    if (!engine.sceneRoot() || engine.sceneName() != kMenuSceneName || !engine.takeStoreNotice())
+    if (!engine.sceneRoot() || engine.sceneName() != kMenuScene || !engine.takeStoreNotice())
         return;
     Node& notice = engine.createObject(kStoreNoticeName);
     // Between the title and the player choice, where no button stands.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Resources.h"
+#include "resources/Resources.h"
 
 namespace trevolo {
 

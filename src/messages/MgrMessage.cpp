@@ -5,7 +5,8 @@
 #include "messages/MgrDbFile.h"
 #include "messages/SummaryCounts.h"
 #include "messages/SummaryLayout.h"
-#include "platform/Resources.h"
+#include "names/PrefKeys.h"
+#include "resources/Resources.h"
 
 namespace trevolo {
 
@@ -36,7 +37,7 @@ Sequence MgrMessage::displayMessageCore(std::string msg) {
         txtMessage->setText(msg);
     playSoundWorning();
     // A refusal is felt as well as heard, under the same sound rule.
-    if (engine().prefs().getInt("soundOn") == 1)
+    if (engine().prefs().getInt(prefkeys::kSoundOn) == 1)
         engine().vibrate(kRefusalBuzzMilliseconds);
     co_await waitSeconds(kBannerSeconds);
     // No queue: an earlier banner clears whatever text is showing by now.
@@ -62,7 +63,7 @@ void MgrMessage::playSoundApplause() {
 
 void MgrMessage::playUnderSoundRule(const SoundClip& clip) {
     // Read at every play so the sound button takes effect with the next sound.
-    if (engine().prefs().getInt("soundOn") == 1)
+    if (engine().prefs().getInt(prefkeys::kSoundOn) == 1)
         engine().audio().play(clip, 1.0f);
 }
 

@@ -6,8 +6,8 @@
 #include "platform/Audio.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
-#include "platform/ResourceCatalog.h"
 #include "platform/Sequence.h"
+#include "resources/GameCatalog.h"
 
 namespace trevolo {
 

@@ -12,7 +12,6 @@ namespace trevolo {
 
 Engine::Engine(Services services) : services_(std::move(services)) {
     camera_.aspect = float(services_.screen.width) / float(services_.screen.height);
-    camera_.viewSize = initialViewSize(camera_.aspect);
 }
 
 Engine::~Engine() {

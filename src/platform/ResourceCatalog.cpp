@@ -2,41 +2,25 @@
 
 namespace trevolo {
 
-const std::vector<SheetInfo>& imageSheets() {
-    static const std::vector<SheetInfo> sheets = {
-        {"Png/cards", 52, 76, 104, 3},    {"Png/jolly", 2, 76, 104, 3},
-        {"Png/retro", 2, 76, 104, 3},     {"Png/fiori", 1, 16, 16, 4},
-        {"Png/picche", 1, 16, 16, 4},     {"Png/cuori", 1, 16, 16, 4},
-        {"Png/quadri", 1, 16, 16, 4},     {"Png/sudT", 1, 1920, 200, 1},
-        {"Png/nordT", 1, 1920, 200, 1},   {"Png/East", 1, 200, 1080, 1},
-        {"Png/Ovest", 1, 200, 1080, 1},   {"Png/cifre", 10, 16, 24, 4},
-        {"Png/pnlInfo", 6, 900, 1100, 2}, {"Png/2pl", 2, 360, 140, 2},
-        {"Png/4pl", 2, 360, 140, 2},      {"Png/ordinamento", 2, 100, 100, 3},
-        {"Png/suono", 2, 100, 100, 3},    {"Png/table", 1, 1920, 1080, 1},
-        {"Png/stock", 1, 76, 104, 3},     {"Png/play", 1, 400, 150, 2},
-        {"Png/home", 1, 100, 100, 3},     {"Png/menuBg", 1, 1920, 1080, 1},
-        {"Png/logo", 1, 900, 260, 2},     {"Png/adCard", 1, 800, 450, 2},
-        {"Png/skip", 1, 220, 90, 2},      {"Png/tasto", 2, 320, 100, 3},
-        {"Png/tondo", 1, 100, 100, 3},    {"Png/velo", 2, 16, 16, 1},
-        {"Png/evidenzia", 1, 88, 116, 3}, {"Png/esci", 1, 220, 90, 2},
-        {"Png/leave", 1, 640, 280, 2},    {"Png/yesNo", 2, 200, 90, 2},
-        {"Png/shade", 1, 8, 8, 1},
-    };
-    return sheets;
+const SheetInfo* ResourceCatalog::findSheet(std::string_view path) const {
+    const int index = sheetIndex(path);
+    return index < 0 ? nullptr : &sheets[std::size_t(index)];
 }
 
-const SheetInfo* findSheet(std::string_view path) {
-    for (const auto& s : imageSheets()) {
-        if (s.path == path)
-            return &s;
+int ResourceCatalog::sheetIndex(std::string_view path) const {
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        if (sheets[i].path == path)
+            return int(i);
     }
-    return nullptr;
+    return -1;
 }
 
-const std::vector<std::string>& soundClips() {
-    static const std::vector<std::string> names = {clips::kCard, clips::kTurn, clips::kWarning,
-                                                   clips::kWin,  clips::kLost, clips::kApplause};
-    return names;
+ImageSheet sheetImages(const SheetInfo& sheet) {
+    ImageSheet images;
+    for (int i = 0; i < sheet.count; ++i)
+        images.push_back(
+            Image{sheet.path, i, PixelRect{0, 0, float(sheet.width), float(sheet.height)}});
+    return images;
 }
 
 std::string imageFile(const SheetInfo& sheet, int index) {
@@ -45,10 +29,6 @@ std::string imageFile(const SheetInfo& sheet, int index) {
 
 std::string soundFile(std::string_view clip) {
     return "Sounds/" + std::string(clip) + ".wav";
-}
-
-std::string iconFile(int size) {
-    return "Icons/trevolo-" + std::to_string(size) + ".png";
 }
 
 }  // namespace trevolo

@@ -1,42 +1,38 @@
 #pragma once
-// Every image sheet and sound clip the game loads, with its count and nominal size. The
-// asset generator renders exactly these; the headless backend needs nothing more.
+// What an app ships: its image sheets, each with its count and nominal size, and its sound
+// clips. The app hands its catalog to the backends, which load exactly these from the
+// assets folder: "<sheet path>/<index>.png" and "Sounds/<clip>.wav".
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/Image.h"
+
 namespace trevolo {
 
 struct SheetInfo {
-    std::string path;  // "Png/" + sheet name
+    std::string path;  // resource path, e.g. "Png/cards"
     int count;
     int width;  // nominal pixels
     int height;
     int renderScale;  // pixel density of the generated files relative to nominal
 };
 
-const std::vector<SheetInfo>& imageSheets();
-const SheetInfo* findSheet(std::string_view path);
+struct ResourceCatalog {
+    std::vector<SheetInfo> sheets;
+    std::vector<std::string> clips;
 
-// Sound clips by name, stored as "Sounds/<name>.wav".
-namespace clips {
-inline constexpr const char* kCard = "card";
-inline constexpr const char* kTurn = "turn";
-inline constexpr const char* kWarning = "warning";
-inline constexpr const char* kWin = "win";
-inline constexpr const char* kLost = "lost";
-inline constexpr const char* kApplause = "applause";
-}  // namespace clips
+    // Null when no sheet has the path.
+    const SheetInfo* findSheet(std::string_view path) const;
+    // The sheet's position in `sheets`; -1 when none has the path.
+    int sheetIndex(std::string_view path) const;
+};
 
-const std::vector<std::string>& soundClips();
+// Every image of a sheet, in sheet order, each covering its whole nominal size.
+ImageSheet sheetImages(const SheetInfo& sheet);
 
 // File of image `index` of a sheet, relative to the assets folder.
 std::string imageFile(const SheetInfo& sheet, int index);
 std::string soundFile(std::string_view clip);
-
-// The app's icon, square, at the sizes desktops ask for; the window shows kWindowIconSize.
-inline constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
-inline constexpr int kWindowIconSize = 128;
-std::string iconFile(int size);  // "Icons/trevolo-<size>.png"
 
 }  // namespace trevolo

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Geometry.h"
 
 namespace trevolo {
 
@@ -10,20 +11,30 @@ struct Screen {
     float density = 1;
 };
 
-// An orthographic camera centred on the table: viewSize is half the visible height.
+// Half the visible height that keeps a world rectangle of these half-extents, centred on
+// the camera, whole in view at this aspect.
+inline float viewSizeShowing(Vec2 halfExtents, float aspect) {
+    const float fitHeight = halfExtents.y;
+    const float fitWidth = halfExtents.x / aspect;
+    return fitWidth > fitHeight ? fitWidth : fitHeight;
+}
+
+// An orthographic camera centred on the world's origin: viewSize is half the visible height.
 struct Camera {
     float viewSize = 5.4f;
     float aspect = 16.0f / 9.0f;
+    // The rectangle a scene keeps whole in view whenever the screen changes shape; zero:
+    // none, the view size stays as it is set.
+    Vec2 framed = {};
+
+    void frame(Vec2 halfExtents) {
+        framed = halfExtents;
+        refit();
+    }
+    void refit() {
+        if (framed.x > 0 && framed.y > 0)
+            viewSize = viewSizeShowing(framed, aspect);
+    }
 };
-
-// Table half-extents in scene units; the initial view keeps all of it visible.
-inline constexpr float kTableHalfWidth = 9.6f;
-inline constexpr float kTableHalfHeight = 5.4f;
-
-inline float initialViewSize(float aspect) {
-    const float fitHeight = kTableHalfHeight;
-    const float fitWidth = kTableHalfWidth / aspect;
-    return fitWidth > fitHeight ? fitWidth : fitHeight;
-}
 
 }  // namespace trevolo

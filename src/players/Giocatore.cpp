@@ -1,5 +1,6 @@
 #include "players/Giocatore.h"
 
+#include "names/PrefKeys.h"
 #include "rules/Trevolo.h"
 
 namespace trevolo {
@@ -51,7 +52,7 @@ void Giocatore::reSortDeck() {
         myDeck->addCard(nullptr);
         return;
     }
-    const int tipoOrder = hasNode() ? engine().prefs().getInt("tipoOrder") : 0;
+    const int tipoOrder = hasNode() ? engine().prefs().getInt(prefkeys::kTipoOrder) : 0;
     myDeck->reSort(tipoOrder);
 }
 

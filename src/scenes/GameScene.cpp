@@ -13,8 +13,9 @@
 #include "menus/InitScenaGame.h"
 #include "messages/MgrMessage.h"
 #include "platform/Node.h"
-#include "platform/ResourceCatalog.h"
-#include "platform/Resources.h"
+#include "resources/GameCatalog.h"
+#include "resources/Resources.h"
+#include "resources/TableView.h"
 #include "scenes/PlayerAids.h"
 #include "scenes/Scenes.h"
 #include "table/MyTable.h"
@@ -78,7 +79,7 @@ void fenceColumns(MyTable& table, const Engine& engine, float pileX, float stock
 
 void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     // The scene's own camera: the whole table in view, then fitted to the screen.
-    engine.camera().viewSize = initialViewSize(engine.camera().aspect);
+    engine.camera().frame(kTableHalfExtents);
     root.createChild("InitScenaGame").add<InitScenaGame>();
 
     Node& tableObject = root.createChild("MyTable");

@@ -8,7 +8,8 @@
 #include "menus/SelectPlayer.h"
 #include "menus/StoreNotice.h"
 #include "platform/Node.h"
-#include "platform/Resources.h"
+#include "resources/Resources.h"
+#include "resources/TableView.h"
 #include "scenes/PlayerAids.h"
 #include "scenes/Scenes.h"
 
@@ -33,7 +34,7 @@ Node& button(Node& root, const char* name, const char* sheet) {
 
 void buildMenuScene(Engine& engine, Node& root, const SceneOptions& options) {
     // The scene's own camera: the whole table in view.
-    engine.camera().viewSize = initialViewSize(engine.camera().aspect);
+    engine.camera().frame(kTableHalfExtents);
 
     imageObject(root, "MenuBg", "Png/menuBg", {0, 0, 0}, 0);
     imageObject(root, "Logo", "Png/logo", {0, 3.0f, 0}, 100);

@@ -5,10 +5,10 @@
 #include "match/MgrGame.h"
 #include "match/SelectionPoints.h"
 #include "menus/GameLayout.h"
-#include "menus/PrefKeys.h"
 #include "menus/RulesScreen.h"
 #include "menus/StatsScreen.h"
 #include "menus/TextButton.h"
+#include "names/PrefKeys.h"
 #include "platform/Node.h"
 
 namespace trevolo {

@@ -1,10 +1,8 @@
 #pragma once
+#include "names/SceneNames.h"
 #include "platform/Engine.h"
 
 namespace trevolo {
-
-inline constexpr const char* kMenuScene = "MainMenu";
-inline constexpr const char* kGameScene = "Game";
 
 struct SceneOptions {
     // The buttons that help a human player (rules, hint, statistics, fast deal). Self-play

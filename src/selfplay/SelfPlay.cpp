@@ -6,6 +6,7 @@
 #include "match/MgrGame.h"
 #include "menus/BtnHome.h"
 #include "messages/MgrDbFile.h"
+#include "names/PrefKeys.h"
 #include "platform/Node.h"
 #include "platform/headless/HeadlessApp.h"
 #include "players/Giocatore.h"
@@ -75,7 +76,7 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
     app.log().keep = false;
     app.audio().keep = false;
     MgrDbFile::removeStaleTemporaries(app.files());
-    app.prefs().setInt("numPlayer", options.players);
+    app.prefs().setInt(prefkeys::kNumPlayer, options.players);
     registerScenes(app.engine(), SceneOptions{false});
 
     DealInvariants invariants(app.engine(), options.seed);

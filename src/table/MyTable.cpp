@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "cards/DrawOrders.h"
-#include "platform/Resources.h"
+#include "names/PrefKeys.h"
+#include "resources/Resources.h"
 
 namespace trevolo {
 
@@ -146,7 +147,7 @@ void MyTable::reset() {
 }
 
 void MyTable::playSound() {
-    if (engine().prefs().getInt("soundOn") == 1) {
+    if (engine().prefs().getInt(prefkeys::kSoundOn) == 1) {
         engine().audio().play(soundInitTurn, 1.0f);
         // A phone in the pocket feels the turn come round, as it hears the chime.
         engine().vibrate(kTurnBuzzMilliseconds);

@@ -8,8 +8,8 @@
 #include "ads/AdSettings.h"
 #include "ads/HouseAdService.h"
 #include "platform/Node.h"
-#include "platform/Resources.h"
 #include "platform/headless/HeadlessApp.h"
+#include "resources/Resources.h"
 
 namespace trevolo {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "ads/MgrAd.h"
 #include "ads/ScriptedAdService.h"
-#include "menus/PrefKeys.h"
+#include "names/PrefKeys.h"
 #include "platform/headless/HeadlessApp.h"
 
 namespace trevolo {

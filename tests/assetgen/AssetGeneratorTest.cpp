@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "AssetGenerator.h"
-#include "platform/ResourceCatalog.h"
+#include "resources/GameCatalog.h"
 
 namespace trevolo {
 namespace {
@@ -50,7 +50,7 @@ class AssetFolder : public ::testing::Test {
 TEST_F(AssetFolder, EveryImageIsAPngOfNominalSizeTimesRenderScaleAndSheetsDoNotRepeat) {
     const auto errors = art::generateImages(folder_.string());
     EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
-    for (const SheetInfo& sheet : imageSheets()) {
+    for (const SheetInfo& sheet : gameCatalog().sheets) {
         std::set<std::vector<unsigned char>> distinct;
         for (int i = 0; i < sheet.count; ++i) {
             const fs::path file = folder_ / imageFile(sheet, i);
@@ -72,7 +72,7 @@ TEST_F(AssetFolder, EveryImageIsAPngOfNominalSizeTimesRenderScaleAndSheetsDoNotR
 TEST_F(AssetFolder, EveryClipIsAnAudibleMonoWav) {
     const auto errors = art::generateSounds(folder_.string());
     EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
-    for (const std::string& clip : soundClips()) {
+    for (const std::string& clip : gameCatalog().clips) {
         const auto bytes = readFile(folder_ / soundFile(clip));
         ASSERT_GE(bytes.size(), 44u) << clip;
         EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF") << clip;

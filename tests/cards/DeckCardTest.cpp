@@ -5,7 +5,7 @@
 
 #include "cards/CardScene.h"
 #include "cards/DeckCard.h"
-#include "platform/Resources.h"
+#include "resources/Resources.h"
 
 namespace trevolo {
 namespace {

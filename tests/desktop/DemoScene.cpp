@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/Node.h"
-#include "platform/Resources.h"
+#include "resources/Resources.h"
 
 namespace trevolo::demo {
 

@@ -4,6 +4,7 @@
 
 #include "platform/headless/HeadlessApp.h"
 #include "platform/sdl/FrameLoop.h"
+#include "resources/TableView.h"
 
 namespace trevolo::sdl {
 namespace {
@@ -15,6 +16,7 @@ TEST_P(FitCameraTest, KeepsTheWholeTableInView) {
     HeadlessApp app;
     Engine& engine = app.engine();
 
+    engine.camera().frame(kTableHalfExtents);
     const Screen window = GetParam();
     fitCamera(engine, window);
     EXPECT_EQ(engine.screen().width, window.width);

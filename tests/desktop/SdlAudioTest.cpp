@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/ResourceCatalog.h"
 #include "platform/sdl/AssetFolder.h"
 #include "platform/sdl/SdlAudio.h"
+#include "resources/GameCatalog.h"
 
 namespace trevolo::sdl {
 namespace {

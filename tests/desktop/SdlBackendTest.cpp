@@ -18,6 +18,7 @@
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlWindow.h"
+#include "resources/GameCatalog.h"
 
 namespace trevolo::sdl {
 namespace {
@@ -46,7 +47,8 @@ class SdlBackend : public ::testing::Test {
         app_ = std::make_unique<HeadlessApp>(options);
         engine_ = &app_->engine();
         demo::registerDemoScenes(*engine_);
-        textures_ = std::make_unique<TextureCache>(window_->renderer(), assetFolder());
+        textures_ =
+            std::make_unique<TextureCache>(window_->renderer(), assetFolder(), gameCatalog());
         texts_ = std::make_unique<TextCache>(window_->renderer());
         renderer_ = std::make_unique<SceneRenderer>(window_->renderer(), *textures_, *texts_);
     }

@@ -6,6 +6,7 @@
 #include "platform/sdl/AssetFolder.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/TextureCache.h"
+#include "resources/GameCatalog.h"
 
 namespace trevolo::sdl {
 namespace {
@@ -26,7 +27,7 @@ class TextureCacheLevels : public ::testing::TestWithParam<LevelCase> {
         } catch (const std::exception& e) {
             GTEST_SKIP() << "no display: " << e.what();
         }
-        cache_ = std::make_unique<TextureCache>(window_->renderer(), assetFolder());
+        cache_ = std::make_unique<TextureCache>(window_->renderer(), assetFolder(), gameCatalog());
     }
     void TearDown() override {
         cache_.reset();

@@ -17,8 +17,9 @@
 #include <vector>
 
 #include "platform/Geometry.h"
-#include "platform/ResourceCatalog.h"
 #include "platform/Screen.h"
+#include "resources/GameCatalog.h"
+#include "resources/TableView.h"
 
 namespace trevolo {
 namespace {
@@ -380,7 +381,8 @@ TEST_F(WindowConventions, InstalledGameRunsFromItsPrefix) {
     EXPECT_NE(launcher.find("\nIcon=trevolo\n"), std::string::npos) << launcher;
 
     // A menu background of one plain colour shows that the art comes from the prefix.
-    const fs::path menuBg = prefix / "share/trevolo" / imageFile(*findSheet("Png/menuBg"), 0);
+    const fs::path menuBg =
+        prefix / "share/trevolo" / imageFile(*gameCatalog().findSheet("Png/menuBg"), 0);
     SDL_Surface* magenta =
         SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(magenta, nullptr, 0xFFFF00FF);

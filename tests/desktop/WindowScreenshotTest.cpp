@@ -18,6 +18,7 @@
 
 #include "platform/Geometry.h"
 #include "platform/Screen.h"
+#include "resources/TableView.h"
 
 namespace trevolo {
 namespace {

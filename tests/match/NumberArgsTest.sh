@@ -46,8 +46,9 @@ for code in 0x1b +5 010 "" 109 1e1; do
     expect_refused "cards" rules split 12 "$code"
     expect_refused "--keep" rules discard 12 13 --keep "$code"
 done
-for size in 0x10 1920x 1920x1080x1 +1920x1080 1920x01080 99999x10; do
+for size in 0x10 1920x 1920x1080x1 +1920x1080 1920x01080 99999x10 x1080 1920x0 "" "1920 x1080"; do
     expect_refused "--size" script "$script" --size "$size"
+    expect_refused "--size" --size "$size"
 done
 expect_refused "seconds" script "$work/huge.script"
 expect_refused "86400" script "$work/day.script"

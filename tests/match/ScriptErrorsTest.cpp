@@ -75,6 +75,36 @@ TEST(ScriptErrorsQuote, LongOrUnprintableWordsAreCut) {
     }
 }
 
+// Every command reads --size through one parser: sides in 1..16384, either x, nothing else.
+TEST(SizeOption, TakesWxHAndNamesTheOptionWhenRefusing) {
+    struct Good {
+        const char* text;
+        int width, height;
+    } good[] = {{"1920x1080", 1920, 1080}, {"1280X720", 1280, 720}, {"1x16384", 1, 16384}};
+    for (const Good& g : good) {
+        const Screen screen = sizeOption(g.text);
+        EXPECT_EQ(screen.width, g.width) << g.text;
+        EXPECT_EQ(screen.height, g.height) << g.text;
+    }
+    struct Bad {
+        const char* text;
+        const char* message;
+    } bad[] = {
+        {"1920", "--size \"1920\": not WxH, e.g. 1920x1080"},
+        {"", "--size \"\": not WxH, e.g. 1920x1080"},
+        {"16385x1", "--size \"16385x1\": not WxH with sides in 1..16384, e.g. 1920x1080"},
+        {"0x10", "--size \"0x10\": not WxH with sides in 1..16384, e.g. 1920x1080"},
+    };
+    for (const Bad& b : bad) {
+        try {
+            sizeOption(b.text);
+            ADD_FAILURE() << "accepted " << b.text;
+        } catch (const UsageError& e) {
+            EXPECT_STREQ(e.what(), b.message);
+        }
+    }
+}
+
 TEST(ScriptDeckTest, DeckMustBeAPermutation) {
     std::string repeated = "deck";
     for (int code = 1; code <= 108; ++code)

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/NumberArgs.h"
 #include "app/ScriptCommand.h"
 #include "match/JsonSubset.h"
 
@@ -33,8 +34,7 @@ ScriptOptions optionsFrom(const std::string& line) {
         } else if (flag == "--seed") {
             options.seed = std::stoull(value);
         } else if (flag == "--size") {
-            const auto x = value.find('x');
-            options.screen = {std::stoi(value.substr(0, x)), std::stoi(value.substr(x + 1))};
+            options.screen = sizeOption(value);
         }
     }
     return options;

@@ -6,8 +6,8 @@
 #include "menus/BtnOrdina.h"
 #include "menus/BtnSound.h"
 #include "menus/GameLayout.h"
-#include "menus/PrefKeys.h"
 #include "menus/SceneDriver.h"
+#include "names/PrefKeys.h"
 
 namespace trevolo {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "ads/MgrAd.h"
 #include "ads/ScriptedAdService.h"
-#include "menus/PrefKeys.h"
 #include "menus/SceneDriver.h"
+#include "names/PrefKeys.h"
 
 namespace trevolo {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "match/MgrGame.h"
 #include "menus/ConfirmLeave.h"
-#include "menus/PrefKeys.h"
 #include "menus/RulesScreen.h"
 #include "menus/SceneDriver.h"
 #include "menus/StatsScreen.h"
+#include "names/PrefKeys.h"
 
 namespace trevolo {
 namespace {

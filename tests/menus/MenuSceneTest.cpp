@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "match/MgrGame.h"
-#include "menus/PrefKeys.h"
 #include "menus/SceneDriver.h"
 #include "menus/SelectPlayer.h"
+#include "names/PrefKeys.h"
 
 namespace trevolo {
 namespace {

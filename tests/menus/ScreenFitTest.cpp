@@ -3,6 +3,7 @@
 #include "menus/InitScenaGame.h"
 #include "menus/SceneDriver.h"
 #include "messages/MgrMessage.h"
+#include "resources/TableView.h"
 
 namespace trevolo {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/Image.h"
 #include "platform/Node.h"
-#include "platform/Resources.h"
 #include "platform/RunningClock.h"
 #include "platform/headless/HeadlessApp.h"
 
@@ -55,7 +55,7 @@ TEST(Engine, TapReachesTheTopmostTappableSpriteUnderThePoint) {
     std::vector<std::string> taps;
     auto card = [&](const char* name, Vec3 at, int order) {
         Node& n = e.createObject(name);
-        n.setSprite(Resources::loadSheet("Png/cards").at(0), order);
+        n.setSprite(Image{"Png/cards", 0, {0, 0, 76, 104}}, order);
         n.setScale({2, 2});
         n.setLocalPosition(at);
         n.setTapHandler([&taps, name] { taps.push_back(name); });
@@ -76,7 +76,7 @@ TEST(Engine, TapReachesTheTopmostTappableSpriteUnderThePoint) {
     EXPECT_EQ(taps, (std::vector<std::string>{"high", "low", "apart"}));
 }
 
-TEST(Engine, InitialViewKeepsTheWholeTableVisible) {
+TEST(Engine, AFramedViewKeepsTheWholeRectangleVisible) {
     struct Case {
         Screen screen;
         float viewSize;
@@ -89,8 +89,13 @@ TEST(Engine, InitialViewKeepsTheWholeTableVisible) {
         HeadlessOptions o;
         o.screen = c.screen;
         HeadlessApp app(o);
-        EXPECT_NEAR(app.engine().camera().viewSize, c.viewSize, 1e-4)
-            << c.screen.width << "x" << c.screen.height;
+        Camera& camera = app.engine().camera();
+        camera.frame({9.6f, 5.4f});
+        EXPECT_NEAR(camera.viewSize, c.viewSize, 1e-4) << c.screen.width << "x" << c.screen.height;
+        // A later change of shape keeps the same rectangle in view.
+        camera.aspect = 1.0f;
+        camera.refit();
+        EXPECT_NEAR(camera.viewSize, 9.6f, 1e-4);
     }
 }
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Image.h"
 #include "platform/Node.h"
-#include "platform/Resources.h"
 #include "platform/headless/HeadlessApp.h"
 
 namespace trevolo {
@@ -47,7 +47,7 @@ TEST_F(ActionsFixture, TheNewestLiveBindingAnswersAndHandsBackWhenItsOwnerGoes) 
 TEST_F(ActionsFixture, AKeyArrivesWithTheNextFrameAfterItsTapsAndASceneLoadDropsBindings) {
     answer(SceneAction::Back, "back");
     Node& button = e.createObject("button");
-    button.setSprite(Resources::loadSheet("Png/home").at(0), 200);
+    button.setSprite(Image{"Png/home", 0, {0, 0, 100, 100}}, 200);
     button.setTapHandler([this] { heard.push_back("tap"); });
     e.queueAction(SceneAction::Back);
     app.tapAt(e.worldToScreen({0, 0}));

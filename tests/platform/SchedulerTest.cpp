@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Image.h"
 #include "platform/Node.h"
-#include "platform/Resources.h"
 #include "platform/headless/HeadlessApp.h"
 
 namespace trevolo {
@@ -191,7 +191,7 @@ TEST(IdleFrames, RunningOnlyNeededFramesSeesTheSameAsRunningEveryFrame) {
         });
         e.registerScene("First", [&](Engine& engine, Node& root) {
             Node& button = root.createChild("button");
-            button.setSprite(Resources::loadSheet("Png/cards").at(0), 10);
+            button.setSprite(Image{"Png/cards", 0, {0, 0, 76, 104}}, 10);
             button.setTapHandler([&] {
                 note("tap");
                 engine.start(*engine.find("button"), loadLater());

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "cards/UtilGame.h"
-#include "platform/Resources.h"
 #include "platform/headless/HeadlessApp.h"
+#include "resources/Resources.h"
 #include "table/MyTable.h"
 
 namespace trevolo {

@@ -111,7 +111,7 @@ std::string renderImage(const std::string& outDir, const SheetInfo& sheet, int i
 std::vector<std::string> generateImages(const std::string& outDir) {
     namespace fs = std::filesystem;
     std::vector<std::pair<const SheetInfo*, int>> jobs;
-    for (const SheetInfo& sheet : imageSheets()) {
+    for (const SheetInfo& sheet : gameCatalog().sheets) {
         std::error_code ec;
         fs::create_directories(fs::path(outDir) / sheet.path, ec);
         for (int i = 0; i < sheet.count; ++i)
@@ -146,7 +146,7 @@ std::vector<std::string> generateSounds(const std::string& outDir) {
     std::vector<std::string> errors;
     std::error_code ec;
     fs::create_directories(fs::path(outDir) / "Sounds", ec);
-    for (const std::string& clip : soundClips()) {
+    for (const std::string& clip : gameCatalog().clips) {
         const std::vector<float> samples = audio::synthesise(clip);
         const std::string file = (fs::path(outDir) / soundFile(clip)).string();
         if (samples.empty())

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ResourceCatalog.h"
+#include "resources/GameCatalog.h"
 
 namespace trevolo::art {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/ResourceCatalog.h"
+#include "resources/GameCatalog.h"
 
 namespace trevolo::audio {
 

@@ -153,7 +153,7 @@ void fitCamera(Engine& engine, Screen drawable) {
     engine.setScreen(drawable);
     Camera& camera = engine.camera();
     camera.aspect = float(drawable.width) / float(drawable.height);
-    camera.viewSize = initialViewSize(camera.aspect);
+    camera.refit();
 }
 
 int runFrameLoop(Engine& engine, SdlWindow& window, SceneRenderer& renderer,

@@ -17,8 +17,8 @@ struct LoopOptions {
     Uint64 startedAt = 0;
 };
 
-// Fits the camera to a drawable size so the whole table stays in view; the layout chosen
-// when the scene started stays as it is.
+// Fits the camera to a drawable size so what the scene frames stays whole in view; the
+// layout chosen when the scene started stays as it is.
 void fitCamera(Engine& engine, Screen drawable);
 
 // What one window event means for the loop beyond taps and camera fits.

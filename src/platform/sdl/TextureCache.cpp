@@ -145,9 +145,10 @@ SDL_Surface* shrinkSurface(SDL_Surface* source, int width, int height) {
     return out;
 }
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetFolder)
+TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetFolder, ResourceCatalog catalog)
     : renderer_(renderer),
       folder_(std::move(assetFolder)),
+      catalog_(std::move(catalog)),
       premultiplied_(SDL_ComposeCustomBlendMode(
           SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
           SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)) {
@@ -158,7 +159,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetFolder)
     if (probe)
         SDL_DestroyTexture(probe);
     std::vector<Key> keys;
-    for (const SheetInfo& sheet : imageSheets()) {
+    for (const SheetInfo& sheet : catalog_.sheets) {
         const long bytes = 4L * sheet.width * sheet.height * sheet.renderScale * sheet.renderScale;
         if (sheet.count > kMaxImagesAhead || bytes > kMaxBytesAhead)
             continue;
@@ -278,13 +279,13 @@ long TextureCache::bytesHeld() const {
     return bytes;
 }
 
-int TextureCache::nominalWidth(const Key& key, const SDL_Surface* surface) {
-    const SheetInfo* sheet = findSheet(key.first);
+int TextureCache::nominalWidth(const Key& key, const SDL_Surface* surface) const {
+    const SheetInfo* sheet = catalog_.findSheet(key.first);
     return sheet && sheet->width > 0 ? sheet->width : surface->w;
 }
 
 SDL_Surface* TextureCache::decode(const Key& key) const {
-    const SheetInfo* sheet = findSheet(key.first);
+    const SheetInfo* sheet = catalog_.findSheet(key.first);
     const std::string file =
         FileStore::join(folder_, sheet ? imageFile(*sheet, key.second)
                                        : key.first + "/" + std::to_string(key.second) + ".png");

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ResourceCatalog.h"
+
 namespace trevolo::sdl {
 
 // The generated PNGs as textures, loaded on first use and kept for the run. Pixels are
@@ -31,7 +33,9 @@ class TextureCache {
         float density = 1;  // texture pixels per nominal pixel
     };
 
-    TextureCache(SDL_Renderer* renderer, std::string assetFolder);
+    // The catalog names the sheets and their nominal sizes; a sheet outside it is loaded
+    // at its file's size.
+    TextureCache(SDL_Renderer* renderer, std::string assetFolder, ResourceCatalog catalog);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -58,11 +62,12 @@ class TextureCache {
     SDL_Surface* takeDecoded(const Key& key);
     // Takes the surface and uploads it averaged down to the density.
     void upload(Entry& entry, SDL_Surface* surface, float density);
-    static int nominalWidth(const Key& key, const SDL_Surface* surface);
+    int nominalWidth(const Key& key, const SDL_Surface* surface) const;
     void decodeAhead(std::vector<Key> keys);
 
     SDL_Renderer* renderer_;
     std::string folder_;
+    const ResourceCatalog catalog_;  // read by the decoding thread too
     SDL_BlendMode premultiplied_;
     bool canPremultiply_ = false;
     std::map<Key, Entry> entries_;  // main thread only

@@ -9,7 +9,6 @@
 #include <ctime>
 
 #include "platform/Node.h"
-#include "platform/ResourceCatalog.h"
 
 // clang-format off
 EM_JS(void, trevolo_frame_end, (double engineMilliseconds), {
@@ -127,7 +126,8 @@ EM_BOOL onMouseDown(int, const EmscriptenMouseEvent* event, void* self) {
 
 WebApp::WebApp(const WebOptions& options)
     : options_(options),
-      random_(options.seed >= 0 ? Random(std::uint64_t(options.seed)) : Random::unseeded()) {
+      random_(options.seed >= 0 ? Random(std::uint64_t(options.seed)) : Random::unseeded()),
+      canvas_(options.catalog) {
     prefs_ = std::make_unique<FilePreferences>(store_, kPrefsFile);
     canvasSize(canvasWidth_, canvasHeight_);
     // The layout is chosen once, for landscape, even on a page opened upright.
@@ -146,7 +146,7 @@ WebApp::WebApp(const WebOptions& options)
     engine_ = std::make_unique<Engine>(std::move(services));
     store_.onFirstFailure([this] { engine_->noteStoreWriteFailed(); });
     fit_ = ViewFit::between(screen, canvasWidth_, canvasHeight_);
-    sheetReady_.assign(imageSheets().size(), false);
+    sheetReady_.assign(options.catalog.sheets.size(), false);
     listenForTaps();
 }
 
@@ -262,7 +262,7 @@ bool WebApp::sceneArtReady() {
     for (const Drawable& item : engine_->drawables()) {
         if (item.isText)
             continue;
-        const int sheet = WebCanvas::sheetOf(item.node->sprite()->image.texture);
+        const int sheet = canvas_.sheetOf(item.node->sprite()->image.texture);
         if (sheet < 0 || sheetReady_[std::size_t(sheet)])
             continue;
         if (!trevolo_sheet_ready(sheet))

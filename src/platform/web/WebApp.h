@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
+#include "platform/ResourceCatalog.h"
 #include "platform/web/PausableClock.h"
 #include "platform/web/ViewFit.h"
 #include "platform/web/WebAudio.h"
@@ -26,6 +27,7 @@ struct WebOptions {
     int speed = 0;
     long long seed = -1;  // negative: unseeded
     AdService* ads = nullptr;
+    ResourceCatalog catalog;  // the sheets the page fetches, in the order it numbers them
 };
 
 // Why the game's clock stands still; any of them pauses it.
@@ -63,6 +65,8 @@ class WebApp {
     void wake();
     void setPaused(PauseReason reason, bool paused);
     int pauses() const { return pauses_; }
+    // The page's id of the sheet an image comes from; -1 for none.
+    int sheetOf(const std::string& texture) const { return canvas_.sheetOf(texture); }
 
   private:
     static EM_BOOL onAnimationFrame(double milliseconds, void* self);

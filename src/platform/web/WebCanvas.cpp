@@ -6,7 +6,6 @@
 #include <numbers>
 
 #include "platform/Node.h"
-#include "platform/ResourceCatalog.h"
 
 // clang-format off
 EM_JS(void, trevolo_canvas_begin, (int width, int height), {
@@ -45,19 +44,10 @@ Matrix placement(const ViewFit& fit, Vec2 screen, float degrees, float kx, float
 
 }  // namespace
 
-int WebCanvas::sheetOf(const std::string& texture) {
-    const auto& sheets = imageSheets();
-    for (std::size_t i = 0; i < sheets.size(); ++i) {
-        if (sheets[i].path == texture)
-            return int(i);
-    }
-    return -1;
-}
-
 void WebCanvas::draw(Engine& engine, const ViewFit& fit, int canvasWidth, int canvasHeight) {
     trevolo_canvas_begin(canvasWidth, canvasHeight);
     const float pixelsPerUnit = float(engine.screen().height) / (2.0f * engine.camera().viewSize);
-    const auto& sheets = imageSheets();
+    const auto& sheets = catalog_.sheets;
     for (const Drawable& item : engine.drawables()) {
         const Vec2 screen = engine.worldToScreen({item.position.x, item.position.y});
         if (item.isText) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "platform/Engine.h"
+#include "platform/ResourceCatalog.h"
 #include "platform/web/ViewFit.h"
 
 namespace trevolo {
@@ -10,9 +12,14 @@ namespace trevolo {
 // holds the decoded sheet images; this side only works out where each one goes.
 class WebCanvas {
   public:
+    // The page numbers the sheets in the catalog's order.
+    explicit WebCanvas(ResourceCatalog catalog) : catalog_(std::move(catalog)) {}
     void draw(Engine& engine, const ViewFit& fit, int canvasWidth, int canvasHeight);
     // The id of the sheet an image comes from, as the page numbers them; -1 for none.
-    static int sheetOf(const std::string& texture);
+    int sheetOf(const std::string& texture) const { return catalog_.sheetIndex(texture); }
+
+  private:
+    ResourceCatalog catalog_;
 };
 
 }  // namespace trevolo

@@ -1,5 +1,6 @@
 #pragma once
-// Every key the game keeps in the preference store.
+// Every key the game keeps in the preference store. The desktop window's own full-screen
+// choice is the SDL backend's (platform/sdl/KeyCommands.h), below the game.
 
 namespace trevolo::prefkeys {
 

@@ -5,8 +5,8 @@
 
 namespace trevolo {
 
-// Image look-ups by resource path. Every path the game asks for must be in the catalog;
-// an unknown path is a programming error and throws std::runtime_error.
+// The game's images by resource path. Every path the game asks for must be in its catalog
+// (GameCatalog.h); an unknown path is a programming error and throws std::runtime_error.
 class Resources {
   public:
     // All images under the path, in sheet order; built once, alive for the whole run.

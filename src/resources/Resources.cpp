@@ -1,9 +1,9 @@
-#include "platform/Resources.h"
+#include "resources/Resources.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "platform/ResourceCatalog.h"
+#include "resources/GameCatalog.h"
 
 namespace trevolo {
 
@@ -13,13 +13,8 @@ namespace {
 const std::vector<ImageSheet>& allSheets() {
     static const std::vector<ImageSheet> sheets = [] {
         std::vector<ImageSheet> built;
-        for (const SheetInfo& info : imageSheets()) {
-            ImageSheet& sheet = built.emplace_back();
-            for (int i = 0; i < info.count; ++i) {
-                sheet.push_back(
-                    Image{info.path, i, PixelRect{0, 0, float(info.width), float(info.height)}});
-            }
-        }
+        for (const SheetInfo& info : gameCatalog().sheets)
+            built.push_back(sheetImages(info));
         return built;
     }();
     return sheets;
@@ -28,10 +23,10 @@ const std::vector<ImageSheet>& allSheets() {
 }  // namespace
 
 const ImageSheet& Resources::loadSheet(std::string_view path) {
-    const SheetInfo* info = findSheet(path);
-    if (!info)
+    const int index = gameCatalog().sheetIndex(path);
+    if (index < 0)
         throw std::runtime_error("no image sheet at " + std::string(path));
-    return allSheets()[std::size_t(info - imageSheets().data())];
+    return allSheets()[std::size_t(index)];
 }
 
 Image Resources::loadTexture(std::string_view path) {

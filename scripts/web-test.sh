@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the phone front end and runs its browser tests: Playwright (npm playwright-core)
 # driving Debian's Chromium headless as a phone held sideways. With TREVOLO_FULL=1 the
-# long ones too. --measure prints download size, first-frame and frame times instead.
+# long ones too. --measure prints download size, first-frame and frame times instead;
+# --measure-esperto the frame times of four Esperto seats beside four Normale ones.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -21,6 +22,9 @@ export TREVOLO_WEB_DIST=$out/dist
 export TREVOLO_WEB_SHOTS=$out/screenshots
 if [[ "${1:-}" == "--measure" ]]; then
     exec node web/tests/measure.mjs
+fi
+if [[ "${1:-}" == "--measure-esperto" ]]; then
+    exec node web/tests/esperto-frames.mjs
 fi
 node --test --test-concurrency=1 web/tests/
 echo "Screenshots in $TREVOLO_WEB_SHOTS"

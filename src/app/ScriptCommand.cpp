@@ -79,6 +79,7 @@ const std::map<std::string, std::string>& buttonObjects() {
         {"hint", "BtnSuggerimento"},
         {"stats", "BtnStatistiche"},
         {"fast", "BtnVeloce"},
+        {"level", "BtnLivello"},
         {"language", "RulesLang"},
         {"close", "RulesClose"},
         {"stats-reset", "StatsReset"},

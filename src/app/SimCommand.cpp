@@ -1,9 +1,15 @@
+#include <algorithm>
+#include <cstdio>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/Commands.h"
 #include "app/NumberArgs.h"
+#include "computer/EspertoPolicy.h"
 #include "selfplay/SelfPlay.h"
 
 namespace trevolo {
@@ -17,7 +23,50 @@ struct SimOptions {
     bool monkey = false;
     bool noCheck = false;
     std::string dataDir;
+    std::string levels;
+    bool swap = false;
+    bool decisionTimes = false;
 };
+
+// "normale,esperto,...": one level a seat; none and a reason when the list is wrong.
+std::optional<std::vector<Level>> parseLevels(const std::string& text, int players,
+                                              std::string& problem) {
+    std::vector<Level> levels;
+    std::stringstream in(text);
+    std::string name;
+    while (std::getline(in, name, ',')) {
+        const std::optional<Level> level = parseLevel(name);
+        if (!level) {
+            problem = quote(name) + ": not a level (normale or esperto)";
+            return std::nullopt;
+        }
+        levels.push_back(*level);
+    }
+    if (!text.empty() && text.back() == ',') {
+        problem = quote(text) + ": a level is missing after the last comma";
+        return std::nullopt;
+    }
+    if (int(levels.size()) != players) {
+        problem = quote(text) + ": " + std::to_string(levels.size()) + " levels for " +
+                  std::to_string(players) + " players";
+        return std::nullopt;
+    }
+    return levels;
+}
+
+// Percentiles of the Esperto's decision times, on stderr.
+void printDecisionTimes() {
+    std::vector<double> t = esperto::decisionMicros();
+    if (t.empty())
+        return;
+    std::sort(t.begin(), t.end());
+    const auto at = [&t](double q) { return t[std::min(t.size() - 1, std::size_t(q * t.size()))]; };
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "decisions %zu, CPU microseconds: p50 %.0f p90 %.0f p99 %.0f p99.9 %.0f max %.0f",
+                  t.size(), at(0.5), at(0.9), at(0.99), at(0.999), t.back());
+    std::cerr << line << "\n";
+}
 
 void drawProgress(int done, int total) {
     // At most about a thousand redraws, however long the run.
@@ -35,17 +84,21 @@ nlohmann::json summary(const SimOptions& options, const SelfPlayResult& result) 
     for (const InvariantFailure& f : result.failures)
         failures.push_back(
             {{"seed", f.seed}, {"deal", f.deal}, {"frame", f.frame}, {"what", f.what}});
-    return {{"players", options.players},
-            {"seed", options.seed},
-            {"monkey", options.monkey},
-            {"deals", result.deals},
-            {"wins", result.wins},
-            {"emptyStock", result.emptyStock},
-            {"turns", result.turns},
-            {"violations", result.violations},
-            {"failures", failures},
-            {"frames", result.frames},
-            {"wallSeconds", result.wallSeconds}};
+    nlohmann::json out = {{"players", options.players},
+                          {"seed", options.seed},
+                          {"monkey", options.monkey},
+                          {"deals", result.deals},
+                          {"wins", result.wins},
+                          {"emptyStock", result.emptyStock},
+                          {"turns", result.turns},
+                          {"violations", result.violations},
+                          {"failures", failures},
+                          {"frames", result.frames},
+                          {"wallSeconds", result.wallSeconds}};
+    if (!options.levels.empty())
+        out["winsByLevel"] = {{"normale", result.winsByLevel[int(Level::Normale)]},
+                              {"esperto", result.winsByLevel[int(Level::Esperto)]}};
+    return out;
 }
 
 }  // namespace
@@ -64,8 +117,25 @@ void addSimCommand(CLI::App& app, int& status) {
                   "Play the same deals without checking the rules after every frame");
     sim->add_option("--data-dir", options->dataDir,
                     "Keep preferences and statistics in this folder, not in memory");
+    sim->add_option("--levels", options->levels,
+                    "The computer level of each seat in seat order: normale or esperto, "
+                    "comma-separated, one per player");
+    sim->add_flag("--swap", options->swap, "Move the levels half the table round halfway");
+    sim->add_flag("--decision-times", options->decisionTimes,
+                  "Print percentiles of the Esperto's decision times on stderr");
     sim->callback([options, &status] {
         SelfPlayOptions play;
+        if (!options->levels.empty() || options->swap) {
+            std::string problem = "is missing: --swap needs it";
+            const auto levels = options->levels.empty()
+                                    ? std::nullopt
+                                    : parseLevels(options->levels, options->players, problem);
+            if (!levels)
+                throw UsageError("--levels " + problem);
+            play.levels = *levels;
+            play.swap = options->swap;
+        }
+        esperto::recordDecisionTimes(options->decisionTimes);
         play.players = options->players;
         play.deals = options->deals;
         play.seed = options->seed;
@@ -78,6 +148,8 @@ void addSimCommand(CLI::App& app, int& status) {
         if (result.deals < options->deals)
             std::cerr << "\n";
         std::cout << summary(*options, result).dump() << "\n";
+        if (options->decisionTimes)
+            printDecisionTimes();
         status = result.violations == 0 && result.deals == options->deals ? 0 : 1;
     });
 }

@@ -119,7 +119,7 @@ EMSCRIPTEN_KEEPALIVE void trevolo_show_summary() {
     auto* messages = node ? node->get<trevolo::MgrMessage>() : nullptr;
     auto* mgr = game ? game->get<trevolo::MgrGame>() : nullptr;
     if (messages && mgr) {
-        messages->finePartita(-1, 0, -1, mgr->numeroPl);
+        messages->finePartita(-1, 0, -1, mgr->statsType());
         app->wake();
     }
 }

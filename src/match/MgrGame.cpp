@@ -88,9 +88,9 @@ void MgrGame::createPlayers() {
 
 void MgrGame::distribCard() {
     Engine& e = engine();
-    MgrDbFile::incrStatistiche(e.files(), e.log(), numeroPl, 1);
+    MgrDbFile::incrStatistiche(e.files(), e.log(), statsType(), 1);
     e.log().write("PARTITA N° " +
-                  std::to_string(MgrDbFile::getStatistiche(e.files(), numeroPl, 1)));
+                  std::to_string(MgrDbFile::getStatistiche(e.files(), statsType(), 1)));
     raise(MatchEvent::Kind::DealStarted, -1, {});
     deckGame->initMano();
     if (stackedShuffle_) {
@@ -156,6 +156,8 @@ Sequence MgrGame::distribCardCore() {
     deckGame->startMano();
     Card* first = getNextCard(node(), 1, true, true);
     discardArea->discardCard(first, false);
+    pileHistory_.clear();
+    notePile(-1, first, false);
     co_await waitSeconds(pace.afterDiscard);
     idxCurrPl = idxInitPl;
     dealing_ = false;

@@ -13,6 +13,8 @@
 #include "cards/MatchActions.h"
 #include "match/MatchEvents.h"
 #include "match/MatchState.h"
+#include "match/PileEvent.h"
+#include "messages/MgrDbFile.h"
 #include "platform/Node.h"
 #include "platform/Sequence.h"
 #include "players/Giocatore.h"
@@ -64,6 +66,9 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     DiscardArea* discardArea = nullptr;
     int idxInitPl = -1;
     int numeroPl = 2;
+    // The computer level the statistics count under (0 Normale, 1 Esperto).
+    int statsLevel = 0;
+    int statsType() const { return MgrDbFile::typeFor(numeroPl, statsLevel); }
     int numCard4Pl = 13;
     int idxCurrPl = -1;
     std::array<Giocatore*, 4> players{};
@@ -132,6 +137,8 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     std::uint64_t turnSerial() const { return turnSerial_; }
     // The end of the deal has been reported; nothing acts until the next deal's first turn.
     bool isDealOver() const { return dealOver_; }
+    // What this deal's discard pile has seen, oldest first: public to every seat.
+    const std::vector<PileEvent>& pileHistory() const { return pileHistory_; }
     Giocatore& currentPlayer() const { return *players[idxCurrPl]; }
     float handAnchorX(int idxOwner) const;
 
@@ -155,6 +162,7 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     };
 
     void showMessage(const std::string& msg);
+    void notePile(int seat, const Card* c, bool taken);
     // Lays each meld that still judges as one as a new table column; the seat has opened.
     void layMelds(Giocatore& seat, std::vector<std::vector<Card*>>& melds, bool vertical);
     void endDeal(int plWinner);
@@ -172,6 +180,7 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     // A discard through the table waits before passing the turn; the turn is over meanwhile.
     bool turnEnding_ = false;
     std::uint64_t turnSerial_ = 0;
+    std::vector<PileEvent> pileHistory_;
     // Joker exchanges that have taken their joker out of a column and not yet laid the
     // column again: an attach meanwhile would be overwritten, so taps on columns are dropped.
     int jokersOutOfColumns_ = 0;

@@ -56,6 +56,7 @@ Sequence MgrGame::clickTableCore() {
     const bool vertical = isVerticalSeat();
     if (sel.size() == 1) {
         Card* c = seat.getDiscardCard();
+        notePile(idxCurrPl, c, false);
         discardArea->discardCard(c, vertical);
         raise(MatchEvent::Kind::Discarded, idxCurrPl, {c});
         turnEnding_ = true;

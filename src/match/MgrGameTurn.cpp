@@ -1,5 +1,6 @@
 #include <string>
 
+#include "cards/UtilGame.h"
 #include "match/MgrGame.h"
 #include "messages/MgrDbFile.h"
 #include "messages/MgrMessage.h"
@@ -44,7 +45,7 @@ void MgrGame::endDeal(int plWinner) {
     dealOver_ = true;
     turnEnding_ = false;
     if (mgrMessage)
-        mgrMessage->finePartita(plWinner, numeroTurni, numVinCons, numeroPl);
+        mgrMessage->finePartita(plWinner, numeroTurni, numVinCons, statsType());
     raise(plWinner == -1 ? MatchEvent::Kind::StockEmpty : MatchEvent::Kind::DealWon, plWinner, {});
     if (onDealEnd)
         onDealEnd(plWinner);
@@ -59,10 +60,10 @@ void MgrGame::startNexPl(bool isStart) {
                       std::to_string(numeroTurni) + "]");
         if (idxCurrPl == 0) {
             numVinCons = numVinCons == -1 ? 1 : numVinCons + 1;
-            MgrDbFile::incrStatistiche(e.files(), e.log(), numeroPl, 2);
+            MgrDbFile::incrStatistiche(e.files(), e.log(), statsType(), 2);
         } else {
             numVinCons = -1;
-            MgrDbFile::incrStatistiche(e.files(), e.log(), numeroPl, 3);
+            MgrDbFile::incrStatistiche(e.files(), e.log(), statsType(), 3);
         }
         endDeal(idxCurrPl);
         return;
@@ -114,7 +115,8 @@ Sequence MgrGame::clickDiscardCardCore() {
     Giocatore& seat = currentPlayer();
     const bool human = !seat.isAutomatic();
     if (seat.getAperturaOk() && !seat.getPesca()) {
-        if (discardArea->lookDiscardCard()) {
+        if (Card* top = discardArea->lookDiscardCard()) {
+            notePile(idxCurrPl, top, true);
             Card* taken =
                 discardArea->getDiscardCard(handAnchorX(idxCurrPl), handAnchorY(idxCurrPl),
                                             seat.getOrient(), human, human, seat.getDeckPl());
@@ -126,6 +128,7 @@ Sequence MgrGame::clickDiscardCardCore() {
     }
     if (seat.getPesca()) {
         if (Card* c = seat.getDiscardCard()) {
+            notePile(idxCurrPl, c, false);
             discardArea->discardCard(c, isVerticalSeat());
             raise(MatchEvent::Kind::Discarded, idxCurrPl, {c});
             startNexPl(false);
@@ -136,6 +139,11 @@ Sequence MgrGame::clickDiscardCardCore() {
         co_return;
     }
     showMessage("Non hai ancora Aperto!!");
+}
+
+void MgrGame::notePile(int seat, const Card* c, bool taken) {
+    if (c)
+        pileHistory_.push_back({seat, UtilGame::getCodeCard(c->valore, c->seme, c->dorso), taken});
 }
 
 Card* MgrGame::lookDiscardCard() const {

@@ -51,6 +51,8 @@ void storeValue(FileStore& files, Log& log, int typeStat, int key,
 }  // namespace
 
 std::string MgrDbFile::fileName(int typeStat) {
+    if (typeStat >= kEsperto)
+        return fileName(typeStat - kEsperto) + "esperto";
     return typeStat == 2 ? "stati2" : "stati4";
 }
 
@@ -90,7 +92,7 @@ void MgrDbFile::setStatistiche(FileStore& files, Log& log, int typeStat, int key
 }
 
 void MgrDbFile::removeStaleTemporaries(FileStore& files) {
-    for (int typeStat : {2, 4})
+    for (int typeStat : {2, 4, kEsperto + 2, kEsperto + 4})
         files.removeStaleTemporaries(filePath(files, typeStat));
 }
 

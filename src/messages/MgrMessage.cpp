@@ -76,8 +76,9 @@ void MgrMessage::finePartita(int plWinner, int numMani, int partCons, int tipoSt
 Sequence MgrMessage::displayStati(int plWinner, int numMani, int partCons, int tipoSt) {
     FileStore& files = engine().files();
     Log& log = engine().log();
-    const int p = tipoSt == 2 ? 0 : 3;
-    log.write(" PL ---> " + std::to_string(tipoSt) + " " + std::to_string(p));
+    const int players = MgrDbFile::playersOf(tipoSt);
+    const int p = players == 2 ? 0 : 3;
+    log.write(" PL ---> " + std::to_string(players) + " " + std::to_string(p));
 
     if (plWinner != -1 && plWinner != 0) {
         playSoundLost();

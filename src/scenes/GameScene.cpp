@@ -3,6 +3,7 @@
 
 #include "ads/MgrAd.h"
 #include "computer/ComputerTurn.h"
+#include "computer/EspertoTurn.h"
 #include "match/MgrGame.h"
 #include "menus/BtnHome.h"
 #include "menus/BtnOrdina.h"
@@ -12,6 +13,7 @@
 #include "menus/GameLayout.h"
 #include "menus/InitScenaGame.h"
 #include "messages/MgrMessage.h"
+#include "names/PrefKeys.h"
 #include "platform/Node.h"
 #include "resources/GameCatalog.h"
 #include "resources/Resources.h"
@@ -113,7 +115,10 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     mgrGame.mgrMessage = &mgrMessage;
     mgrGame.TYPE_DECK_CARD = dressStock;
     mgrGame.startComputerTurn = [](Giocatore& seat) { seat.execTurno(); };
-    mgrGame.computerTurnPlan = normaleTurn;
+    // The chosen level plays every computer seat and keeps its own statistics.
+    const bool esperto = engine.prefs().getInt(prefkeys::kComputerLevel) == 1;
+    mgrGame.computerTurnPlan = esperto ? espertoTurn : normaleTurn;
+    mgrGame.statsLevel = esperto ? 1 : 0;
     table.mgrGame = &mgrGame.tableTaps();
 
     mgrMessage.onNewMano = [&mgrGame] { mgrGame.newMano(); };

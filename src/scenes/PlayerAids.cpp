@@ -105,6 +105,26 @@ void addGameAids(Node& root, MgrGame& mgrGame, bool buttons) {
     addHintButton(root, mgrGame, advisor);
 }
 
+// The computer's level, left of the play button; lit while the Esperto plays. Stored only
+// when the player changes it, so a first game is the Normale one.
+static void addLevelChoice(Node& root) {
+    Engine& engine = root.engine();
+    const Vec2 play = menuButtonPlace("BtnPlay");
+    auto caption = [](bool esperto) {
+        return std::string("Livello: ") + (esperto ? "Esperto" : "Normale");
+    };
+    const bool esperto = engine.prefs().getInt(prefkeys::kComputerLevel) == 1;
+    Node& button = makeTextButton(root, "BtnLivello", caption(esperto), {-6.0f, play.y, 0},
+                                  {4.8f, kButtonHeight}, kButtonOrder, {}, 0.3f);
+    button.setTapHandler([&engine, &button, caption] {
+        const bool on = engine.prefs().getInt(prefkeys::kComputerLevel) != 1;
+        engine.prefs().setInt(prefkeys::kComputerLevel, on ? 1 : 0);
+        setButtonText(button, caption(on));
+        setButtonLit(button, on);
+    });
+    setButtonLit(button, esperto);
+}
+
 void addMenuAids(Node& root) {
     Engine& engine = root.engine();
     // One row, centred: 3.6 + 3.6 + 6.8 units wide with 0.4 between.
@@ -129,6 +149,7 @@ void addMenuAids(Node& root) {
         setButtonLit(button, on);
     });
     setButtonLit(button, fast);
+    addLevelChoice(root);
 }
 
 }  // namespace trevolo

@@ -11,6 +11,7 @@
 #include "platform/headless/HeadlessApp.h"
 #include "players/Giocatore.h"
 #include "scenes/Scenes.h"
+#include "selfplay/SeatLevels.h"
 
 namespace trevolo {
 
@@ -82,6 +83,24 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
     DealInvariants invariants(app.engine(), options.seed);
     std::uint64_t frames = 0;
     int reported = 0;
+    const SeatLevels seatLevels(options.players, options.levels);
+    MgrGame* levelled = nullptr;
+    bool swapped = false;
+    std::array<int, 4> winsSeen{};
+    std::array<int, 2> winsByLevel{};
+    // Each win goes to the level that played the winning seat in that deal; the levels move
+    // between deals, while the summary shows.
+    const auto countLevels = [&] {
+        for (int seat = 0; seat < 4; ++seat) {
+            if (invariants.wins()[seat] != winsSeen[seat])
+                ++winsByLevel[int(seatLevels.levelOf(seat, swapped))];
+        }
+        winsSeen = invariants.wins();
+        if (options.swap && !swapped && reported >= options.deals / 2) {
+            swapped = true;
+            seatLevels.apply(*levelled, swapped);
+        }
+    };
     app.afterFrame = [&] {
         ++frames;
         if (options.checkInvariants)
@@ -90,6 +109,8 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
             invariants.countDeals();
         if (invariants.dealsEnded() != reported) {
             reported = invariants.dealsEnded();
+            if (levelled)
+                countLevels();
             if (options.onDeal)
                 options.onDeal(reported);
         }
@@ -104,6 +125,10 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
                     options.onFirstTurn(mgr->state());
             });
         }
+    }
+    if (MgrGame* mgr = findManager(app.engine()); mgr && !options.levels.empty()) {
+        levelled = mgr;
+        seatLevels.apply(*mgr, false);
     }
 
     Monkey monkey(options.seed);
@@ -148,6 +173,7 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
                                    "the game stopped: no turn for a long time"});
         ++result.violations;
     }
+    result.winsByLevel = winsByLevel;
     result.frames = frames;
     result.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -10,6 +10,7 @@
 
 #include "match/MatchState.h"
 #include "selfplay/DealInvariants.h"
+#include "selfplay/SeatLevels.h"
 
 namespace trevolo {
 
@@ -23,6 +24,10 @@ struct SelfPlayOptions {
     bool checkInvariants = true;
     // Empty: preferences and statistics in memory; otherwise their folder on disk.
     std::string dataDir;
+    // One level per playing seat in seat order; empty: every seat as the game scene plays it.
+    std::vector<Level> levels;
+    // The levels move half the table round after half the deals.
+    bool swap = false;
     // Called after each deal ends with the number of deals ended so far.
     std::function<void(int)> onDeal;
     // Called with the match as each deal's first turn begins.
@@ -38,6 +43,8 @@ struct SelfPlayResult {
     std::vector<InvariantFailure> failures;
     std::uint64_t frames = 0;
     double wallSeconds = 0;
+    // Deals won by each level's seats (by Level); counted only when levels are given.
+    std::array<int, 2> winsByLevel{};
 };
 
 SelfPlayResult runSelfPlay(const SelfPlayOptions& options);

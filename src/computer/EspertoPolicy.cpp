@@ -1,0 +1,455 @@
+#include "computer/EspertoPolicy.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <set>
+
+#include "cards/UtilGame.h"
+#include "computer/HandAnalysis.h"
+#include "rules/Trevolo.h"
+
+namespace trevolo::esperto {
+
+namespace {
+
+constexpr int kJolly = Card::VAL_JOLLY;
+// A card the next seat could attach, and one near a card it was seen to take.
+constexpr double kDangerFit = 2.5;
+constexpr double kDangerNear = 0.6;
+// What the chances of the next draws count for beside the hand as it is.
+constexpr double kOuts = 1.0;
+// The discard is taken only when it beats a blind draw by this much.
+constexpr double kTakeMargin = 0.05;
+// A joker thrown away is hard to get back.
+constexpr double kJokerKeep = 3.0;
+
+std::vector<double>& samples() {
+    static std::vector<double> all;
+    return all;
+}
+
+bool& recording() {
+    static bool on = false;
+    return on;
+}
+
+template <class F>
+auto timed(F&& f) {
+    if (!recording())
+        return f();
+    const std::clock_t start = std::clock();
+    auto result = f();
+    samples().push_back(double(std::clock() - start) * 1e6 / CLOCKS_PER_SEC);
+    return result;
+}
+
+// Everything a choice needs, made once from the observation.
+struct Context {
+    explicit Context(const Observation& o) : obs(o), board(o), unseen(unseenBy(o)) {
+        nextKnown = knownCards(o.nextSeat());
+        for (const PileEvent& e : o.history) {
+            if (!e.taken && e.seat == o.nextSeat())
+                nextThrown.push_back(e.code);
+        }
+    }
+
+    // Cards the seat took from the pile that have not been seen since.
+    std::vector<int> knownCards(int seat) const {
+        std::set<int> visible(obs.pile.begin(), obs.pile.end());
+        for (const auto& column : obs.table) {
+            for (const TableCard& t : column)
+                visible.insert(t.code);
+        }
+        std::vector<int> known;
+        for (const PileEvent& e : obs.history) {
+            if (e.taken && e.seat == seat && !visible.count(e.code))
+                known.push_back(e.code);
+        }
+        return known;
+    }
+
+    double cost(const std::vector<Card*>& cards) const {
+        const std::vector<Meld> melds = findMelds(cards);
+        return bestSplit(cards, melds, {obs.opened, &board}).cost;
+    }
+
+    // How much a blind draw is expected to lower the dead weight of the cards: each card
+    // not seen yet, by how much more than a dead card of its own it is worth with them.
+    double drawGain(const std::vector<Card*>& cards) {
+        if (kinds_.empty()) {
+            for (int r = 1; r <= 13; ++r) {
+                for (int s = 0; s < 4; ++s) {
+                    if (unseen.cards[r][s] == 0)
+                        continue;
+                    Card* c = board.make(UtilGame::getCodeCard(r, s, 0));
+                    const double alone = 1.0 - deadWeight(c, {obs.opened, &board});
+                    kinds_.push_back({c, unseen.cards[r][s], alone});
+                }
+            }
+            total_ = unseen.jokers;
+            for (const Kind& k : kinds_)
+                total_ += k.copies;
+        }
+        if (total_ <= 0)
+            return 0;
+        const double base = cost(cards);
+        double gain = unseen.jokers * 0.7;
+        std::vector<Card*> with = cards;
+        with.push_back(nullptr);
+        for (const Kind& k : kinds_) {
+            // A card that makes no meld with these is dead beside them: no split to search.
+            if (!nearAny(k.card, cards)) {
+                gain += k.copies * k.alone;
+                continue;
+            }
+            with.back() = k.card;
+            gain += k.copies * std::max(0.0, base + 1.0 - cost(with));
+        }
+        return gain / total_;
+    }
+
+    // Whether c shares a rank with one of the cards or stands within two of one in its suit.
+    static bool nearAny(const Card* c, const std::vector<Card*>& cards) {
+        for (const Card* y : cards) {
+            if (y->valore == kJolly)
+                continue;
+            if (y->valore == c->valore)
+                return true;
+            if (y->seme != c->seme)
+                continue;
+            const int d = std::abs(y->valore - c->valore);
+            if (d <= 2 || d >= 11)  // the ace also stands above the king
+                return true;
+        }
+        return false;
+    }
+
+    // What the card would give the next seat, which may take it once it has opened.
+    double danger(Card* c) const {
+        if (!obs.seats[obs.nextSeat()].opened)
+            return 0;
+        double d = 0;
+        if (board.firstFit(c) != -1)
+            d += kDangerFit;
+        if (board.replacesJoker(c))
+            d += 3.0;
+        double near = 0;
+        for (int code : nextKnown) {
+            const int r = UtilGame::getRealValCard(code);
+            const int s = UtilGame::getSemeCard(code);
+            if (r == kJolly)
+                continue;
+            if ((r == c->valore && s != c->seme) ||
+                (s == c->seme && r != c->valore && std::abs(r - c->valore) <= 2))
+                near += kDangerNear;
+        }
+        d += std::min(near, 1.5);
+        for (int code : nextThrown) {
+            if (UtilGame::getRealValCard(code) == c->valore)
+                d -= 0.15;
+        }
+        return d;
+    }
+
+    double throwCost(Card* c) const { return danger(c) + (c->valore == kJolly ? kJokerKeep : 0); }
+
+    const Observation& obs;
+    Board board;
+    Unseen unseen;
+    std::vector<int> nextKnown;
+    std::vector<int> nextThrown;
+
+  private:
+    struct Kind {
+        Card* card;
+        int copies;
+        double alone;  // what it saves when it makes no meld with the hand
+    };
+    std::vector<Kind> kinds_;
+    int total_ = 0;
+};
+
+struct Candidate {
+    std::vector<Card*> cards;
+    int points = 0;
+    int jokers = 0;
+};
+
+// The fewest cards (jokers last of all) that still make the opening.
+std::vector<std::vector<int>> smallestOpening(const std::vector<Candidate>& melds, int handSize) {
+    const int k = std::min<int>(int(melds.size()), 10);
+    int bestMask = -1;
+    int bestScore = 0;
+    for (int mask = 1; mask < (1 << k); ++mask) {
+        int points = 0;
+        int cards = 0;
+        int jokers = 0;
+        for (int i = 0; i < k; ++i) {
+            if (mask & (1 << i)) {
+                points += melds[i].points;
+                cards += int(melds[i].cards.size());
+                jokers += melds[i].jokers;
+            }
+        }
+        if (points < Trevolo::VAL_APERTURA || cards >= handSize)
+            continue;
+        const int score = jokers * 100 + cards;
+        if (bestMask == -1 || score < bestScore) {
+            bestMask = mask;
+            bestScore = score;
+        }
+    }
+    std::vector<std::vector<int>> out;
+    for (int i = 0; i < k && bestMask != -1; ++i) {
+        if (bestMask & (1 << i)) {
+            std::vector<int> codes;
+            for (const Card* c : melds[i].cards)
+                codes.push_back(codeOf(*c));
+            out.push_back(codes);
+        }
+    }
+    return out;
+}
+
+std::vector<std::vector<int>> openingMelds(const Context& ctx) {
+    const std::vector<Card*>& hand = ctx.board.hand;
+    const std::vector<Meld> melds = findMelds(hand);
+    const Split split = bestSplit(hand, melds, {false, &ctx.board});
+    std::vector<Candidate> chosen;
+    for (int m : split.melds) {
+        Candidate c;
+        for (int i = 0; i < int(hand.size()) && i < kMaxHand; ++i) {
+            if (melds[m].cards & (Mask(1) << i))
+                c.cards.push_back(hand[i]);
+        }
+        c.points = melds[m].points;
+        c.jokers = melds[m].jokers;
+        chosen.push_back(c);
+    }
+    auto out = smallestOpening(chosen, int(hand.size()));
+    if (!out.empty())
+        return out;
+    // The split that leaves least dead weight may fall short of 40 where another reaches it.
+    std::vector<Card*> ko;
+    std::vector<Candidate> found;
+    for (auto& meld : Trevolo::findCombinazionaAuto(hand, ko, true)) {
+        Candidate c;
+        c.cards = meld;
+        c.points = meldPoints(meld);
+        c.jokers = int(std::count_if(meld.begin(), meld.end(),
+                                     [](const Card* x) { return x->valore == kJolly; }));
+        found.push_back(c);
+    }
+    return smallestOpening(found, int(hand.size()));
+}
+
+}  // namespace
+
+bool takeDiscard(const Observation& obs) {
+    Deliberation d = Deliberation::takeDiscard(obs);
+    while (!d.done())
+        d.step(1000);
+    return d.answer() == 1;
+}
+
+std::vector<int> jokerGifts(const Observation& obs) {
+    return timed([&] {
+        std::vector<int> gifts;
+        if (!obs.opened || !obs.drawn)
+            return gifts;
+        Context ctx(obs);
+        const std::vector<Card*>& hand = ctx.board.hand;
+        const double now = ctx.cost(hand);
+        Card* joker = ctx.board.make(UtilGame::getCodeCard(kJolly, 5, 0));
+        for (std::size_t i = 0; i < hand.size(); ++i) {
+            if (!ctx.board.replacesJoker(hand[i]))
+                continue;
+            std::vector<Card*> after = hand;
+            after[i] = joker;
+            if (ctx.cost(after) <= now + 0.25)
+                gifts.push_back(codeOf(*hand[i]));
+        }
+        return gifts;
+    });
+}
+
+std::vector<std::vector<int>> meldsToLay(const Observation& obs) {
+    return timed([&] {
+        std::vector<std::vector<int>> none;
+        if (!obs.drawn)
+            return none;
+        if (auto out = findGoOut(obs))
+            return out->melds;
+        // Held melds give the others nothing to attach to and no joker to win back.
+        if (obs.opened)
+            return none;
+        Context ctx(obs);
+        return openingMelds(ctx);
+    });
+}
+
+int cardToAttach(const Observation& obs) {
+    return timed([&] {
+        if (!obs.drawn || !obs.opened || obs.hand.size() < 2)
+            return -1;
+        if (auto out = findGoOut(obs)) {
+            if (out->melds.empty() && !out->attaches.empty())
+                return out->attaches.front();
+        }
+        if (obs.hand.size() < 3)
+            return -1;
+        Context ctx(obs);
+        const std::vector<Card*>& hand = ctx.board.hand;
+        const std::vector<Meld> melds = findMelds(hand);
+        const Split split = bestSplit(hand, melds, {true, &ctx.board});
+        for (int i = 0; i < int(hand.size()) && i < kMaxHand; ++i) {
+            if ((split.dead & (Mask(1) << i)) && hand[i]->valore != kJolly &&
+                ctx.board.firstFit(hand[i]) != -1)
+                return codeOf(*hand[i]);
+        }
+        return -1;
+    });
+}
+
+int cardToDiscard(const Observation& obs) {
+    Deliberation d = Deliberation::discard(obs);
+    while (!d.done())
+        d.step(1000);
+    return d.answer();
+}
+
+struct Deliberation::Work {
+    explicit Work(const Observation& o) : obs(o), ctx(obs) {}
+
+    // What one card thrown leaves: the hand's weight, its chances and the card's danger.
+    void weigh(int i) {
+        if (cards[i] == skip)
+            return;
+        std::vector<Card*> rest = cards;
+        rest.erase(rest.begin() + i);
+        const double total = ctx.cost(rest) - kOuts * ctx.drawGain(rest) + ctx.throwCost(cards[i]);
+        if (best == -1 || total < bestCost - 1e-9) {
+            best = i;
+            bestCost = total;
+        }
+    }
+
+    void finish() {
+        finished = true;
+        if (taking)
+            answer = best != -1 && bestCost < drawing - kTakeMargin ? 1 : 0;
+        else
+            answer = best == -1 ? (obs.hand.empty() ? -1 : obs.hand.front()) : obs.hand[best];
+        if (recording())
+            samples().push_back(micros);
+    }
+
+    const Observation obs;
+    Context ctx;
+    bool taking = false;
+    std::vector<Card*> cards;
+    const Card* skip = nullptr;
+    // Taking is worth it only against what a draw is worth, weighed first.
+    bool drawWeighed = true;
+    double drawing = 0;
+    int next = 0;
+    int best = -1;
+    double bestCost = 0;
+    bool finished = false;
+    int answer = 0;
+    double micros = 0;
+};
+
+Deliberation::Deliberation(std::unique_ptr<Work> work) : work_(std::move(work)) {}
+Deliberation::Deliberation(Deliberation&&) noexcept = default;
+Deliberation& Deliberation::operator=(Deliberation&&) noexcept = default;
+Deliberation::~Deliberation() = default;
+
+Deliberation Deliberation::takeDiscard(const Observation& obs) {
+    const std::clock_t start = std::clock();
+    auto w = std::make_unique<Work>(obs);
+    w->taking = true;
+    const auto decided = [&](int answer) {
+        w->micros = double(std::clock() - start) * 1e6 / CLOCKS_PER_SEC;
+        w->best = -1;
+        w->drawing = 0;
+        w->finish();
+        w->answer = answer;
+        return Deliberation(std::move(w));
+    };
+    if (!obs.opened || obs.drawn || obs.pile.empty())
+        return decided(0);
+    Card* top = w->ctx.board.make(obs.pile.back());
+    if (w->ctx.board.replacesJoker(top))
+        return decided(1);
+    Observation with = obs;
+    with.hand.push_back(obs.pile.back());
+    with.pile.pop_back();
+    if (findGoOut(with))
+        return decided(1);
+    w->cards = w->ctx.board.hand;
+    w->cards.push_back(top);
+    w->skip = top;
+    w->drawWeighed = false;
+    w->micros = double(std::clock() - start) * 1e6 / CLOCKS_PER_SEC;
+    return Deliberation(std::move(w));
+}
+
+Deliberation Deliberation::discard(const Observation& obs) {
+    const std::clock_t start = std::clock();
+    auto w = std::make_unique<Work>(obs);
+    const auto decided = [&](int answer) {
+        w->micros = double(std::clock() - start) * 1e6 / CLOCKS_PER_SEC;
+        w->finish();
+        w->answer = answer;
+        return Deliberation(std::move(w));
+    };
+    if (obs.hand.size() <= 1)
+        return decided(obs.hand.empty() ? -1 : obs.hand.front());
+    if (auto out = findGoOut(obs)) {
+        if (out->melds.empty() && out->attaches.empty())
+            return decided(out->discard);
+    }
+    w->cards = w->ctx.board.hand;
+    w->micros = double(std::clock() - start) * 1e6 / CLOCKS_PER_SEC;
+    return Deliberation(std::move(w));
+}
+
+bool Deliberation::done() const {
+    return work_->finished;
+}
+
+void Deliberation::step(int cards) {
+    Work& w = *work_;
+    if (w.finished)
+        return;
+    const std::clock_t start = std::clock();
+    if (!w.drawWeighed) {
+        // A draw brings its own gain now and the hand's chances after it.
+        const std::vector<Card*>& hand = w.ctx.board.hand;
+        w.drawing = w.ctx.cost(hand) - (1 + kOuts) * w.ctx.drawGain(hand);
+        w.drawWeighed = true;
+        --cards;
+    }
+    for (; cards > 0 && w.next < int(w.cards.size()); --cards)
+        w.weigh(w.next++);
+    w.micros += double(std::clock() - start) * 1e6 / CLOCKS_PER_SEC;
+    if (w.next >= int(w.cards.size()) && w.drawWeighed)
+        w.finish();
+}
+
+int Deliberation::answer() const {
+    return work_->answer;
+}
+
+void recordDecisionTimes(bool on) {
+    recording() = on;
+}
+
+const std::vector<double>& decisionMicros() {
+    return samples();
+}
+
+}  // namespace trevolo::esperto

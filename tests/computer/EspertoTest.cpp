@@ -1,0 +1,223 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "TurnTable.h"
+#include "computer/EspertoPolicy.h"
+#include "computer/EspertoTurn.h"
+#include "computer/ObserveMatch.h"
+#include "messages/MgrDbFile.h"
+#include "names/PrefKeys.h"
+#include "selfplay/SeatLevels.h"
+#include "selfplay/SelfPlay.h"
+
+namespace trevolo::test {
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
+
+// A seat that has drawn, in a two-player deal, with the table laid out as given.
+Observation drawnHand(std::vector<int> hand, bool opened,
+                      std::vector<std::vector<TableCard>> table = {}) {
+    Observation obs;
+    obs.seat = 2;
+    obs.players = 2;
+    obs.hand = std::move(hand);
+    obs.opened = opened;
+    obs.drawn = true;
+    obs.table = std::move(table);
+    obs.pile = {code(13, kClubs, 1)};
+    obs.seats[0] = {true, 12, true};
+    obs.seats[2] = {true, int(obs.hand.size()), opened};
+    obs.stock = 60;
+    return obs;
+}
+
+std::vector<TableCard> column(std::initializer_list<int> codes) {
+    std::vector<TableCard> out;
+    for (int c : codes)
+        out.push_back({c});
+    return out;
+}
+
+TEST(EspertoChoices, OnceOpenedItKeepsItsMeldsInHandUntilItCanGoOut) {
+    const Observation obs = drawnHand(
+        {code(5, kHearts), code(6, kHearts), code(7, kHearts), code(9, kClubs), code(9, kSpades),
+         code(9, kDiamonds), code(2, kClubs), code(12, kSpades), code(4, kDiamonds)},
+        true);
+    EXPECT_THAT(esperto::meldsToLay(obs), IsEmpty());
+    const int out = esperto::cardToDiscard(obs);
+    EXPECT_TRUE(out == code(2, kClubs) || out == code(12, kSpades) || out == code(4, kDiamonds))
+        << "a card of a held meld is never thrown: " << out;
+}
+
+TEST(EspertoChoices, GoesOutWhenEveryCardButOneFindsAPlace) {
+    const Observation obs =
+        drawnHand({code(5, kHearts), code(6, kHearts), code(7, kHearts), code(9, kClubs),
+                   code(9, kSpades), code(9, kDiamonds), code(8, kSpades), code(12, kSpades)},
+                  true, {column({code(11, kSpades), code(10, kSpades), code(9, kSpades, 1)})});
+    const auto melds = esperto::meldsToLay(obs);
+    ASSERT_EQ(melds.size(), 2u);
+    std::vector<int> laid;
+    for (const auto& m : melds)
+        laid.insert(laid.end(), m.begin(), m.end());
+    EXPECT_THAT(laid, UnorderedElementsAre(code(5, kHearts), code(6, kHearts), code(7, kHearts),
+                                           code(9, kClubs), code(9, kSpades), code(9, kDiamonds)));
+    // Laid, the eight goes to the table and the queen ends the deal.
+    Observation after = drawnHand({code(8, kSpades), code(12, kSpades)}, true, obs.table);
+    EXPECT_EQ(esperto::cardToAttach(after), code(8, kSpades));
+    EXPECT_EQ(esperto::cardToDiscard(drawnHand({code(12, kSpades)}, true)), code(12, kSpades));
+}
+
+TEST(EspertoChoices, OpensWithTheFewestCardsThatMakeForty) {
+    // Kings (30) and 9-10-J of spades (29) make 59; the kings and 2-3-4 only 39.
+    const Observation obs =
+        drawnHand({code(13, kClubs), code(13, kDiamonds), code(13, kHearts), code(9, kSpades),
+                   code(10, kSpades), code(11, kSpades), code(2, kHearts), code(3, kHearts),
+                   code(4, kHearts), code(7, kClubs), code(1, kDiamonds)},
+                  false);
+    const auto melds = esperto::meldsToLay(obs);
+    std::vector<int> laid;
+    for (const auto& m : melds)
+        laid.insert(laid.end(), m.begin(), m.end());
+    EXPECT_THAT(laid, UnorderedElementsAre(code(13, kClubs), code(13, kDiamonds), code(13, kHearts),
+                                           code(9, kSpades), code(10, kSpades), code(11, kSpades)));
+}
+
+TEST(EspertoChoices, KeepsJokersAndFeedsNoOpenedNextSeat) {
+    // The 8 of spades fits the table, where the next seat, opened, would attach it.
+    Observation obs =
+        drawnHand({kJoker, code(8, kSpades), code(3, kClubs), code(11, kDiamonds)}, false,
+                  {column({code(7, kSpades), code(6, kSpades), code(5, kSpades)})});
+    const int out = esperto::cardToDiscard(obs);
+    EXPECT_NE(out, kJoker);
+    EXPECT_NE(out, code(8, kSpades));
+}
+
+TEST(EspertoChoices, TakesADiscardThatWinsBackATableJoker) {
+    Observation obs = drawnHand({code(2, kClubs), code(9, kSpades), code(12, kDiamonds)}, true);
+    TableCard joker{kJoker, 6, kHearts, 6, kHearts};
+    obs.table = {{{code(7, kHearts)}, joker, {code(5, kHearts)}}};
+    obs.pile = {code(6, kHearts)};
+    obs.drawn = false;
+    EXPECT_TRUE(esperto::takeDiscard(obs));
+    obs.opened = false;
+    EXPECT_FALSE(esperto::takeDiscard(obs)) << "a seat that has not opened never takes it";
+}
+
+// Two deals alike in everything the seat can see, unlike in every card it cannot: the
+// other hand and the stock below its top card.
+class HiddenCards : public ::testing::Test {
+  protected:
+    static void layOut(TurnTable& t, std::vector<int> otherHand, std::vector<int> stockBelow) {
+        t.seat->turnPlan = espertoTurn;
+        t.addColumn({code(5, kSpades), code(6, kSpades), code(7, kSpades)});
+        t.setHand({code(2, kClubs), code(4, kDiamonds), code(4, kHearts), code(9, kHearts),
+                   code(10, kHearts), code(13, kClubs), code(11, kDiamonds), code(1, kClubs)});
+        Giocatore& other = *t.mgr->players[0];
+        other.getDeckPl()->resetDeck();
+        for (int c : otherHand)
+            other.getDeckPl()->addCard(t.mgr->getCardPl(c, 0));
+        t.setDiscard(code(12, kHearts));
+        std::vector<int> stock{code(4, kClubs)};
+        stock.insert(stock.end(), stockBelow.begin(), stockBelow.end());
+        t.setStock(stock);
+    }
+};
+
+TEST_F(HiddenCards, GiveTheSameObservationAndTheSameWholeTurn) {
+    TurnTable a;
+    TurnTable b;
+    layOut(a, {code(3, kSpades), code(3, kHearts), code(8, kClubs), code(13, kHearts)},
+           {code(11, kHearts), code(2, kSpades), code(6, kDiamonds)});
+    layOut(b, {code(9, kClubs), code(10, kDiamonds), code(12, kClubs, 1), code(1, kSpades)},
+           {code(8, kHearts), code(12, kSpades, 1), code(3, kDiamonds, 1)});
+    a.startTurn(true);
+    b.startTurn(true);
+    EXPECT_EQ(observeMatch(*a.mgr, TurnTable::kSeat), observeMatch(*b.mgr, TurnTable::kSeat));
+    for (double s = 1; s <= 30; s += 1) {
+        a.runTo(s);
+        b.runTo(s);
+        ASSERT_EQ(a.hand(), b.hand()) << "at " << s << " s";
+        ASSERT_EQ(a.pile(), b.pile()) << "at " << s << " s";
+        ASSERT_EQ(a.column(0), b.column(0)) << "at " << s << " s";
+        ASSERT_EQ(a.mgr->getNumeroComTavolo(), b.mgr->getNumeroComTavolo());
+    }
+    EXPECT_EQ(a.pile().size(), 2u) << "the turn ended with a discard";
+    EXPECT_EQ(a.stockSize(), 3u) << "it drew the top card";
+}
+
+TEST(EspertoLevel, ChosenInThePreferencesItPlaysAndCountsInItsOwnFiles) {
+    HeadlessApp app;
+    app.prefs().setInt("numPlayer", 2);
+    app.prefs().setInt(prefkeys::kComputerLevel, 1);
+    registerScenes(app.engine());
+    app.engine().loadScene(kGameScene);
+    MgrGame& mgr = *app.engine().find("MgrGame")->get<MgrGame>();
+    mgr.players[0]->setAutomatic(true);
+    const auto* plan = mgr.players[2]->turnPlan.target<Sequence (*)(Giocatore&)>();
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(*plan, &espertoTurn);
+    app.runSeconds(900);
+    const FileStore& files = app.files();
+    EXPECT_GT(MgrDbFile::getStatistiche(files, MgrDbFile::typeFor(2, 1), 1), 1);
+    EXPECT_EQ(MgrDbFile::getStatistiche(files, MgrDbFile::typeFor(2, 1), 1) -
+                  MgrDbFile::getStatistiche(files, MgrDbFile::typeFor(2, 1), 2) -
+                  MgrDbFile::getStatistiche(files, MgrDbFile::typeFor(2, 1), 3),
+              mgr.isDealOver() ? 0 : 1)
+        << "every deal but the one being played has a result";
+    EXPECT_EQ(MgrDbFile::getStatistiche(files, 2, 1), 0) << "the Normale file is left alone";
+}
+
+TEST(SeatLevelsTest, SwappingMovesEachLevelHalfTheTableRound) {
+    const SeatLevels two(2, {Level::Esperto, Level::Normale});
+    EXPECT_EQ(two.levelOf(0, false), Level::Esperto);
+    EXPECT_EQ(two.levelOf(2, false), Level::Normale);
+    EXPECT_EQ(two.levelOf(0, true), Level::Normale);
+    EXPECT_EQ(two.levelOf(2, true), Level::Esperto);
+    const SeatLevels four(4, {Level::Esperto, Level::Normale, Level::Normale, Level::Normale});
+    std::vector<int> esperto;
+    for (int seat = 0; seat < 4; ++seat) {
+        if (four.levelOf(seat, true) == Level::Esperto)
+            esperto.push_back(seat);
+    }
+    EXPECT_THAT(esperto, ElementsAre(2));
+}
+
+struct LevelRun {
+    int players;
+    std::vector<Level> levels;
+    int deals;
+    std::uint64_t seed;
+};
+
+class EspertoSelfPlay : public ::testing::TestWithParam<LevelRun> {};
+
+TEST_P(EspertoSelfPlay, KeepsEveryRuleOfTheDeal) {
+    SelfPlayOptions options;
+    options.players = GetParam().players;
+    options.levels = GetParam().levels;
+    options.swap = true;
+    options.deals = GetParam().deals;
+    options.seed = GetParam().seed;
+    const SelfPlayResult r = runSelfPlay(options);
+    EXPECT_EQ(r.violations, 0) << (r.failures.empty() ? "" : r.failures.front().what);
+    EXPECT_EQ(r.deals, options.deals);
+    EXPECT_EQ(r.winsByLevel[0] + r.winsByLevel[1] + r.emptyStock, r.deals);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, EspertoSelfPlay,
+    ::testing::Values(
+        LevelRun{2, {Level::Esperto, Level::Normale}, 30, 7},
+        LevelRun{2, {Level::Esperto, Level::Esperto}, 10, 8},
+        LevelRun{4, {Level::Esperto, Level::Normale, Level::Normale, Level::Normale}, 20, 9}));
+
+}  // namespace
+
+}  // namespace trevolo::test

@@ -252,19 +252,41 @@ int MeldSearch::judgeGroup(const std::vector<Card*>& group) {
     return judge::judgeMeld(view);
 }
 
+MeldSearch::Facts MeldSearch::factsOf(const CardValue& v) {
+    const int rank = UtilGame::getRealValCard(v.code);
+    return {rank, UtilGame::getSemeCard(v.code), UtilGame::getDorsoCard(v.code), v.valoreOrdFreez,
+            v.valoreOrd == -1 ? rank : v.valoreOrd};
+}
+
+int MeldSearch::judgeFacts(const Facts* facts, std::size_t n) {
+    ScratchView<Facts> view;
+    for (std::size_t i = 0; i < n; ++i)
+        view.add(&facts[i], facts[i].ordRank);
+    return judge::judgeMeld(view);
+}
+
 int MeldSearch::judgeGroup(const std::vector<CardValue>& group) {
     if (group.size() > std::size_t(MAX_CARDS))
         return 0;
     Facts facts[MAX_CARDS];
-    ScratchView<Facts> view;
-    for (std::size_t i = 0; i < group.size(); ++i) {
-        const CardValue& v = group[i];
-        const int rank = UtilGame::getRealValCard(v.code);
-        facts[i] = {rank, UtilGame::getSemeCard(v.code), UtilGame::getDorsoCard(v.code),
-                    v.valoreOrdFreez, v.valoreOrd == -1 ? rank : v.valoreOrd};
-        view.add(&facts[i], facts[i].ordRank);
-    }
-    return judge::judgeMeld(view);
+    for (std::size_t i = 0; i < group.size(); ++i)
+        facts[i] = factsOf(group[i]);
+    return judgeFacts(facts, group.size());
+}
+
+int MeldSearch::judgeWith(const std::vector<CardValue>& column, int code) {
+    const std::size_t n = column.size() + 1;
+    if (n > std::size_t(MAX_CARDS))
+        return 0;
+    Facts facts[MAX_CARDS];
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        facts[i] = factsOf(column[i]);
+    facts[n - 1] = factsOf(CardValue::unplaced(code));
+    // Rank, then suit code: the comparisons, and so the order, of the rank sort on cards.
+    std::sort(facts, facts + n, [](const Facts& a, const Facts& b) {
+        return a.valore != b.valore ? a.valore < b.valore : a.seme < b.seme;
+    });
+    return judgeFacts(facts, n);
 }
 
 const MeldSearch::Step* MeldSearch::Memo::find(Mask key) const {

@@ -1,6 +1,7 @@
 #include "cards/Card.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -20,6 +21,19 @@ constexpr float kCardZ = -1.0f;
 constexpr float kSpinDegrees = 7.0f;
 // Far shorter than a frame: every wait between steps lasts exactly one frame.
 constexpr double kTick = 0.000000001;
+
+// The text "%f" makes of the value. Every flight logs one, so without printf where the
+// standard library can (the web build's cannot format floating point itself).
+std::string asPrintfF(double value) {
+#if defined(__cpp_lib_to_chars)
+    char digits[400];
+    const auto written =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 6);
+    return std::string(digits, written.ptr);
+#else
+    return std::to_string(value);
+#endif
+}
 
 const char* markerSheet(int semeOrder) {
     switch (semeOrder) {
@@ -284,7 +298,7 @@ Sequence Card::moveCardCore(float xStart, float yStart, float xEnd, float yEnd, 
     const float savedRotation = myObj->rotation();
     const double distance = std::sqrt(double(xEnd - xStart) * double(xEnd - xStart) +
                                       double(yEnd - yStart) * double(yEnd - yStart));
-    myObj->engine().log().write("DISTANZA " + std::to_string(distance));
+    myObj->engine().log().write("DISTANZA " + asPrintfF(distance));
     const float step = distance > 5.0 ? 0.3f : 0.1f;
     playSound();
     auto advance = [&](float x, float y) {

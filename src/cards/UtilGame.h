@@ -6,15 +6,50 @@ namespace trevolo {
 class UtilGame {
   public:
     static constexpr int NUM_CARDS = 108;
+    static constexpr int kDeckSize = 54;  // one deck with its two jokers
 
+    // Inline: the rules over codes decode them in every comparison.
     // Rank 1..13, or 14 for a joker.
-    static int getRealValCard(int valC);
+    static int getRealValCard(int valC) {
+        if (valC == 53 || valC == 54 || valC == 107 || valC == 108)
+            return 14;
+        if (valC >= 55)
+            valC -= kDeckSize;
+        if (valC >= 40)
+            return valC - 39;
+        if (valC > 26)
+            return valC - 26;
+        if (valC > 13)
+            return valC - 13;
+        return valC;
+    }
     // Suit code 0..3, or 5 and 6 for the two joker faces.
-    static int getSemeCard(int valC);
+    static int getSemeCard(int valC) {
+        if (valC == 53 || valC == 107)
+            return 5;
+        if (valC == 54 || valC == 108)
+            return 6;
+        if (valC >= 55)
+            valC -= kDeckSize;
+        if (valC > 26)
+            return valC >= 40 ? 3 : 2;
+        if (valC >= 14)
+            return 1;
+        return 0;
+    }
     // Back design: 1 for the second deck (codes above 54), else 0.
-    static int getDorsoCard(int valC);
+    static int getDorsoCard(int valC) { return valC > kDeckSize ? 1 : 0; }
     // The card code of an identity triple; -1 when no card has it.
-    static int getCodeCard(int valore, int seme, int dorso);
+    static int getCodeCard(int valore, int seme, int dorso) {
+        if (dorso != 0 && dorso != 1)
+            return -1;
+        int code = -1;
+        if (valore == 14 && (seme == 5 || seme == 6))
+            code = seme == 5 ? 53 : 54;
+        else if (valore >= 1 && valore <= 13 && seme >= 0 && seme <= 3)
+            code = seme * 13 + valore;
+        return code == -1 ? -1 : code + dorso * kDeckSize;
+    }
 
     // Where a card flies to join seat idxOwner's hand.
     static float getXEnd4Pl(int idxOwner, int numeroPl, float xPlOvest, float xPlEast);

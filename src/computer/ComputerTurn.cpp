@@ -92,11 +92,13 @@ Sequence normaleTurn(Giocatore& seat) {
 
     // Win back every table joker that one of the cards can replace.
     if (seat.getAperturaOk()) {
+        // Read once and again after each try: nothing else changes the match between.
+        MatchState now = mgr.state();
         for (int code : codesOf(hand.getAllCards())) {
             // A card already given for a joker lies on the table now: giving it twice
             // would put it in two melds.
             Card* c = cardIn(hand, code);
-            if (!c || NormalePolicy::jokerColumnFor(mgr.state(), code) == -1)
+            if (!c || NormalePolicy::jokerColumnFor(now, code) == -1)
                 continue;
             if (mgr.chkGetJollyAuto(c)) {
                 mgr.engine().log().write("GET JOLLY");
@@ -104,6 +106,7 @@ Sequence normaleTurn(Giocatore& seat) {
                 if (dealOver())
                     co_return;
             }
+            now = mgr.state();
         }
     }
 
@@ -140,10 +143,12 @@ Sequence normaleTurn(Giocatore& seat) {
                 break;
             attached = false;
             bool oneLeft = false;
+            // Read once and again after each attach: nothing else changes the match between.
+            MatchState now = mgr.state();
             for (std::size_t i = 0; i < cards.size() && !oneLeft; ++i) {
                 if (Card::fromCode(cards[i]).valore == Card::VAL_JOLLY && cards.size() > 2)
                     continue;
-                if (NormalePolicy::attachColumnFor(mgr.state(), cards[i]) == -1)
+                if (NormalePolicy::attachColumnFor(now, cards[i]) == -1)
                     continue;
                 if (!seat.getAperturaOk()) {
                     keep.push_back(cards[i]);
@@ -155,6 +160,7 @@ Sequence normaleTurn(Giocatore& seat) {
                 if (dealOver())
                     co_return;
                 oneLeft = hand.getNunCardDeck() == 1;
+                now = mgr.state();
             }
             if (oneLeft)
                 break;

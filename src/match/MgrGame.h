@@ -144,6 +144,8 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
 
     // The match as a value: a copy that can be kept, compared and played forward.
     MatchState state() const;
+    // The same into a state kept by the caller, whose lists keep their room.
+    void readState(MatchState& into) const;
     // Told of every change of the match as it happens.
     MatchEvents& events() { return events_; }
     float handAnchorY(int idxOwner) const;

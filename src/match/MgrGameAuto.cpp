@@ -13,13 +13,13 @@ namespace trevolo {
 
 namespace {
 
-// The column's cards followed by the card, in rank order: the candidate meld.
-std::vector<Card*> withCard(const std::vector<Card*>& column, Card* c) {
-    std::vector<Card*> list = column;
+// The column's cards followed by the card, in rank order: the candidate meld. Written into
+// list, so that one buffer serves every column tried.
+void withCard(const std::vector<Card*>& column, Card* c, std::vector<Card*>& list) {
+    list.assign(column.begin(), column.end());
     list.push_back(c);
     std::sort(list.begin(), list.end(),
               [](const Card* a, const Card* b) { return Trevolo::sortByValore(a, b) < 0; });
-    return list;
 }
 
 // The card fits a column when the column's cards and the card make a meld. Asking writes
@@ -32,8 +32,9 @@ bool fits(const std::vector<Card*>& candidate) {
 
 int MgrGame::verifyAppoggioAuto(Card* cs) {
     const int numCol = getNumeroComTavolo();
+    std::vector<Card*> list;
     for (int k = 0; k < numCol; ++k) {
-        std::vector<Card*> list = withCard(myTable->getColApp(k), cs);
+        withCard(myTable->getColApp(k), cs, list);
         if (fits(list))
             return players[idxCurrPl]->getAperturaOk() ? 0 : 1;
     }
@@ -42,8 +43,9 @@ int MgrGame::verifyAppoggioAuto(Card* cs) {
 
 int MgrGame::clickAppoggioAuto(Card* cs) {
     const int numCol = getNumeroComTavolo();
+    std::vector<Card*> list;
     for (int k = 0; k < numCol; ++k) {
-        std::vector<Card*> list = withCard(myTable->getColApp(k), cs);
+        withCard(myTable->getColApp(k), cs, list);
         if (!fits(list))
             continue;
         Giocatore* seat = players[idxCurrPl];

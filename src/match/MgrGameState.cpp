@@ -5,11 +5,15 @@ namespace trevolo {
 
 namespace {
 
+void codesInto(const std::vector<Card*>& cards, std::vector<int>& codes) {
+    for (const Card* c : cards)
+        codes.push_back(CardValue::of(*c).code);
+}
+
 std::vector<int> codesOf(const std::vector<Card*>& cards) {
     std::vector<int> codes;
     codes.reserve(cards.size());
-    for (const Card* c : cards)
-        codes.push_back(CardValue::of(*c).code);
+    codesInto(cards, codes);
     return codes;
 }
 
@@ -21,37 +25,50 @@ void MgrGame::raise(MatchEvent::Kind kind, int seat, const std::vector<Card*>& c
 
 MatchState MgrGame::state() const {
     MatchState s;
+    readState(s);
+    return s;
+}
+
+void MgrGame::readState(MatchState& s) const {
     s.players = numeroPl;
     if (deckGame)
-        s.stock = deckGame->cardDeck;
+        s.stock.assign(deckGame->cardDeck.begin(), deckGame->cardDeck.end());
+    else
+        s.stock.clear();
     for (int i = 0; i < 4; ++i) {
         const Giocatore* seat = players[i];
-        if (!seat)
-            continue;
         SeatState& out = s.seats[i];
+        out.hand.clear();
+        if (!seat) {
+            out = SeatState();
+            continue;
+        }
         if (const DeckPl* hand = seat->getDeckPl())
-            out.hand = codesOf(hand->myDeck);
+            codesInto(hand->myDeck, out.hand);
         out.opened = seat->getAperturaOk();
         out.drawn = seat->getPesca();
         out.automatic = seat->isAutomatic();
     }
+    const std::size_t columns = myTable ? myTable->colAppo.size() : 0;
+    s.columns.resize(columns);
     if (myTable) {
-        for (const auto& [idx, column] : myTable->colAppo) {
-            std::vector<CardValue>& out = s.columns.emplace_back();
-            out.reserve(column.size());
-            for (const Card* c : column)
+        std::size_t k = 0;
+        for (const auto& entry : myTable->colAppo) {
+            std::vector<CardValue>& out = s.columns[k++];
+            out.clear();
+            for (const Card* c : entry.second)
                 out.push_back(CardValue::of(*c));
         }
     }
+    s.discard.clear();
     if (discardArea)
-        s.discard = codesOf(discardArea->disCards);
+        codesInto(discardArea->disCards, s.discard);
     s.current = idxCurrPl;
     s.first = idxInitPl;
     s.turns = numeroTurni;
     s.streak = numVinCons;
     s.dealing = dealing_;
     s.dealOver = dealOver_;
-    return s;
 }
 
 }  // namespace trevolo

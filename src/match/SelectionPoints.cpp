@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "cards/DeckPl.h"
 #include "match/LayDownSplit.h"
 #include "match/MgrGame.h"
+#include "players/Giocatore.h"
 #include "rules/MeldSearch.h"
 #include "rules/Trevolo.h"
 
@@ -34,15 +36,31 @@ void SelectionPoints::start() {
     engine().watchFrames(node(), [this] { refresh(); });
 }
 
+bool SelectionPoints::unchanged(const Giocatore& human) const {
+    if (human.getAperturaOk() != lastOpened_)
+        return false;
+    // Walked in place: this runs every frame and the selection seldom changes.
+    std::size_t matched = 0;
+    if (const DeckPl* hand = human.getDeckPl()) {
+        for (const Card* c : hand->myDeck) {
+            if (!c->isSelect())
+                continue;
+            if (matched == last_.size() || last_[matched] != c)
+                return false;
+            ++matched;
+        }
+    }
+    return matched == last_.size();
+}
+
 void SelectionPoints::refresh() {
     if (!mgrGame || !mgrGame->players[0])
         return;
     const Giocatore& human = *mgrGame->players[0];
-    const std::vector<Card*> selected = human.getCardsSel();
-    const std::vector<const Card*> now(selected.begin(), selected.end());
-    if (now == last_ && human.getAperturaOk() == lastOpened_)
+    if (unchanged(human))
         return;
-    last_ = now;
+    const std::vector<Card*> selected = human.getCardsSel();
+    last_.assign(selected.begin(), selected.end());
     lastOpened_ = human.getAperturaOk();
     node().setText(describe(selected, lastOpened_));
 }

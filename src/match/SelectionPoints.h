@@ -7,6 +7,7 @@
 namespace trevolo {
 
 class Card;
+class Giocatore;
 class MgrGame;
 
 // A small label beside the human's hand: what the selected cards are worth as melds, so
@@ -25,6 +26,7 @@ class SelectionPoints : public Behaviour {
 
   private:
     void refresh();
+    bool unchanged(const Giocatore& human) const;
     std::vector<const Card*> last_;
     bool lastOpened_ = false;
 };

@@ -164,13 +164,20 @@ bool Engine::nextFrameBusy() const {
 }
 
 std::uint64_t Engine::nextNeededFrame(int framesPerSecond) const {
-    if (nextFrameBusy())
+    if (hasPendingTaps() || !pendingScene_.empty())
         return frame_ + 1;
-    const double due = nextDueTime();
+    const Scheduler::Wake wake = scheduler_.nextWake();
+    if (wake.nextFrame)
+        return frame_ + 1;
+    const double due = wake.dueTime;
     if (!std::isfinite(due))
         return kNoFrame;
-    // The first frame whose time reaches the wait, as the scheduler compares them.
-    const double exact = std::ceil((due - Scheduler::kTimeEpsilon) * framesPerSecond);
+    // The first frame whose time reaches the wait, as the scheduler compares them; most
+    // waits (a card's step) fall due at once.
+    const double scaled = (due - Scheduler::kTimeEpsilon) * framesPerSecond;
+    if (scaled <= double(frame_ + 1))
+        return frame_ + 1;
+    const double exact = std::ceil(scaled);
     if (exact >= double(kNoFrame))
         return kNoFrame;
     return std::max<std::uint64_t>(frame_ + 1, static_cast<std::uint64_t>(std::max(0.0, exact)));
@@ -209,15 +216,10 @@ void Engine::resume() {
 }
 
 void Engine::watchFrames(const Node& owner, std::function<void()> watcher) {
-    watchers_.push_back({owner.aliveFlag(), std::move(watcher)});
+    watchers_.push_back(std::make_unique<Hook>(Hook{owner.aliveFlag(), std::move(watcher)}));
 }
 
-void Engine::runFrame(double time, const std::function<void()>& draw) {
-    frameRequested_ = false;
-    ++frame_;
-    time_ = time;
-    inFrame_ = true;
-    scheduler_.setClock(frame_, time_);
+void Engine::deliverInput() {
     for (Vec2 pixel : std::exchange(pendingTaps_, {})) {
         if (Node* target = hitTest(screenToWorld(pixel)))
             target->tap();
@@ -228,15 +230,24 @@ void Engine::runFrame(double time, const std::function<void()>& draw) {
         if (scrollOwner_ && *scrollOwner_ && scrollHandler_)
             scrollHandler_(scroll);
     }
+}
+
+void Engine::runFrame(double time, const std::function<void()>& draw) {
+    frameRequested_ = false;
+    ++frame_;
+    time_ = time;
+    inFrame_ = true;
+    scheduler_.setClock(frame_, time_);
+    if (hasPendingTaps())
+        deliverInput();
     scheduler_.resumeDue(frame_, time_);
-    // By index: a watcher may add another.
+    // By index: a watcher may add another, and the running one stays where it is.
     for (std::size_t i = 0; i < watchers_.size(); ++i) {
-        if (*watchers_[i].alive) {
-            auto call = watchers_[i].call;
-            call();
-        }
+        const Hook& watcher = *watchers_[i];
+        if (*watcher.alive)
+            watcher.call();
     }
-    std::erase_if(watchers_, [](const Hook& h) { return !*h.alive; });
+    std::erase_if(watchers_, [](const auto& h) { return !*h->alive; });
     if (draw)
         draw();
     if (anyDestroyed_ && root_) {

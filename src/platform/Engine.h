@@ -184,6 +184,8 @@ class Engine {
   private:
     void buildScene(const std::string& name);
     void runPendingStarts();
+    // The taps, actions and scroll queued since the last frame.
+    void deliverInput();
 
     Services services_;
     Camera camera_;
@@ -203,7 +205,7 @@ class Engine {
         std::shared_ptr<bool> alive;
         std::function<void()> call;
     };
-    std::vector<Hook> watchers_;
+    std::vector<std::unique_ptr<Hook>> watchers_;
     std::shared_ptr<bool> scrollOwner_;
     std::function<void(float)> scrollHandler_;
     int pauseDepth_ = 0;

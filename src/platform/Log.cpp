@@ -4,11 +4,11 @@
 
 namespace trevolo {
 
-void Log::write(const std::string& line) {
+void Log::write(std::string line) {
     if (verbose)
         std::fprintf(stderr, "%s\n", line.c_str());
     if (keep)
-        lines_.push_back(line);
+        lines_.push_back(std::move(line));
 }
 
 }  // namespace trevolo

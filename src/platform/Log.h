@@ -8,7 +8,8 @@ namespace trevolo {
 // Diagnostic lines: kept in memory until taken, echoed to stderr when verbose.
 class Log {
   public:
-    void write(const std::string& line);
+    // By value: most lines are built for the call and are moved in.
+    void write(std::string line);
     std::vector<std::string> take() { return std::exchange(lines_, {}); }
     const std::vector<std::string>& lines() const { return lines_; }
 

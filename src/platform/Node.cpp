@@ -46,6 +46,9 @@ void Node::destroy() {
     if (destroyed_)
         return;
     markDestroyed();
+    // The end of the frame looks only down the branches that lead to a destroyed node.
+    for (Node* p = parent_; p && !p->destroyedBelow_; p = p->parent_)
+        p->destroyedBelow_ = true;
     engine_.nodeDestroyed(*this);
 }
 
@@ -58,6 +61,9 @@ void Node::markDestroyed() {
 }
 
 void Node::releaseDestroyedChildren() {
+    if (!destroyedBelow_)
+        return;
+    destroyedBelow_ = false;
     children_.erase(std::remove_if(children_.begin(), children_.end(),
                                    [](const auto& c) { return c->destroyed_; }),
                     children_.end());

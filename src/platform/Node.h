@@ -103,6 +103,7 @@ class Node {
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool destroyed_ = false;
+    bool destroyedBelow_ = false;  // a node somewhere under this one waits to be freed
     Vec3 position_;
     float rotation_ = 0;
     Vec2 scale_{1, 1};

@@ -58,6 +58,10 @@ void Scheduler::run(SequenceEntry& entry) {
     entry.running = true;
     entry.handle.resume();
     entry.running = false;
+    if (entry.handle.done()) {
+        entry.finished = true;
+        anyToFree_ = true;
+    }
     gCurrent = previous;
     gFrame = previousFrame;
     gTime = previousTime;
@@ -89,7 +93,7 @@ void Scheduler::resumeDue(std::uint64_t frame, double time) {
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
         SequenceEntry& e = *entries_[i];
-        if (!e.handle || e.cancelled || e.running || e.handle.done())
+        if (!e.live() || e.running)
             continue;
         if (e.suspendedAtFrame >= frame)
             continue;
@@ -103,8 +107,10 @@ void Scheduler::resumeDue(std::uint64_t frame, double time) {
 
 void Scheduler::cancelOwner(const Node* owner) {
     for (auto& e : entries_) {
-        if (e->owner == owner)
+        if (e->owner == owner) {
             e->cancelled = true;
+            anyToFree_ = true;
+        }
     }
     if (!resuming_)
         sweep();
@@ -113,38 +119,44 @@ void Scheduler::cancelOwner(const Node* owner) {
 void Scheduler::cancelAll() {
     for (auto& e : entries_)
         e->cancelled = true;
+    anyToFree_ = !entries_.empty();
     if (!resuming_)
         sweep();
 }
 
 void Scheduler::sweep() {
+    if (!anyToFree_)
+        return;
+    anyToFree_ = false;
     // A frame still on the call stack (an outer sequence mid-resume) is freed later.
     for (auto& e : entries_) {
-        if (!e->running && e->handle && (e->cancelled || e->handle.done())) {
-            e->handle.destroy();
-            e->handle = {};
+        if (e->live())
+            continue;
+        if (e->running) {
+            anyToFree_ = true;
+            continue;
         }
+        e->handle.destroy();
+        e->handle = {};
     }
     entries_.erase(
         std::remove_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->handle; }),
         entries_.end());
 }
 
-double Scheduler::nextDueTime() const {
-    double best = std::numeric_limits<double>::infinity();
+Scheduler::Wake Scheduler::nextWake() const {
+    Wake wake;
     if (paused_)
-        return best;
+        return wake;
     for (const auto& e : entries_) {
-        if (e->handle && !e->cancelled && e->waitsForTime && !e->handle.done())
-            best = std::min(best, e->dueTime);
+        if (!e->live())
+            continue;
+        if (e->waitsForTime)
+            wake.dueTime = std::min(wake.dueTime, e->dueTime);
+        else
+            wake.nextFrame = true;
     }
-    return best;
-}
-
-bool Scheduler::hasFrameWaiter() const {
-    return !paused_ && std::any_of(entries_.begin(), entries_.end(), [](const auto& e) {
-        return e->handle && !e->cancelled && !e->waitsForTime && !e->handle.done();
-    });
+    return wake;
 }
 
 }  // namespace trevolo

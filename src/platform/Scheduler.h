@@ -18,6 +18,9 @@ struct SequenceEntry {
     std::uint64_t suspendedAtFrame = 0;
     bool cancelled = false;
     bool running = false;
+    bool finished = false;  // ran to its end; kept until it is off the call stack
+    // Waits to be resumed: neither cancelled nor finished.
+    bool live() const { return !cancelled && !finished; }
 };
 
 // Owns every running sequence and resumes the due ones once per frame, in start order.
@@ -53,9 +56,15 @@ class Scheduler {
     void cancelAll();
 
     // Earliest time a time-waiting sequence is due; +inf when none waits on time.
-    double nextDueTime() const;
+    double nextDueTime() const { return nextWake().dueTime; }
     // True when some sequence waits for the next frame.
-    bool hasFrameWaiter() const;
+    bool hasFrameWaiter() const { return nextWake().nextFrame; }
+    // Both at once, for frame loops that ask before every frame.
+    struct Wake {
+        bool nextFrame = false;
+        double dueTime = std::numeric_limits<double>::infinity();
+    };
+    Wake nextWake() const;
     std::size_t size() const { return entries_.size(); }
 
     // Used by the awaiters of the running sequence.
@@ -71,6 +80,8 @@ class Scheduler {
     double time_ = 0;
     bool resuming_ = false;
     bool paused_ = false;
+    // Some entry may be cancelled or finished and not yet freed.
+    bool anyToFree_ = false;
 };
 
 }  // namespace trevolo

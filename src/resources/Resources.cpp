@@ -7,11 +7,26 @@
 
 namespace trevolo {
 
-ImageSheet Resources::loadSheet(std::string_view path) {
-    const SheetInfo* info = gameCatalog().findSheet(path);
-    if (!info)
+namespace {
+
+// Every sheet of the catalog, built once: cards ask for theirs each time they turn over.
+const std::vector<ImageSheet>& allSheets() {
+    static const std::vector<ImageSheet> sheets = [] {
+        std::vector<ImageSheet> built;
+        for (const SheetInfo& info : gameCatalog().sheets)
+            built.push_back(sheetImages(info));
+        return built;
+    }();
+    return sheets;
+}
+
+}  // namespace
+
+const ImageSheet& Resources::loadSheet(std::string_view path) {
+    const int index = gameCatalog().sheetIndex(path);
+    if (index < 0)
         throw std::runtime_error("no image sheet at " + std::string(path));
-    return sheetImages(*info);
+    return allSheets()[std::size_t(index)];
 }
 
 Image Resources::loadTexture(std::string_view path) {

@@ -9,8 +9,8 @@ namespace trevolo {
 // (GameCatalog.h); an unknown path is a programming error and throws std::runtime_error.
 class Resources {
   public:
-    // All images under the path, in sheet order.
-    static ImageSheet loadSheet(std::string_view path);
+    // All images under the path, in sheet order; built once, alive for the whole run.
+    static const ImageSheet& loadSheet(std::string_view path);
     // The first image under the path, as a whole texture.
     static Image loadTexture(std::string_view path);
     // A rectangle of a texture, measured from its lower-left corner.

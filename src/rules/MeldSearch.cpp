@@ -177,6 +177,9 @@ std::vector<int> MeldSearch::putInRankOrder(std::vector<Facts> facts) {
         const Facts& y = facts[b];
         return x.valore != y.valore ? x.valore < y.valore : x.seme < y.seme;
     });
+    cards_.reserve(order.size());
+    inputPos_.reserve(order.size());
+    facts_.reserve(order.size());
     for (int pos : order) {
         inputPos_.push_back(pos);
         facts_.push_back(facts[pos]);
@@ -199,6 +202,7 @@ Mask MeldSearch::maskOf(const std::vector<Card*>& group) const {
 
 std::vector<Card*> MeldSearch::inRankOrder(Mask group) const {
     std::vector<Card*> out;
+    out.reserve(std::size_t(countOf(group)));
     for (int k = 0; k < size(); ++k) {
         if (group & bit(k))
             out.push_back(cards_[k]);
@@ -217,6 +221,7 @@ std::vector<int> MeldSearch::codesInRankOrder(Mask group) const {
 
 std::vector<Card*> MeldSearch::inInputOrder(Mask group) const {
     std::vector<int> positions;
+    positions.reserve(std::size_t(countOf(group)));
     for (int k = 0; k < size(); ++k) {
         if (group & bit(k))
             positions.push_back(k);
@@ -248,19 +253,41 @@ int MeldSearch::judgeGroup(const std::vector<Card*>& group) {
     return judge::judgeMeld(view);
 }
 
+MeldSearch::Facts MeldSearch::factsOf(const CardValue& v) {
+    const int rank = UtilGame::getRealValCard(v.code);
+    return {rank, UtilGame::getSemeCard(v.code), UtilGame::getDorsoCard(v.code), v.valoreOrdFreez,
+            v.valoreOrd == -1 ? rank : v.valoreOrd};
+}
+
+int MeldSearch::judgeFacts(const Facts* facts, std::size_t n) {
+    ScratchView<Facts> view;
+    for (std::size_t i = 0; i < n; ++i)
+        view.add(&facts[i], facts[i].ordRank);
+    return judge::judgeMeld(view);
+}
+
 int MeldSearch::judgeGroup(const std::vector<CardValue>& group) {
     if (group.size() > std::size_t(MAX_CARDS))
         return 0;
     Facts facts[MAX_CARDS];
-    ScratchView<Facts> view;
-    for (std::size_t i = 0; i < group.size(); ++i) {
-        const CardValue& v = group[i];
-        const int rank = UtilGame::getRealValCard(v.code);
-        facts[i] = {rank, UtilGame::getSemeCard(v.code), UtilGame::getDorsoCard(v.code),
-                    v.valoreOrdFreez, v.valoreOrd == -1 ? rank : v.valoreOrd};
-        view.add(&facts[i], facts[i].ordRank);
-    }
-    return judge::judgeMeld(view);
+    for (std::size_t i = 0; i < group.size(); ++i)
+        facts[i] = factsOf(group[i]);
+    return judgeFacts(facts, group.size());
+}
+
+int MeldSearch::judgeWith(const std::vector<CardValue>& column, int code) {
+    const std::size_t n = column.size() + 1;
+    if (n > std::size_t(MAX_CARDS))
+        return 0;
+    Facts facts[MAX_CARDS];
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        facts[i] = factsOf(column[i]);
+    facts[n - 1] = factsOf(CardValue::unplaced(code));
+    // Rank, then suit code: the comparisons, and so the order, of the rank sort on cards.
+    std::sort(facts, facts + n, [](const Facts& a, const Facts& b) {
+        return a.valore != b.valore ? a.valore < b.valore : a.seme < b.seme;
+    });
+    return judgeFacts(facts, n);
 }
 
 const MeldSearch::Step* MeldSearch::Memo::find(Mask key) const {
@@ -278,7 +305,7 @@ void MeldSearch::Memo::put(Mask key, Step value) {
     if (2 * (used_ + 1) > keys_.size()) {
         std::vector<Mask> oldKeys = std::move(keys_);
         std::vector<Step> oldValues = std::move(values_);
-        keys_.assign(std::max<std::size_t>(1024, 2 * oldKeys.size()), 0);
+        keys_.assign(std::max<std::size_t>(kFirstSize, 2 * oldKeys.size()), 0);
         values_.assign(keys_.size(), Step{});
         used_ = 0;
         for (std::size_t i = 0; i < oldKeys.size(); ++i) {

@@ -58,6 +58,8 @@ class MeldSearch {
     // Points of the group in the order given, written nowhere.
     static int judgeGroup(const std::vector<Card*>& group);
     static int judgeGroup(const std::vector<CardValue>& group);
+    // Points of the column with the card added, sorted by rank as the table sorts them.
+    static int judgeWith(const std::vector<CardValue>& column, int code);
 
   private:
     struct Facts {
@@ -79,11 +81,15 @@ class MeldSearch {
 
       private:
         std::size_t slot(Mask key) const;
+        // Most searches remember a few dozen splits; a table grows as it fills.
+        static constexpr std::size_t kFirstSize = 64;
         std::vector<Mask> keys_;
         std::vector<Step> values_;
         std::size_t used_ = 0;
     };
 
+    static Facts factsOf(const CardValue& v);
+    static int judgeFacts(const Facts* facts, std::size_t n);
     // Takes the facts in rank order; returns where each came from.
     std::vector<int> putInRankOrder(std::vector<Facts> facts);
     int judge(Mask group) const;

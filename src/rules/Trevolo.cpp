@@ -130,12 +130,6 @@ int Trevolo::chkGetJolly(const CardGroup& cApp, Card* cs) {
     return i;
 }
 
-int Trevolo::sortByValore(const Card* c, const Card* c1) {
-    if (c->valore != c1->valore)
-        return c->valore < c1->valore ? -1 : 1;
-    return c->seme == c1->seme ? 0 : (c->seme < c1->seme ? -1 : 1);
-}
-
 int Trevolo::sortByAppoggio(const Card* c, const Card* c1) {
     if (c->valore == c1->valore)
         return c1->seme == c->seme ? 0 : (c1->seme < c->seme ? -1 : 1);

@@ -33,7 +33,12 @@ class Trevolo {
     static int findJolly(const CardGroup& cApp, const Card* cs);
 
     // Rank order: rank, then suit code. Table order: descending frozen order rank.
-    static int sortByValore(const Card* c, const Card* c1);
+    // Inline: every meld test sorts with it.
+    static int sortByValore(const Card* c, const Card* c1) {
+        if (c->valore != c1->valore)
+            return c->valore < c1->valore ? -1 : 1;
+        return c->seme == c1->seme ? 0 : (c->seme < c1->seme ? -1 : 1);
+    }
     static int sortByAppoggio(const Card* c, const Card* c1);
     static void sortCardsByValore(CardGroup& cs);
     static void sortCardsByAppoggio(CardGroup& cs);

@@ -26,26 +26,10 @@ Trevolo::CardGroup pointersTo(std::vector<Card>& cards) {
     return group;
 }
 
-// sortByValore on codes: rank, then suit code.
-int rankOrder(int a, int b) {
-    const int ra = UtilGame::getRealValCard(a);
-    const int rb = UtilGame::getRealValCard(b);
-    if (ra != rb)
-        return ra < rb ? -1 : 1;
-    const int sa = UtilGame::getSemeCard(a);
-    const int sb = UtilGame::getSemeCard(b);
-    return sa == sb ? 0 : (sa < sb ? -1 : 1);
-}
-
 }  // namespace
 
 int Trevolo::pointsWith(const std::vector<CardValue>& column, int code) {
-    std::vector<CardValue> group = column;
-    group.push_back(CardValue::unplaced(code));
-    // As the table's order puts them: the column, then the card, sorted by rank.
-    std::sort(group.begin(), group.end(),
-              [](const CardValue& a, const CardValue& b) { return rankOrder(a.code, b.code) < 0; });
-    return MeldSearch::judgeGroup(group);
+    return MeldSearch::judgeWith(column, code);
 }
 
 int Trevolo::findJolly(const std::vector<CardValue>& column, int code) {

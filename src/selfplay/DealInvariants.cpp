@@ -514,7 +514,8 @@ void DealInvariants::check(MgrGame& mgr) {
     const bool sound = objectsSound_;
     startPlayOnceDealt(mgr);
     if (sound) {
-        const MatchState state = mgr.state();
+        mgr.readState(state_);
+        const MatchState& state = state_;
         current_ = state.current;
         locateCards(state);
         // From the first turn on, every card is somewhere.

@@ -129,6 +129,8 @@ class DealInvariants {
     std::array<int, 109> lastHolder_{};
     std::array<int, 109> objects_{};
     std::vector<const Card*> live_;
+    // Read again at every check; kept to reuse its lists.
+    MatchState state_;
     std::vector<std::vector<int>> columnCodes_;
     std::vector<std::vector<int>> prevColumnCodes_;
     std::vector<std::vector<int>> judgedCodes_;

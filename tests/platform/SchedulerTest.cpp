@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -313,6 +314,105 @@ TEST_F(Fixture, TapsScrollsAndWatchersGoOnWhilePaused) {
     app.runFrames(2);
     EXPECT_EQ(scrolls.size(), 1u);  // the owner is gone: nobody hears it
     EXPECT_EQ(watched, 1);
+}
+
+// Counts a sequence's frame as freed: a parameter lives exactly as long as the frame.
+struct FrameGuard {
+    explicit FrameGuard(std::shared_ptr<int> freed) : freed_(std::move(freed)) {}
+    FrameGuard(FrameGuard&& other) noexcept : freed_(std::move(other.freed_)) {}
+    ~FrameGuard() {
+        if (freed_)
+            ++*freed_;
+    }
+    std::shared_ptr<int> freed_;
+};
+
+TEST_F(Fixture, EndedAndCancelledSequencesAreFreedOnceOffTheStack) {
+    auto freed = std::make_shared<int>(0);
+    Node& owner = engine.createObject("owner");
+    auto endsAtOnce = [](FrameGuard) -> Sequence { co_return; };
+    auto endsNextFrame = [](FrameGuard) -> Sequence { co_await nextFrame(); };
+    auto forever = [](FrameGuard) -> Sequence {
+        for (;;)
+            co_await nextFrame();
+    };
+    // Between frames an ended sequence goes at once, even one started by a running one.
+    engine.start(owner, endsAtOnce(FrameGuard(freed)));
+    EXPECT_EQ(*freed, 1);
+    int seenByStarter = -1;
+    auto starter = [&](FrameGuard) -> Sequence {
+        engine.start(owner, endsAtOnce(FrameGuard(freed)));
+        seenByStarter = *freed;
+        co_await nextFrame();
+    };
+    engine.start(owner, starter(FrameGuard(freed)));
+    EXPECT_EQ(seenByStarter, 2);
+    // One that ends during a frame is gone by the end of it.
+    engine.start(owner, endsNextFrame(FrameGuard(freed)));
+    app.runFrames(1);
+    EXPECT_EQ(*freed, 4);
+    // A cancelled one goes with its owner.
+    Node& other = engine.createObject("other");
+    engine.start(other, forever(FrameGuard(freed)));
+    app.runFrames(3);
+    EXPECT_EQ(*freed, 4);
+    other.destroy();
+    EXPECT_EQ(*freed, 5);
+}
+
+// Keeps frames running, so that watchers and the end of frame are seen.
+Sequence spin() {
+    for (;;)
+        co_await nextFrame();
+}
+
+TEST_F(Fixture, AWatcherMayAddWatchersWhileItRuns) {
+    Node& owner = engine.createObject("owner");
+    engine.start(owner, spin());
+    std::vector<std::string> heard;
+    // Long enough to live on the heap: a watcher moved while it runs would lose it.
+    const std::string words(100, 'w');
+    engine.watchFrames(owner, [&, words] {
+        if (heard.empty()) {
+            for (int i = 0; i < 20; ++i)
+                engine.watchFrames(owner, [&heard] { heard.push_back("added"); });
+        }
+        heard.push_back(words);
+    });
+    app.runFrames(1);
+    ASSERT_EQ(heard.size(), 21u);  // the added ones already heard this frame
+    EXPECT_EQ(heard.front(), words);
+    EXPECT_EQ(heard.back(), "added");
+    Node& gone = engine.createObject("gone");
+    int goneHeard = 0;
+    engine.watchFrames(gone, [&] { ++goneHeard; });
+    app.runFrames(1);
+    gone.destroy();
+    app.runFrames(2);
+    EXPECT_EQ(goneHeard, 1);
+    EXPECT_EQ(heard.size(), 21u + 3 * 21u);
+}
+
+TEST_F(Fixture, DestroyedNodesAreFreedAtTheFrameEndWhereverTheyLie) {
+    Node& a = engine.createObject("a");
+    Node& a1 = a.createChild("a1");
+    Node& b = engine.createObject("b");
+    engine.start(engine.createObject("spinner"), spin());
+    std::vector<Node*> nodes = {&a1.createChild("a11"), &b.createChild("b1"),
+                                &a1.createChild("a12"), &a.createChild("a2"), &a1};
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        Node& parent = *nodes[i]->parent();
+        const std::size_t before = parent.children().size();
+        const auto alive = nodes[i]->aliveFlag();
+        nodes[i]->destroy();
+        EXPECT_EQ(parent.children().size(), before) << i;  // readable until the frame ends
+        app.runFrames(1);
+        EXPECT_FALSE(*alive) << i;
+        EXPECT_EQ(parent.children().size(), before - 1) << i;
+        EXPECT_NE(engine.find("b"), nullptr) << i;
+    }
+    EXPECT_TRUE(a.children().empty());
+    EXPECT_TRUE(b.children().empty());
 }
 
 TEST_F(Fixture, LoadingASceneEndsItsPause) {

@@ -9,6 +9,7 @@
 
 #include "cards/Card.h"
 #include "cards/DeckPl.h"
+#include "cards/UtilGame.h"
 #include "computer/NormalePolicy.h"
 #include "match/MgrGame.h"
 #include "players/Giocatore.h"
@@ -49,6 +50,12 @@ Sequence normaleTurn(Giocatore& seat) {
     // Once the deal has ended the turn stops at its next step, so it never acts on the
     // finished deal nor on the cards of the next one.
     const auto dealOver = [&mgr] { return mgr.isDealOver(); };
+    // The match as it is now, read into one value the whole turn long.
+    MatchState now;
+    const auto look = [&mgr, &now]() -> const MatchState& {
+        mgr.readState(now);
+        return now;
+    };
 
     co_await waitSeconds(0.8);
     if (dealOver())
@@ -64,7 +71,7 @@ Sequence normaleTurn(Giocatore& seat) {
     if (!top || !seat.getAperturaOk()) {
         co_await waitSeconds(1.8);
     } else {
-        useDiscard = NormalePolicy::takesDiscard(mgr.state(), me);
+        useDiscard = NormalePolicy::takesDiscard(look(), me);
         co_await waitSeconds(0.3);
         if (dealOver())
             co_return;
@@ -93,7 +100,7 @@ Sequence normaleTurn(Giocatore& seat) {
     // Win back every table joker that one of the cards can replace.
     if (seat.getAperturaOk()) {
         // Read once and again after each try: nothing else changes the match between.
-        MatchState now = mgr.state();
+        look();
         for (int code : codesOf(hand.getAllCards())) {
             // A card already given for a joker lies on the table now: giving it twice
             // would put it in two melds.
@@ -106,12 +113,12 @@ Sequence normaleTurn(Giocatore& seat) {
                 if (dealOver())
                     co_return;
             }
-            now = mgr.state();
+            look();
         }
     }
 
     // Lay the best melds of the hand; an opening needs 40 points.
-    const std::vector<CodeList> melds = NormalePolicy::meldsToLay(mgr.state(), me);
+    const std::vector<CodeList> melds = NormalePolicy::meldsToLay(look(), me);
     if (!melds.empty()) {
         seat.setAperturaOk(true);
         std::vector<std::vector<Card*>> comb;
@@ -144,9 +151,9 @@ Sequence normaleTurn(Giocatore& seat) {
             attached = false;
             bool oneLeft = false;
             // Read once and again after each attach: nothing else changes the match between.
-            MatchState now = mgr.state();
+            look();
             for (std::size_t i = 0; i < cards.size() && !oneLeft; ++i) {
-                if (Card::fromCode(cards[i]).valore == Card::VAL_JOLLY && cards.size() > 2)
+                if (UtilGame::getRealValCard(cards[i]) == Card::VAL_JOLLY && cards.size() > 2)
                     continue;
                 if (NormalePolicy::attachColumnFor(now, cards[i]) == -1)
                     continue;
@@ -160,7 +167,7 @@ Sequence normaleTurn(Giocatore& seat) {
                 if (dealOver())
                     co_return;
                 oneLeft = hand.getNunCardDeck() == 1;
-                now = mgr.state();
+                look();
             }
             if (oneLeft)
                 break;
@@ -170,7 +177,7 @@ Sequence normaleTurn(Giocatore& seat) {
     // Choose the discard and end the turn with the table routine.
     if (hand.getNunCardDeck() == 0)
         co_return;
-    cardIn(hand, NormalePolicy::discardFor(mgr.state(), me, keep))->setSelect();
+    cardIn(hand, NormalePolicy::discardFor(look(), me, keep))->setSelect();
     co_await waitSeconds(0.5);
     if (dealOver())
         co_return;

@@ -1,5 +1,8 @@
 #pragma once
+#include <algorithm>
+
 #include "cards/Card.h"
+#include "cards/UtilGame.h"
 
 namespace trevolo {
 
@@ -15,7 +18,16 @@ struct CardValue {
 
     bool operator==(const CardValue&) const = default;
 
-    static CardValue of(const Card& c);
+    static CardValue of(const Card& c) {
+        CardValue v;
+        v.code = std::max(0, UtilGame::getCodeCard(c.valore, c.seme, c.dorso));
+        v.valoreOrd = c.valoreOrd;
+        v.mySemeOrder = c.mySemeOrder;
+        v.valoreOrdFreez = c.valoreOrdFreez;
+        v.mySemeOrderFreez = c.mySemeOrderFreez;
+        v.isJollyTris = c.isJollyTris;
+        return v;
+    }
     // A card that the rules have not placed.
     static CardValue unplaced(int code) {
         CardValue v;

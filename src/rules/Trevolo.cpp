@@ -115,9 +115,7 @@ int Trevolo::findJolly(const CardGroup& cApp, const Card* cs) {
         const Card* j = cApp[i];
         if (j->valore != VAL_JOLLY || j->mySemeOrder != cs->seme)
             continue;
-        const int f = j->getMyValoreOrdFreez();
-        // The joker above the king stands where the ace counts high.
-        if (cs->valore == f || (f == 14 && cs->valore == 1))
+        if (jokerStandsFor(j->getMyValoreOrdFreez(), cs->valore))
             return int(i);
     }
     return -1;

@@ -31,6 +31,11 @@ class Trevolo {
     static int chkGetJolly(const CardGroup& cApp, Card* cs);
     // The same index, without giving an ace its high place: for asking only.
     static int findJolly(const CardGroup& cApp, const Card* cs);
+    // Whether a table joker frozen at that rank stands for a card of this rank: the joker
+    // above the king stands where the ace counts high.
+    static bool jokerStandsFor(int frozenRank, int rank) {
+        return rank == frozenRank || (frozenRank == 14 && rank == 1);
+    }
 
     // Rank order: rank, then suit code. Table order: descending frozen order rank.
     // Inline: every meld test sorts with it.

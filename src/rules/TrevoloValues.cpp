@@ -39,9 +39,7 @@ int Trevolo::findJolly(const std::vector<CardValue>& column, int code) {
         const CardValue& j = column[i];
         if (UtilGame::getRealValCard(j.code) != VAL_JOLLY || j.mySemeOrder != suit)
             continue;
-        const int f = j.valoreOrdFreez == -1 ? VAL_JOLLY : j.valoreOrdFreez;
-        // The joker above the king stands where the ace counts high.
-        if (rank == f || (f == 14 && rank == 1))
+        if (jokerStandsFor(j.valoreOrdFreez == -1 ? VAL_JOLLY : j.valoreOrdFreez, rank))
             return int(i);
     }
     return -1;

@@ -298,7 +298,8 @@ Sequence Card::moveCardCore(float xStart, float yStart, float xEnd, float yEnd, 
     const float savedRotation = myObj->rotation();
     const double distance = std::sqrt(double(xEnd - xStart) * double(xEnd - xStart) +
                                       double(yEnd - yStart) * double(yEnd - yStart));
-    myObj->engine().log().write("DISTANZA " + asPrintfF(distance));
+    if (Log& log = myObj->engine().log(); log.wanted())
+        log.write("DISTANZA " + asPrintfF(distance));
     const float step = distance > 5.0 ? 0.3f : 0.1f;
     playSound();
     auto advance = [&](float x, float y) {

@@ -107,6 +107,7 @@ void Card::setValoreOrdFreez() {
 void Card::setSelect() {
     const bool was = selection;
     selection = !was;
+    noteSelectionChange();
     if (!myObj)
         return;
     const float d = was ? -kSelectShift : kSelectShift;
@@ -161,7 +162,7 @@ void Card::onTap() {
 }
 
 void Card::positionCard(float x, float y) {
-    selection = false;
+    unselect();
     if (myObj)
         myObj->setLocalPosition({x, y, kCardZ});
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -47,6 +48,8 @@ class DeckPl : public Behaviour {
 
     // Told after every change of the hand's cards (a seat label shows their number).
     std::function<void()> onChange;
+    // Goes up with every change of the hand's cards or of their order.
+    std::uint64_t changes() const { return changes_; }
 
     float xPl = 0;
     float yPl = 0;
@@ -56,11 +59,13 @@ class DeckPl : public Behaviour {
   private:
     float stepFor(int n) const;
     void changed() {
+        ++changes_;
         if (onChange)
             onChange();
     }
 
     int numCardsArriving_ = 0;
+    std::uint64_t changes_ = 0;
 };
 
 }  // namespace trevolo

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "cards/UtilGame.h"
+#include "match/MatchMoves.h"
 #include "match/MgrGame.h"
 #include "messages/MgrDbFile.h"
 #include "messages/MgrMessage.h"
@@ -70,6 +71,7 @@ void MgrGame::startNexPl(bool isStart) {
     }
     if (!isStart) {
         currentPlayer().reSortDeck();
+        sortRecordedHand(idxCurrPl);
         if (numeroPl == 4)
             idxCurrPl = idxCurrPl + 1 > 3 ? 0 : idxCurrPl + 1;
         else
@@ -82,6 +84,7 @@ void MgrGame::startNexPl(bool isStart) {
     ++turnSerial_;
     Giocatore& seat = currentPlayer();
     seat.setPesca(false);
+    match_.seats[idxCurrPl].drawn = false;
     myTable->setPlayActive(idxCurrPl, seat.isAutomatic());
     events_.raise(MatchEvent(MatchEvent::Kind::TurnStarted, idxCurrPl, {}, -1, isStart));
     if (seat.isAutomatic() && startComputerTurn)
@@ -100,6 +103,8 @@ void MgrGame::getNextCard() {
         endDeal(-1);
         return;
     }
+    MatchMoves::draw(record());
+    sendOnItsWay(idxCurrPl);
     c->addCardDeck(handAnchorX(idxCurrPl), handAnchorY(idxCurrPl), false, seat.getDeckPl());
     seat.setPesca(true);
     raise(MatchEvent::Kind::CardDrawn, idxCurrPl, {c});
@@ -117,6 +122,8 @@ Sequence MgrGame::clickDiscardCardCore() {
     if (seat.getAperturaOk() && !seat.getPesca()) {
         if (Card* top = discardArea->lookDiscardCard()) {
             notePile(idxCurrPl, top, true);
+            MatchMoves::takeDiscard(record());
+            sendOnItsWay(idxCurrPl);
             Card* taken =
                 discardArea->getDiscardCard(handAnchorX(idxCurrPl), handAnchorY(idxCurrPl),
                                             seat.getOrient(), human, human, seat.getDeckPl());
@@ -129,6 +136,7 @@ Sequence MgrGame::clickDiscardCardCore() {
     if (seat.getPesca()) {
         if (Card* c = seat.getDiscardCard()) {
             notePile(idxCurrPl, c, false);
+            MatchMoves::throwAway(record(), CardValue::of(*c).code);
             discardArea->discardCard(c, isVerticalSeat());
             raise(MatchEvent::Kind::Discarded, idxCurrPl, {c});
             startNexPl(false);
@@ -156,6 +164,7 @@ void MgrGame::clickHome() {
 
 void MgrGame::clickOrdinaCarte() {
     players[0]->reSortDeck();
+    sortRecordedHand(0);
 }
 
 }  // namespace trevolo

@@ -56,7 +56,9 @@ void MgrGame::startNexPl(bool isStart) {
     if (dealOver_ || idxCurrPl == -1)
         return;
     Engine& e = engine();
-    if (currentPlayer().isWinner()) {
+    // A seat whose last cards are still on their way has not gone out.
+    const SeatState& ending = match_.seats[idxCurrPl];
+    if (ending.hand.empty() && ending.arriving.empty()) {
         e.log().write("VINCE GIOCATORE " + std::to_string(idxCurrPl) + " !!!!  Numero turni [" +
                       std::to_string(numeroTurni) + "]");
         if (idxCurrPl == 0) {

@@ -26,26 +26,12 @@ std::vector<int> deckDealingHuman(const std::vector<int>& human) {
     return deck;
 }
 
-// The record less the cards on their way, which the scene cannot tell from lost ones.
-MatchState landed(MatchState s) {
-    s.toColumns.clear();
-    for (SeatState& seat : s.seats)
-        seat.arriving.clear();
-    return s;
-}
-
-MatchState shown(const MgrGame& mgr) {
-    MatchState s;
-    mgr.readScene(s);
-    return s;
-}
-
 // Frame by frame, the scene shows the record.
 void runShowingRecord(MatchScene& s, double seconds) {
     const double end = s.app.engine().time() + seconds;
     while (s.app.engine().time() < end) {
         s.app.runFrames(1);
-        ASSERT_EQ(landed(s.mgr->state()), shown(*s.mgr)) << "at " << s.app.engine().time();
+        ASSERT_TRUE(s.showsRecord()) << "at " << s.app.engine().time();
     }
 }
 
@@ -75,7 +61,7 @@ TEST(MatchRecord, TheHumansMovesChangeTheRecordAndTheSceneShowsIt) {
     MgrGame::stackNextShuffle(deckDealingHuman({13, 26, 39, 12, 25, 38, 52}));
     MatchScene s;
     s.runDeal();
-    ASSERT_EQ(landed(s.mgr->state()), shown(*s.mgr));
+    ASSERT_TRUE(s.showsRecord());
 
     const int top = s.mgr->state().stock.front();
     s.mgr->taps().getNextCard();
@@ -103,7 +89,7 @@ TEST(MatchRecord, TheHumansMovesChangeTheRecordAndTheSceneShowsIt) {
     runShowingRecord(s, 1);
     EXPECT_EQ(s.mgr->state().columns[kings].size(), 4u);
 
-    s.app.prefs().setInt("tipoOrder", 2);
+    s.app.prefs().setInt("tipoOrder", 1);  // the hand is in suit order until now
     s.mgr->clickOrdinaCarte();
     runShowingRecord(s, 0.5);
 
@@ -137,7 +123,7 @@ TEST(MatchRecord, AJokerExchangeIsRecordedAsTheSceneLaysItOut) {
     s.mgr->myTable->execAppoggio(meld, -1, false);
     s.mgr->players[0]->setAperturaOk(true);
     s.mgr->adoptScene();
-    ASSERT_EQ(landed(s.mgr->state()), shown(*s.mgr));
+    ASSERT_TRUE(s.showsRecord());
 
     select(s, {45});
     s.mgr->taps().startClickAppoggio(0);
@@ -148,7 +134,7 @@ TEST(MatchRecord, AJokerExchangeIsRecordedAsTheSceneLaysItOut) {
     EXPECT_EQ(lifted.toColumns[0].card.code, 45);
     EXPECT_EQ(lifted.seats[0].arriving, std::vector<int>{53});
     EXPECT_EQ(lifted.columns[0].size(), 2u);
-    EXPECT_EQ(landed(lifted), shown(*s.mgr));
+    EXPECT_TRUE(s.showsRecord());
 
     runShowingRecord(s, 3);
     const MatchState after = s.mgr->state();

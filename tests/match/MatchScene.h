@@ -28,6 +28,17 @@ struct MatchScene {
 
     // Runs to the first turn of the deal that starts now.
     void runDeal() { app.runSeconds(mgr->numeroPl == 4 ? 33.7 : 18.1); }
+    // The scene shows the match's record, less the cards on their way, which the scene
+    // cannot tell from lost ones.
+    bool showsRecord() const {
+        MatchState kept = mgr->state();
+        kept.toColumns.clear();
+        for (SeatState& seat : kept.seats)
+            seat.arriving.clear();
+        MatchState shown;
+        mgr->readScene(shown);
+        return kept == shown;
+    }
     int stat(int key) { return MgrDbFile::getStatistiche(app.files(), mgr->numeroPl, key); }
     int logCount(const std::string& prefix) {
         int n = 0;

@@ -9,23 +9,6 @@
 namespace trevolo {
 namespace {
 
-// The human is dealt these codes first; every other code follows in order.
-std::vector<int> deckDealingHuman(const std::vector<int>& human) {
-    std::vector<int> rest;
-    for (int code = 1; code <= 108; ++code) {
-        if (std::find(human.begin(), human.end(), code) == human.end())
-            rest.push_back(code);
-    }
-    std::vector<int> deck;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < human.size(); ++i) {
-        deck.push_back(human[i]);
-        deck.push_back(rest[next++]);
-    }
-    deck.insert(deck.end(), rest.begin() + next, rest.end());
-    return deck;
-}
-
 // Frame by frame, the scene shows the record.
 void runShowingRecord(MatchScene& s, double seconds) {
     const double end = s.app.engine().time() + seconds;
@@ -109,18 +92,7 @@ TEST(MatchRecord, AJokerExchangeIsRecordedAsTheSceneLaysItOut) {
     s.runDeal();
     s.mgr->taps().getNextCard();
     s.app.runSeconds(1);
-    std::vector<Card*> meld;
-    for (int code : {98, 100, 53}) {
-        Card& c = s.mgr->node().createChild("card").add<Card>();
-        c.initCard(10, UtilGame::getRealValCard(code), UtilGame::getSemeCard(code),
-                   UtilGame::getDorsoCard(code), 2.0f, 1, false, true, &s.mgr->taps());
-        meld.push_back(&c);
-    }
-    ASSERT_GT(Trevolo::chkCombinaziona(meld), 0);
-    for (Card* c : meld)
-        c->setValoreOrdFreez();
-    Trevolo::sortCardsByAppoggio(meld);
-    s.mgr->myTable->execAppoggio(meld, -1, false);
+    layColumn(s, {98, 100, 53});  // 5 and 7 of diamonds, the joker for the 6
     s.mgr->players[0]->setAperturaOk(true);
     s.mgr->adoptScene();
     ASSERT_TRUE(s.showsRecord());

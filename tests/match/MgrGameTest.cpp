@@ -164,13 +164,6 @@ std::vector<int> codesInOrder() {
     return codes;
 }
 
-Card& looseCard(MatchScene& s, int code) {
-    Card& c = s.mgr->node().createChild("card").add<Card>();
-    c.initCard(10, UtilGame::getRealValCard(code), UtilGame::getSemeCard(code),
-               UtilGame::getDorsoCard(code), 2.0f, 1, false, true, &s.mgr->taps());
-    return c;
-}
-
 TEST(MgrGame, AttachingNeedsTheOpening) {
     struct Case {
         bool opened;
@@ -203,35 +196,6 @@ TEST(MgrGame, AttachingNeedsTheOpening) {
         EXPECT_EQ(s.mgr->players[0]->getDeckPl()->getNunCardDeck(), c.handSize);
         EXPECT_EQ(five->isSelect(), !c.opened);
     }
-}
-
-// The human is dealt these codes first; every other code follows in order.
-std::vector<int> deckDealingHuman(const std::vector<int>& human) {
-    std::vector<int> rest;
-    for (int code = 1; code <= 108; ++code) {
-        if (std::find(human.begin(), human.end(), code) == human.end())
-            rest.push_back(code);
-    }
-    std::vector<int> deck;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < human.size(); ++i) {
-        deck.push_back(human[i]);
-        deck.push_back(rest[next++]);
-    }
-    deck.insert(deck.end(), rest.begin() + next, rest.end());
-    return deck;
-}
-
-// Lays loose cards of these codes as a new column, as another seat would lay them.
-void layColumn(MatchScene& s, const std::vector<int>& codes) {
-    std::vector<Card*> meld;
-    for (int code : codes)
-        meld.push_back(&looseCard(s, code));
-    EXPECT_GT(Trevolo::chkCombinaziona(meld), 0);
-    for (Card* c : meld)
-        c->setValoreOrdFreez();
-    Trevolo::sortCardsByAppoggio(meld);
-    s.mgr->myTable->execAppoggio(meld, -1, false);
 }
 
 std::vector<int> columnCodes(MatchScene& s, int idxCol) {

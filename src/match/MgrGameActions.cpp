@@ -3,6 +3,7 @@
 #include <string>
 
 #include "match/LayDownSplit.h"
+#include "match/MatchMoves.h"
 #include "match/MgrGame.h"
 #include "rules/Trevolo.h"
 
@@ -58,6 +59,7 @@ Sequence MgrGame::clickTableCore() {
     if (sel.size() == 1) {
         Card* c = seat.getDiscardCard();
         notePile(idxCurrPl, c, false);
+        MatchMoves::throwAway(record(), CardValue::of(*c).code);
         discardArea->discardCard(c, vertical);
         raise(MatchEvent::Kind::Discarded, idxCurrPl, {c});
         turnEnding_ = true;
@@ -89,8 +91,14 @@ Sequence MgrGame::clickTableCore() {
 
 void MgrGame::layMelds(Giocatore& seat, std::vector<std::vector<Card*>>& melds, bool vertical) {
     std::vector<Card*> laid;
+    MatchState& s = record();
     for (Trevolo::CardGroup& meld : melds) {
         seat.setAperturaOk(true);
+        s.seats[idxCurrPl].opened = true;
+        MatchMoves::CodeList codes;
+        for (const Card* c : meld)
+            codes.push_back(CardValue::of(*c).code);
+        MatchMoves::layMeld(s, codes);
         Trevolo::sortCardsByValore(meld);
         if (Trevolo::chkCombinaziona(meld) < 1)
             continue;
@@ -159,6 +167,10 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
         co_return;
     }
     Trevolo::chkCombinaziona(candidate);
+    MatchMoves::CodeList codes;
+    for (const Card* c : sel)
+        codes.push_back(CardValue::of(*c).code);
+    MatchMoves::attachAll(record(), codes, idxCol);
     // By identity, so that cards unselected by an exchange leave the hand too.
     seat.removeCardGio(sel);
     for (Card* c : sel)
@@ -177,6 +189,9 @@ Sequence MgrGame::getJollyCore(std::vector<Card*>& cApp, Card* c, int idxJolly, 
     const int seatIdx = idxCurrPl;
     Giocatore& seat = *players[seatIdx];
     Card* joker = cApp[idxJolly];
+    const int jokerCode = MatchMoves::liftJoker(record(), CardValue::of(*c).code, idxCol);
+    if (jokerCode != -1)
+        match_.seats[seatIdx].arriving.push_back(jokerCode);
     joker->setNoSelect();
     cApp.erase(cApp.begin() + idxJolly);
     ++jokersOutOfColumns_;
@@ -203,6 +218,7 @@ Sequence MgrGame::getJollyCore(std::vector<Card*>& cApp, Card* c, int idxJolly, 
     // Only a cleared deal takes cards away meanwhile; then nothing is left to place.
     if (!jokerHandle || liveCards(kept).size() != newCol.size())
         co_return;
+    MatchMoves::layAgain(match_, idxCol);
     myTable->execAttacco(newCol, idxCol);
     seat.getJolly(joker, handAnchorX(seatIdx), handAnchorY(seatIdx));
     jokerComing.reset();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cards/Card.h"
+#include "match/MatchMoves.h"
 #include "match/MgrGame.h"
 #include "players/Giocatore.h"
 #include "rules/Trevolo.h"
@@ -51,6 +52,7 @@ int MgrGame::clickAppoggioAuto(Card* cs) {
         Giocatore* seat = players[idxCurrPl];
         if (!seat->getAperturaOk())
             return 1;
+        MatchMoves::attachAll(record(), {CardValue::of(*cs).code}, k);
         cs->setSelect();
         if (idxCurrPl == 1 || idxCurrPl == 3)
             cs->setUpright();

@@ -191,7 +191,9 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     void sendOnItsWay(int seat);
     void cardLanded(int seat, const Card& c);
     void sortRecordedHand(int seat);
-    void layMeldsInRecord(const std::vector<std::vector<Card*>>& melds);
+    // The card objects in the order the record's column has their cards, each given the
+    // place the rules gave its card there.
+    std::vector<Card*> asRecorded(int column, const std::vector<Card*>& objects) const;
 
     TapGate taps_{*this};
     MatchEvents events_;

@@ -98,16 +98,12 @@ void MgrGame::layMelds(Giocatore& seat, std::vector<std::vector<Card*>>& melds, 
         MatchMoves::CodeList codes;
         for (const Card* c : meld)
             codes.push_back(CardValue::of(*c).code);
-        MatchMoves::layMeld(s, codes);
-        Trevolo::sortCardsByValore(meld);
-        if (Trevolo::chkCombinaziona(meld) < 1)
+        if (!MatchMoves::layMeld(s, codes))
             continue;
         seat.removeCardGio(meld);
-        for (Card* c : meld)
-            c->setValoreOrdFreez();
-        Trevolo::sortCardsByAppoggio(meld);
-        myTable->execAppoggio(meld, -1, vertical);
-        laid.insert(laid.end(), meld.begin(), meld.end());
+        const std::vector<Card*> column = asRecorded(int(s.columns.size()) - 1, meld);
+        myTable->execAppoggio(column, -1, vertical);
+        laid.insert(laid.end(), column.begin(), column.end());
     }
     if (!laid.empty())
         raise(MatchEvent::Kind::MeldsLaid, idxCurrPl, laid);
@@ -158,25 +154,19 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
         showMessage("Combinazione Non Valida!! Non hai lo scarto ");
         co_return;
     }
-    std::vector<Card*> candidate = sel;
-    candidate.insert(candidate.end(), column->begin(), column->end());
-    Trevolo::sortCardsByValore(candidate);
-    // Judged on the side first: a refused attach leaves the column's jokers as they were.
-    if (Trevolo::pointsOf(candidate) == 0) {
-        showMessage("Appoggio non valido !!");
-        co_return;
-    }
-    Trevolo::chkCombinaziona(candidate);
     MatchMoves::CodeList codes;
     for (const Card* c : sel)
         codes.push_back(CardValue::of(*c).code);
-    MatchMoves::attachAll(record(), codes, idxCol);
+    // Judged on the record: a refused attach leaves the column's jokers as they were.
+    if (!MatchMoves::attachAll(record(), codes, idxCol)) {
+        showMessage("Appoggio non valido !!");
+        co_return;
+    }
+    std::vector<Card*> candidate = sel;
+    candidate.insert(candidate.end(), column->begin(), column->end());
     // By identity, so that cards unselected by an exchange leave the hand too.
     seat.removeCardGio(sel);
-    for (Card* c : sel)
-        c->setValoreOrdFreez();
-    Trevolo::sortCardsByAppoggio(candidate);
-    myTable->execAttacco(candidate, idxCol);
+    myTable->execAttacco(asRecorded(idxCol, candidate), idxCol);
     if (!sel.empty())
         raise(MatchEvent::Kind::Attached, idxCurrPl, sel, idxCol);
 }
@@ -210,8 +200,6 @@ Sequence MgrGame::getJollyCore(std::vector<Card*>& cApp, Card* c, int idxJolly, 
         c->setUpright();
         co_await waitSeconds(0.2);
     }
-    c->setValoreOrdFreez();
-    Trevolo::sortCardsByAppoggio(newCol);
     const std::vector<Handle<Card>> kept = handlesOf(newCol);
     co_await waitSeconds(0.3);
     --jokersOutOfColumns_;
@@ -219,7 +207,7 @@ Sequence MgrGame::getJollyCore(std::vector<Card*>& cApp, Card* c, int idxJolly, 
     if (!jokerHandle || liveCards(kept).size() != newCol.size())
         co_return;
     MatchMoves::layAgain(match_, idxCol);
-    myTable->execAttacco(newCol, idxCol);
+    myTable->execAttacco(asRecorded(idxCol, newCol), idxCol);
     seat.getJolly(joker, handAnchorX(seatIdx), handAnchorY(seatIdx));
     jokerComing.reset();
     co_await waitSeconds(1.8);

@@ -52,21 +52,14 @@ int MgrGame::clickAppoggioAuto(Card* cs) {
         Giocatore* seat = players[idxCurrPl];
         if (!seat->getAperturaOk())
             return 1;
-        MatchMoves::attachAll(record(), {CardValue::of(*cs).code}, k);
         cs->setSelect();
         if (idxCurrPl == 1 || idxCurrPl == 3)
             cs->setUpright();
         cs->setVisible(true);
         seat->remoCardSel();
         // Now the meld is real: its jokers and aces take their places in it.
-        Trevolo::chkCombinaziona(list);
-        // Table order reads the frozen places; freezing before sorting keeps an ace or a
-        // joker whose place the new card decides where the table will show it.
-        for (Card* c : list)
-            c->setValoreOrdFreez();
-        std::sort(list.begin(), list.end(),
-                  [](const Card* a, const Card* b) { return Trevolo::sortByAppoggio(a, b) < 0; });
-        myTable->execAttacco(list, k);
+        MatchMoves::attachAll(record(), {CardValue::of(*cs).code}, k);
+        myTable->execAttacco(asRecorded(k, list), k);
         raise(MatchEvent::Kind::Attached, idxCurrPl, {cs}, k);
         return 0;
     }

@@ -127,6 +127,21 @@ void MgrGame::cardLanded(int seat, const Card& c) {
     s.hand.push_back(code);
 }
 
+std::vector<Card*> MgrGame::asRecorded(int column, const std::vector<Card*>& objects) const {
+    std::vector<Card*> out;
+    out.reserve(objects.size());
+    for (const CardValue& v : match_.columns[column]) {
+        for (Card* c : objects) {
+            if (CardValue::of(*c).code == v.code) {
+                v.placeOn(*c);
+                out.push_back(c);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
 void MgrGame::sortRecordedHand(int seat) {
     const Giocatore* g = players[seat];
     if (!g || g->isAutomatic())

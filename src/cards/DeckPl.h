@@ -48,6 +48,8 @@ class DeckPl : public Behaviour {
 
     // Told after every change of the hand's cards (a seat label shows their number).
     std::function<void()> onChange;
+    // Told when a card joins the hand, before the hand is laid out again.
+    std::function<void(const Card&)> onCardJoined;
     // Goes up with every change of the hand's cards or of their order.
     std::uint64_t changes() const { return changes_; }
 

@@ -279,6 +279,22 @@ int MeldSearch::judgeWith(const std::vector<CardValue>& column, int code) {
     const std::size_t n = column.size() + 1;
     if (n > std::size_t(MAX_CARDS))
         return 0;
+    // The natural cards of a meld share one rank or one suit. Most cards tried against a
+    // column share neither with it, and are refused here without the sort and judgement.
+    if (const int rank = UtilGame::getRealValCard(code); rank != judge::kJolly) {
+        const int suit = UtilGame::getSemeCard(code);
+        bool sameRank = true;
+        bool sameSuit = true;
+        for (const CardValue& v : column) {
+            const int r = UtilGame::getRealValCard(v.code);
+            if (r == judge::kJolly)
+                continue;
+            sameRank = sameRank && r == rank;
+            sameSuit = sameSuit && UtilGame::getSemeCard(v.code) == suit;
+        }
+        if (!sameRank && !sameSuit)
+            return 0;
+    }
     Facts facts[MAX_CARDS];
     for (std::size_t i = 0; i + 1 < n; ++i)
         facts[i] = factsOf(column[i]);

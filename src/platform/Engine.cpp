@@ -53,6 +53,7 @@ void Engine::buildScene(const std::string& name) {
     pendingStarts_.clear();
     actions_.clear();
     root_.reset();
+    std::erase_if(watchers_, [](const auto& h) { return !*h->alive; });
     anyDestroyed_ = false;
     sceneName_ = name;
     root_ = std::make_unique<Node>(*this, nullptr, name);
@@ -247,7 +248,11 @@ void Engine::runFrame(double time, const std::function<void()>& draw) {
         if (*watcher.alive)
             watcher.call();
     }
-    std::erase_if(watchers_, [](const auto& h) { return !*h->alive; });
+    // A watcher ends only with its owner, and then the objects' revision moves.
+    if (watchersRevision_ != objectsRevision_) {
+        watchersRevision_ = objectsRevision_;
+        std::erase_if(watchers_, [](const auto& h) { return !*h->alive; });
+    }
     if (draw)
         draw();
     if (anyDestroyed_ && root_) {

@@ -159,6 +159,8 @@ MeldSearch::MeldSearch(const std::vector<Card*>& cards) {
 
 MeldSearch::MeldSearch(const std::vector<int>& codes) {
     std::vector<Facts> facts;
+    facts.reserve(codes.size());
+    codes_.reserve(codes.size());
     for (int code : codes) {
         const int rank = UtilGame::getRealValCard(code);
         facts.push_back(
@@ -169,14 +171,20 @@ MeldSearch::MeldSearch(const std::vector<int>& codes) {
 }
 
 std::vector<int> MeldSearch::putInRankOrder(std::vector<Facts> facts) {
-    std::vector<int> order(facts.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = int(i);
-    std::stable_sort(order.begin(), order.end(), [&facts](int a, int b) {
+    const auto before = [&facts](int a, int b) {
         const Facts& x = facts[a];
         const Facts& y = facts[b];
         return x.valore != y.valore ? x.valore < y.valore : x.seme < y.seme;
-    });
+    };
+    // A stable insertion sort: the order of a stable sort, without the buffer one asks for
+    // on every search of a hand.
+    std::vector<int> order(facts.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        std::size_t j = i;
+        for (; j > 0 && before(int(i), order[j - 1]); --j)
+            order[j] = order[j - 1];
+        order[j] = int(i);
+    }
     cards_.reserve(order.size());
     inputPos_.reserve(order.size());
     facts_.reserve(order.size());

@@ -73,6 +73,10 @@ void SelectionPoints::refresh() {
     const Giocatore& human = *mgrGame->players[0];
     if (human.getAperturaOk() == lastOpened_ && untouched(human))
         return;
+    lookAgain(human);
+}
+
+void SelectionPoints::lookAgain(const Giocatore& human) {
     noteLook(human);
     if (unchanged(human))
         return;

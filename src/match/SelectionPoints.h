@@ -27,7 +27,9 @@ class SelectionPoints : public Behaviour {
     void start() override;
 
   private:
+    // Every frame: cheap while nothing has moved, the rest apart.
     void refresh();
+    void lookAgain(const Giocatore& human);
     // Nothing the label reads has moved since the last look: no card's selection changed
     // and the hand holds the same cards in the same order.
     bool untouched(const Giocatore& human) const;

@@ -153,8 +153,10 @@ MeldSearch::MeldSearch(const std::vector<Card*>& cards) {
     facts.reserve(cards.size());
     for (const Card* c : cards)
         facts.push_back({c->valore, c->seme, c->dorso, c->valoreOrdFreez, c->getMyValoreOrd()});
-    for (int pos : putInRankOrder(std::move(facts)))
-        cards_.push_back(cards[pos]);
+    putInRankOrder(std::move(facts));
+    cards_.reserve(inputPos_.size());
+    for (int pos : inputPos_)
+        cards_.push_back(cards[std::size_t(pos)]);
 }
 
 MeldSearch::MeldSearch(const std::vector<int>& codes) {
@@ -166,11 +168,12 @@ MeldSearch::MeldSearch(const std::vector<int>& codes) {
         facts.push_back(
             {rank, UtilGame::getSemeCard(code), UtilGame::getDorsoCard(code), -1, rank});
     }
-    for (int pos : putInRankOrder(std::move(facts)))
-        codes_.push_back(codes[pos]);
+    putInRankOrder(std::move(facts));
+    for (int pos : inputPos_)
+        codes_.push_back(codes[std::size_t(pos)]);
 }
 
-std::vector<int> MeldSearch::putInRankOrder(std::vector<Facts> facts) {
+void MeldSearch::putInRankOrder(std::vector<Facts> facts) {
     const auto before = [&facts](int a, int b) {
         const Facts& x = facts[a];
         const Facts& y = facts[b];
@@ -178,22 +181,18 @@ std::vector<int> MeldSearch::putInRankOrder(std::vector<Facts> facts) {
     };
     // A stable insertion sort: the order of a stable sort, without the buffer one asks for
     // on every search of a hand.
-    std::vector<int> order(facts.size());
+    std::vector<int>& order = inputPos_;
+    order.resize(facts.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         std::size_t j = i;
         for (; j > 0 && before(int(i), order[j - 1]); --j)
             order[j] = order[j - 1];
         order[j] = int(i);
     }
-    cards_.reserve(order.size());
-    inputPos_.reserve(order.size());
     facts_.reserve(order.size());
-    for (int pos : order) {
-        inputPos_.push_back(pos);
-        facts_.push_back(facts[pos]);
-    }
+    for (int pos : order)
+        facts_.push_back(facts[std::size_t(pos)]);
     all_ = facts_.size() >= 64 ? ~Mask{0} : bit(int(facts_.size())) - 1;
-    return order;
 }
 
 Mask MeldSearch::maskOf(const std::vector<Card*>& group) const {

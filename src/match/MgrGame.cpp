@@ -144,8 +144,9 @@ Sequence MgrGame::distribCardCore() {
         idxInitPl = idxInitPl == 0 ? 2 : 0;
     const std::vector<std::vector<int>> grid = deckGame->getDeckPl(numeroPl, numCard4Pl);
     std::vector<int>& stock = match_.stock;
-    stock.erase(stock.begin(), stock.begin() + std::min(stock.size(), std::size_t(numeroPl) *
-                                                                          std::size_t(numCard4Pl)));
+    const auto dealt =
+        std::min<std::ptrdiff_t>(std::ssize(stock), std::ptrdiff_t{numeroPl} * numCard4Pl);
+    stock.erase(stock.begin(), stock.begin() + dealt);
     int owner = idxInitPl;
     for (int i = 0; i < numCard4Pl; ++i) {
         for (int k = 0; k < numeroPl; ++k) {

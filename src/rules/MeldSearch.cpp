@@ -298,9 +298,9 @@ int MeldSearch::judgeWith(const std::vector<CardValue>& column, int code) {
                 continue;
             sameRank = sameRank && r == rank;
             sameSuit = sameSuit && UtilGame::getSemeCard(v.code) == suit;
+            if (!sameRank && !sameSuit)
+                return 0;
         }
-        if (!sameRank && !sameSuit)
-            return 0;
     }
     Facts facts[MAX_CARDS];
     for (std::size_t i = 0; i + 1 < n; ++i)

@@ -63,8 +63,8 @@ class UtilGame {
     static constexpr int NUM_CARDS = cardcode::kNumCards;
     static constexpr int kDeckSize = cardcode::kDeckSize;  // one deck with its two jokers
 
-    // Inline and from a table for the codes of real cards: the rules over codes decode
-    // them in every comparison, and the arithmetic's branches are a guess per card.
+    // Inline, and read from a table for the codes of real cards: the rules over codes
+    // decode them in every comparison, and a look-up has no branch to guess wrong.
     // Rank 1..13, or 14 for a joker.
     static int getRealValCard(int valC) {
         return cardcode::isCode(valC) ? cardcode::kFaces[std::size_t(valC)].rank

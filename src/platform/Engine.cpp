@@ -167,6 +167,9 @@ bool Engine::nextFrameBusy() const {
 std::uint64_t Engine::nextNeededFrame(int framesPerSecond) const {
     if (hasPendingTaps() || !pendingScene_.empty())
         return frame_ + 1;
+    // The common answer first: the earliest wait decides only when none is due at once.
+    if (scheduler_.dueByNextFrame(frame_, framesPerSecond))
+        return frame_ + 1;
     const Scheduler::Wake wake = scheduler_.nextWake();
     if (wake.nextFrame)
         return frame_ + 1;

@@ -12,6 +12,11 @@
 
 namespace trevolo::esperto {
 
+double knob(const char* name, double def) {
+    const char* v = std::getenv(name);
+    return v ? std::atof(v) : def;
+}
+
 namespace {
 
 constexpr int kJolly = Card::VAL_JOLLY;
@@ -19,9 +24,9 @@ constexpr int kJolly = Card::VAL_JOLLY;
 constexpr double kDangerFit = 2.5;
 constexpr double kDangerNear = 0.6;
 // What the chances of the next draws count for beside the hand as it is.
-constexpr double kOuts = 1.0;
+const double kOuts = knob("OUTS", 1.0);
 // The discard is taken only when it beats a blind draw by this much.
-constexpr double kTakeMargin = 0.05;
+const double kTakeMargin = knob("TAKEM", 0.05);
 // A joker thrown away is hard to get back.
 constexpr double kJokerKeep = 3.0;
 
@@ -285,6 +290,9 @@ std::vector<std::vector<int>> meldsToLay(const Observation& obs) {
         // Held melds give the others nothing to attach to and no joker to win back.
         if (obs.opened)
             return none;
+        static const double holdOpen = knob("HOLD_OPEN", 0);
+        if (holdOpen > 0 && obs.players == 4)
+            return none;
         Context ctx(obs);
         return openingMelds(ctx);
     });
@@ -298,7 +306,8 @@ int cardToAttach(const Observation& obs) {
             if (out->melds.empty() && !out->attaches.empty())
                 return out->attaches.front();
         }
-        if (obs.hand.size() < 3)
+        static const double holdAtt = knob("HOLD_ATT", 1);
+        if (obs.hand.size() < 3 || holdAtt > 0)
             return -1;
         Context ctx(obs);
         const std::vector<Card*>& hand = ctx.board.hand;

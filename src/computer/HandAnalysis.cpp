@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <set>
 
 #include "cards/UtilGame.h"
@@ -14,7 +15,11 @@ namespace {
 constexpr int kJolly = Card::VAL_JOLLY;
 constexpr int kOpening = Trevolo::VAL_APERTURA;
 // Before the opening a high card is worth a little more: it gets to 40 sooner.
-constexpr double kValueWeight = 0.01;
+double knobH(const char* name, double def) {
+    const char* v = std::getenv(name);
+    return v ? std::atof(v) : def;
+}
+const double kValueWeight = knobH("VALW", 0.01);
 
 Mask bit(int i) {
     return Mask(1) << i;

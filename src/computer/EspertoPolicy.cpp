@@ -1,6 +1,8 @@
 #include "computer/EspertoPolicy.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -21,14 +23,14 @@ namespace {
 
 constexpr int kJolly = Card::VAL_JOLLY;
 // A card the next seat could attach, and one near a card it was seen to take.
-constexpr double kDangerFit = 2.5;
-constexpr double kDangerNear = 0.6;
+const double kDangerFit = knob("DFIT", 2.5);
+const double kDangerNear = knob("DNEAR", 0.6);
 // What the chances of the next draws count for beside the hand as it is.
 const double kOuts = knob("OUTS", 1.0);
 // The discard is taken only when it beats a blind draw by this much.
 const double kTakeMargin = knob("TAKEM", 0.05);
 // A joker thrown away is hard to get back.
-constexpr double kJokerKeep = 3.0;
+const double kJokerKeep = knob("JKEEP", 3.0);
 
 std::vector<double>& samples() {
     static std::vector<double> all;
@@ -82,8 +84,11 @@ struct Context {
 
     // How much a blind draw is expected to lower the dead weight of the cards: each card
     // not seen yet, by how much more than a dead card of its own it is worth with them.
-    double drawGain(const std::vector<Card*>& cards) {
-        if (kinds_.empty()) {
+    void kindsReady() {
+        if (kindsDone_)
+            return;
+        kindsDone_ = true;
+        {
             for (int r = 1; r <= 13; ++r) {
                 for (int s = 0; s < 4; ++s) {
                     if (unseen.cards[r][s] == 0)
@@ -97,10 +102,15 @@ struct Context {
             for (const Kind& k : kinds_)
                 total_ += k.copies;
         }
+    }
+
+    double drawGain(const std::vector<Card*>& cards) {
+        kindsReady();
         if (total_ <= 0)
             return 0;
         const double base = cost(cards);
-        double gain = unseen.jokers * 0.7;
+        static const double jgain = knob("JGAIN", 0.7);
+        double gain = unseen.jokers * jgain;
         std::vector<Card*> with = cards;
         with.push_back(nullptr);
         for (const Kind& k : kinds_) {
@@ -113,6 +123,35 @@ struct Context {
             gain += k.copies * std::max(0.0, base + 1.0 - cost(with));
         }
         return gain / total_;
+    }
+
+    // The chance that the next blind draw lets the cards open.
+    double openChance(const std::vector<Card*>& cards) {
+        kindsReady();
+        if (total_ <= 0)
+            return 0;
+        std::vector<Card*> with = cards;
+        with.push_back(nullptr);
+        int hits = 0;
+        for (const Kind& k : kinds_) {
+            if (!nearAny(k.card, cards))
+                continue;
+            with.back() = k.card;
+            if (canOpen(with))
+                hits += k.copies;
+        }
+        if (unseen.jokers > 0) {
+            with.back() = joker();
+            if (canOpen(with))
+                hits += unseen.jokers;
+        }
+        return double(hits) / total_;
+    }
+
+    Card* joker() {
+        if (!joker_)
+            joker_ = board.make(UtilGame::getCodeCard(kJolly, 5, 0));
+        return joker_;
     }
 
     // Whether c shares a rank with one of the cards or stands within two of one in its suit.
@@ -173,14 +212,31 @@ struct Context {
         double alone;  // what it saves when it makes no meld with the hand
     };
     std::vector<Kind> kinds_;
+    bool kindsDone_ = false;
     int total_ = 0;
+    Card* joker_ = nullptr;
 };
+
+// How many cards the seat has not seen would fit the table.
+int fitCount(Board& board, const Unseen& unseen) {
+    int n = 0;
+    for (int r = 1; r <= 13; ++r) {
+        for (int s = 0; s < 4; ++s) {
+            if (unseen.cards[r][s] == 0)
+                continue;
+            if (board.firstFit(board.make(UtilGame::getCodeCard(r, s, 0))) != -1)
+                n += unseen.cards[r][s];
+        }
+    }
+    return n;
+}
 
 struct Candidate {
     std::vector<Card*> cards;
     int points = 0;
     int jokers = 0;
 };
+
 
 // The fewest cards (jokers last of all) that still make the opening.
 std::vector<std::vector<int>> smallestOpening(const std::vector<Candidate>& melds, int handSize) {
@@ -218,7 +274,56 @@ std::vector<std::vector<int>> smallestOpening(const std::vector<Candidate>& meld
     return out;
 }
 
-std::vector<std::vector<int>> openingMelds(const Context& ctx) {
+using Codes = std::vector<std::vector<int>>;
+
+// What an opening leaves: the dead weight of the rest of the hand once it lies on the table,
+// and how many unseen cards the others could attach to it.
+struct OpeningLook {
+    double restCost = 0;
+    int spots = 0;
+    int jokers = 0;
+    int cards = 0;
+};
+
+OpeningLook lookAt(const Observation& obs, const Unseen& unseen, const Codes& melds) {
+    OpeningLook look;
+    Board b(obs);
+    const std::size_t before = b.columns.size();
+    for (const std::vector<int>& meld : melds) {
+        std::vector<Card*> cards;
+        for (int code : meld) {
+            auto it = std::find_if(b.hand.begin(), b.hand.end(),
+                                   [code](const Card* c) { return codeOf(*c) == code; });
+            if (it == b.hand.end())
+                continue;
+            cards.push_back(*it);
+            look.jokers += (*it)->valore == kJolly ? 1 : 0;
+            b.hand.erase(it);
+        }
+        look.cards += int(cards.size());
+        b.layColumn(cards);
+    }
+    const std::vector<Meld> rest = findMelds(b.hand);
+    look.restCost = bestSplit(b.hand, rest, {true, &b}).cost;
+    for (int r = 1; r <= 13; ++r) {
+        for (int s = 0; s < 4; ++s) {
+            if (unseen.cards[r][s] == 0)
+                continue;
+            Card* c = b.make(UtilGame::getCodeCard(r, s, 0));
+            for (std::size_t k = before; k < b.columns.size(); ++k) {
+                std::vector<Card*> list = b.columns[k];
+                list.push_back(c);
+                if (meldPoints(list) != 0) {
+                    look.spots += unseen.cards[r][s];
+                    break;
+                }
+            }
+        }
+    }
+    return look;
+}
+
+Codes openingMelds(const Context& ctx) {
     const std::vector<Card*>& hand = ctx.board.hand;
     const std::vector<Meld> melds = findMelds(hand);
     const Split split = bestSplit(hand, melds, {false, &ctx.board});
@@ -233,21 +338,43 @@ std::vector<std::vector<int>> openingMelds(const Context& ctx) {
         c.jokers = melds[m].jokers;
         chosen.push_back(c);
     }
-    auto out = smallestOpening(chosen, int(hand.size()));
-    if (!out.empty())
-        return out;
+    Codes fromSplit = smallestOpening(chosen, int(hand.size()));
+    static const double mode = knob("OPENMODE", 0);
+    static const double spotW = knob("SPOTW", 0.25);
+    static const double cardW = knob("CARDW", 0.01);
+    if (!fromSplit.empty() && mode == 0)
+        return fromSplit;
     // The split that leaves least dead weight may fall short of 40 where another reaches it.
-    std::vector<Card*> ko;
-    std::vector<Candidate> found;
-    for (auto& meld : Trevolo::findCombinazionaAuto(hand, ko, true)) {
-        Candidate c;
-        c.cards = meld;
-        c.points = meldPoints(meld);
-        c.jokers = int(std::count_if(meld.begin(), meld.end(),
-                                     [](const Card* x) { return x->valore == kJolly; }));
-        found.push_back(c);
+    // Among the openings, the one with the fewest jokers that leaves the rest of the hand
+    // best and the others least to attach.
+    const int n = std::min<int>(int(hand.size()), kMaxHand);
+    std::vector<Codes> candidates;
+    if (!fromSplit.empty())
+        candidates.push_back(fromSplit);
+    for (const std::vector<int>& pick : openings(melds, n, 200)) {
+        Codes codes;
+        for (int m : pick) {
+            std::vector<int> meld;
+            for (int i = 0; i < n; ++i) {
+                if (melds[m].cards & (Mask(1) << i))
+                    meld.push_back(codeOf(*hand[i]));
+            }
+            codes.push_back(meld);
+        }
+        candidates.push_back(codes);
     }
-    return smallestOpening(found, int(hand.size()));
+    Codes best;
+    double bestScore = 0;
+    for (const Codes& codes : candidates) {
+        const OpeningLook look = lookAt(ctx.obs, ctx.unseen, codes);
+        const double score = look.jokers * 100 + look.restCost +
+                             (mode > 0 ? spotW * look.spots + cardW * look.cards : 0.01 * look.cards);
+        if (best.empty() || score < bestScore - 1e-9) {
+            best = codes;
+            bestScore = score;
+        }
+    }
+    return best;
 }
 
 }  // namespace
@@ -273,7 +400,8 @@ std::vector<int> jokerGifts(const Observation& obs) {
                 continue;
             std::vector<Card*> after = hand;
             after[i] = joker;
-            if (ctx.cost(after) <= now + 0.25)
+            static const double jg = knob("JGIFT", 0.25);
+            if (ctx.cost(after) <= now + jg)
                 gifts.push_back(codeOf(*hand[i]));
         }
         return gifts;
@@ -294,7 +422,24 @@ std::vector<std::vector<int>> meldsToLay(const Observation& obs) {
         if (holdOpen > 0 && obs.players == 4)
             return none;
         Context ctx(obs);
-        return openingMelds(ctx);
+        static const double maxDead = knob("OPENMAXDEAD", 99);
+        if (maxDead < 99) {
+            const std::vector<Meld> melds = findMelds(ctx.board.hand);
+            if (bestSplit(ctx.board.hand, melds, {true, &ctx.board}).cost > maxDead)
+                return none;
+        }
+        auto out = openingMelds(ctx);
+        static const bool dbg = knob("DBG_OPEN", 0) > 0;
+        if (dbg && out.empty() && canOpen(ctx.board.hand))
+        {
+            std::fprintf(stderr, "MISSED OPENING:");
+            for (int c : obs.hand)
+                std::fprintf(stderr, " %d/%d", UtilGame::getRealValCard(c), UtilGame::getSemeCard(c));
+            std::fprintf(stderr, "\n");
+        }
+        if (dbg && !out.empty())
+            std::fprintf(stderr, "OPENED\n");
+        return out;
     });
 }
 
@@ -307,16 +452,62 @@ int cardToAttach(const Observation& obs) {
                 return out->attaches.front();
         }
         static const double holdAtt = knob("HOLD_ATT", 1);
-        if (obs.hand.size() < 3 || holdAtt > 0)
+        int closest = 99;
+        for (int i = 0; i < 4; ++i) {
+            if (i != obs.seat && obs.seats[i].playing && obs.seats[i].opened)
+                closest = std::min(closest, obs.seats[i].handCount);
+        }
+        static const double closeAt = knob("CLOSEAT", 3);
+        if (obs.hand.size() < 3 || holdAtt == 1 || (holdAtt == 5 && closest > closeAt))
             return -1;
         Context ctx(obs);
         const std::vector<Card*>& hand = ctx.board.hand;
         const std::vector<Meld> melds = findMelds(hand);
         const Split split = bestSplit(hand, melds, {true, &ctx.board});
+        const int before = holdAtt == 2 ? fitCount(ctx.board, ctx.unseen) : 0;
         for (int i = 0; i < int(hand.size()) && i < kMaxHand; ++i) {
-            if ((split.dead & (Mask(1) << i)) && hand[i]->valore != kJolly &&
-                ctx.board.firstFit(hand[i]) != -1)
+            if ((split.dead & (Mask(1) << i)) && hand[i]->valore != kJolly) {
+                const int k = ctx.board.firstFit(hand[i]);
+                if (k == -1)
+                    continue;
+                if (holdAtt >= 3 && holdAtt != 5) {
+                    const auto& col = ctx.board.columns[k];
+                    int nat = -1;
+                    bool set = false;
+                    for (const Card* x : col) {
+                        if (x->valore == kJolly)
+                            continue;
+                        if (nat == -1)
+                            nat = x->valore;
+                        else
+                            set = set || x->valore == nat;
+                    }
+                    if ((holdAtt == 3) != set)
+                        continue;
+                }
+                if (holdAtt == 5) {
+                    const auto& col = ctx.board.columns[k];
+                    int nat = -1;
+                    bool set = false;
+                    for (const Card* x : col) {
+                        if (x->valore == kJolly)
+                            continue;
+                        if (nat == -1)
+                            nat = x->valore;
+                        else
+                            set = set || x->valore == nat;
+                    }
+                    if (!set)
+                        continue;
+                }
+                if (holdAtt == 2) {
+                    Board after(obs);
+                    after.attach(k, after.hand[i]);
+                    if (fitCount(after, ctx.unseen) > before)
+                        continue;
+                }
                 return codeOf(*hand[i]);
+            }
         }
         return -1;
     });
@@ -338,7 +529,19 @@ struct Deliberation::Work {
             return;
         std::vector<Card*> rest = cards;
         rest.erase(rest.begin() + i);
-        const double total = ctx.cost(rest) - kOuts * ctx.drawGain(rest) + ctx.throwCost(cards[i]);
+        static const double openW = knob("OPENW", 0);
+        static const double turnsMode = knob("TURNS", 0);
+        static const double gmin = knob("GMIN", 0.03);
+        double total = 0;
+        if (turnsMode > 0 && obs.opened) {
+            const double c = ctx.cost(rest);
+            const double g = ctx.drawGain(rest);
+            total = c / std::max(g, gmin) + turnsMode * ctx.throwCost(cards[i]);
+        } else {
+            total = ctx.cost(rest) - kOuts * ctx.drawGain(rest) + ctx.throwCost(cards[i]);
+        }
+        if (!obs.opened && openW > 0)
+            total -= openW * ctx.openChance(rest);
         if (best == -1 || total < bestCost - 1e-9) {
             best = i;
             bestCost = total;
@@ -438,7 +641,14 @@ void Deliberation::step(int cards) {
     if (!w.drawWeighed) {
         // A draw brings its own gain now and the hand's chances after it.
         const std::vector<Card*>& hand = w.ctx.board.hand;
-        w.drawing = w.ctx.cost(hand) - (1 + kOuts) * w.ctx.drawGain(hand);
+        static const double turnsMode = knob("TURNS", 0);
+        static const double gmin = knob("GMIN", 0.03);
+        if (turnsMode > 0 && w.obs.opened) {
+            const double g = w.ctx.drawGain(hand);
+            w.drawing = (w.ctx.cost(hand) - g) / std::max(g, gmin);
+        } else {
+            w.drawing = w.ctx.cost(hand) - (1 + kOuts) * w.ctx.drawGain(hand);
+        }
         w.drawWeighed = true;
         --cards;
     }

@@ -14,10 +14,13 @@
 
 #include "cards/Card.h"
 #include "computer/EspertoPolicy.h"
+#include "computer/HandAnalysis.h"
 #include "computer/NormalePlayout.h"
 #include "computer/NormalePolicy.h"
 #include "computer/ObserveMatch.h"
 #include "match/MatchMoves.h"
+#include "cards/UtilGame.h"
+#include <string>
 
 using namespace trevolo;
 
@@ -32,6 +35,15 @@ struct Tally {
     long normaleWinsFedByEsperto = 0;
     long normaleWins = 0;
     std::array<long, 60> espertoOpenHist{}, normaleOpenHist{};
+    // Esperto's deals lost: unopened, or opened with this many dead cards left.
+    long lostUnopened = 0;
+    long normaleAttachToEsperto = 0, normaleAttachAll = 0;
+    std::array<long, 4> winsByOffset{};
+    // Dead cards at the end of each own turn, by turns since opening (0 = the opening turn).
+    std::array<std::array<double, 12>, 2> deadSum{};
+    std::array<std::array<long, 12>, 2> deadN{};
+    std::array<long, 16> lostDead{};
+    std::array<long, 16> lostDeadWinnerTurn{};
 
     void add(const Tally& o) {
         deals += o.deals, won += o.won, espertoWins += o.espertoWins;
@@ -44,6 +56,16 @@ struct Tally {
         }
         normaleWinsFedByEsperto += o.normaleWinsFedByEsperto;
         normaleWins += o.normaleWins;
+        lostUnopened += o.lostUnopened;
+        normaleAttachToEsperto += o.normaleAttachToEsperto;
+        normaleAttachAll += o.normaleAttachAll;
+        for (int i = 0; i < 4; ++i)
+            winsByOffset[i] += o.winsByOffset[i];
+        for (int a = 0; a < 2; ++a)
+            for (int i = 0; i < 12; ++i)
+                deadSum[a][i] += o.deadSum[a][i], deadN[a][i] += o.deadN[a][i];
+        for (int i = 0; i < 16; ++i)
+            lostDead[i] += o.lostDead[i];
         for (int i = 0; i < 60; ++i)
             espertoOpenHist[i] += o.espertoOpenHist[i], normaleOpenHist[i] += o.normaleOpenHist[i];
     }
@@ -57,11 +79,38 @@ bool holds(const std::vector<int>& hand, int code) {
     return std::find(hand.begin(), hand.end(), code) != hand.end();
 }
 
+bool trace = std::getenv("LAB_TRACE") != nullptr;
+
+std::string name(int code) {
+    const int r = UtilGame::getRealValCard(code);
+    if (r == 14)
+        return "JK";
+    static const char* ranks = "?A23456789TJQK";
+    static const char* suits = "cshd";
+    return std::string(1, ranks[r]) + suits[UtilGame::getSemeCard(code)];
+}
+
+std::string names(const std::vector<int>& codes) {
+    std::string out;
+    for (int c : codes)
+        out += name(c) + " ";
+    return out;
+}
+
+void show(const MatchState& s, int seat, const char* what) {
+    if (!trace)
+        return;
+    std::printf("  [%s] seat %d %s hand: %s| pile top %s\n", what, seat,
+                s.seats[seat].opened ? "open" : "closed", names(s.seats[seat].hand).c_str(),
+                s.discard.empty() ? "-" : name(s.discard.back()).c_str());
+}
+
 // Esperto's turn as espertoTurn plays it in the scene, on the plain state.
 void espertoTurn(MatchState& state, std::vector<PileEvent>& history, bool& took) {
     const int seat = state.current;
     SeatState& me = state.seats[seat];
     took = false;
+    show(state, seat, "start");
     if (me.opened && !state.discard.empty() &&
         esperto::takeDiscard(observe(state, seat, history))) {
         history.push_back({seat, state.discard.back(), true});
@@ -91,9 +140,14 @@ void espertoTurn(MatchState& state, std::vector<PileEvent>& history, bool& took)
     }
     if (me.hand.empty())
         return;
-    int d = esperto::cardToDiscard(observe(state, seat, history));
+    static const bool normDisc = std::getenv("NORMDISC") != nullptr;
+    int d = normDisc ? NormalePolicy::discardFor(state, seat, {})
+                     : esperto::cardToDiscard(observe(state, seat, history));
     if (!holds(me.hand, d))
         d = me.hand.front();
+    show(state, seat, "before discard");
+    if (trace)
+        std::printf("  took %d, discards %s\n", int(took), name(d).c_str());
     history.push_back({seat, d, false});
     MatchMoves::discard(state, d);
 }
@@ -120,6 +174,7 @@ void playDeal(int players, int deal, int deals, std::uint64_t seed, Tally& t) {
     std::array<int, 4> ownTurns{}, openTurn{-1, -1, -1, -1};
     std::array<bool, 4> tookLast{};
     int lastDiscarder = -1;
+    std::vector<int> owned;
     for (int turn = 0; turn < 2000 && !s.dealOver; ++turn) {
         const int seat = s.current;
         const int side = seat == esperto ? 0 : 1;
@@ -128,8 +183,24 @@ void playDeal(int players, int deal, int deals, std::uint64_t seed, Tally& t) {
         const int prev = lastDiscarder;
         bool took = false;
         const std::size_t pileBefore = s.discard.size();
+        if (trace && seat == esperto) {
+            std::printf("turn %d table:", turn);
+            for (const auto& col : s.columns) {
+                std::vector<int> codes;
+                for (const auto& c : col)
+                    codes.push_back(c.code);
+                std::printf(" [%s]", names(codes).c_str());
+            }
+            std::printf("\n");
+        }
+        std::vector<std::size_t> sizes;
+        for (const auto& col : s.columns)
+            sizes.push_back(col.size());
         if (seat == esperto) {
+            const std::size_t before = s.columns.size();
             espertoTurn(s, history, took);
+            for (std::size_t c = before; c < s.columns.size(); ++c)
+                owned.push_back(int(c));
         } else {
             took = s.seats[seat].opened && !s.discard.empty() &&
                    NormalePolicy::takesDiscard(s, seat);
@@ -140,6 +211,12 @@ void playDeal(int players, int deal, int deals, std::uint64_t seed, Tally& t) {
             const bool discarded = s.discard.size() + (took ? 1 : 0) > pileBefore;
             if (discarded)
                 history.push_back({seat, s.discard.back(), false});
+            for (std::size_t c = 0; c < sizes.size(); ++c) {
+                const long grew = long(s.columns[c].size()) - long(sizes[c]);
+                t.normaleAttachAll += grew;
+                if (std::find(owned.begin(), owned.end(), int(c)) != owned.end())
+                    t.normaleAttachToEsperto += grew;
+            }
         }
         tookLast[seat] = took;
         if (took) {
@@ -151,8 +228,20 @@ void playDeal(int players, int deal, int deals, std::uint64_t seed, Tally& t) {
             lastDiscarder = seat, ++t.discards[side];
         if (openTurn[seat] == -1 && s.seats[seat].opened)
             openTurn[seat] = ownTurns[seat];
+        if (openTurn[seat] != -1 && !s.dealOver) {
+            const int since = ownTurns[seat] - openTurn[seat];
+            if (since < 12) {
+                const Observation obs = observe(s, seat, history);
+                esperto::Board board(obs);
+                const auto melds = esperto::findMelds(board.hand);
+                t.deadSum[side][since] += esperto::bestSplit(board.hand, melds, {true, &board}).cost;
+                ++t.deadN[side][since];
+            }
+        }
     }
     ++t.deals;
+    if (trace)
+        std::printf("deal over, winner seat %d (esperto %d)\n\n", s.current, esperto);
     const bool won = s.dealOver && s.seats[s.current].hand.empty();
     for (int seat : seats) {
         const int side = seat == esperto ? 0 : 1;
@@ -171,12 +260,27 @@ void playDeal(int players, int deal, int deals, std::uint64_t seed, Tally& t) {
     const int w = s.current;
     const int side = w == esperto ? 0 : 1;
     ++t.wins[side];
+    {
+        int off = 0;
+        for (int x = esperto; x != w; x = s.seatAfter(x))
+            ++off;
+        ++t.winsByOffset[off];
+    }
     t.winTurnSum[side] += ownTurns[w];
     t.openToOutSum[side] += ownTurns[w] - openTurn[w];
     if (side == 0) {
         ++t.espertoWins;
     } else {
         ++t.normaleWins;
+        if (!s.seats[esperto].opened) {
+            ++t.lostUnopened;
+        } else {
+            const Observation obs = observe(s, esperto, history);
+            esperto::Board board(obs);
+            const auto melds = esperto::findMelds(board.hand);
+            const double cost = esperto::bestSplit(board.hand, melds, {true, &board}).cost;
+            t.lostDead[std::min(15, int(cost + 0.5))]++;
+        }
         // The winner's last turn took the card Esperto had just thrown.
         if (tookLast[w] && s.seatAfter(esperto) == w)
             ++t.normaleWinsFedByEsperto;
@@ -230,6 +334,19 @@ int main(int argc, char** argv) {
     }
     std::printf("normale wins fed by esperto's last discard: %ld of %ld\n",
                 t.normaleWinsFedByEsperto, t.normaleWins);
+    std::printf("esperto lost %ld: unopened %ld; opened with dead cards:", t.won - t.espertoWins,
+                t.lostUnopened);
+    for (int i = 0; i < 10; ++i)
+        std::printf(" %d:%ld", i, t.lostDead[i]);
+    std::printf("\n");
+    std::printf("normale attaches: %ld, to esperto's columns %ld\n", t.normaleAttachAll,
+                t.normaleAttachToEsperto);
+    std::printf("wins by seat after esperto: %ld %ld %ld %ld\n", t.winsByOffset[0],
+                t.winsByOffset[1], t.winsByOffset[2], t.winsByOffset[3]);
+    std::printf("dead after own turn, by turns since opening (esperto | normale):\n");
+    for (int i = 0; i < 8; ++i)
+        std::printf("  %d: %.2f (%ld) | %.2f (%ld)\n", i, t.deadSum[0][i] / std::max(1L, t.deadN[0][i]),
+                    t.deadN[0][i], t.deadSum[1][i] / std::max(1L, t.deadN[1][i]), t.deadN[1][i]);
     std::printf("open turn histogram (esperto | normale per seat):\n");
     for (int i = 1; i < 16; ++i)
         std::printf("  %2d: %.3f | %.3f\n", i, t.espertoOpenHist[i] / double(t.seats[0]),

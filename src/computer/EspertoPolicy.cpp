@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -14,23 +13,22 @@
 
 namespace trevolo::esperto {
 
-double knob(const char* name, double def) {
-    const char* v = std::getenv(name);
-    return v ? std::atof(v) : def;
-}
-
 namespace {
 
 constexpr int kJolly = Card::VAL_JOLLY;
 // A card the next seat could attach, and one near a card it was seen to take.
-const double kDangerFit = knob("DFIT", 2.5);
-const double kDangerNear = knob("DNEAR", 0.6);
+constexpr double kDangerFit = 2.5;
+constexpr double kDangerNear = 0.6;
 // What the chances of the next draws count for beside the hand as it is.
-const double kOuts = knob("OUTS", 1.0);
+constexpr double kOuts = 1.5;
 // The discard is taken only when it beats a blind draw by this much.
-const double kTakeMargin = knob("TAKEM", 0.05);
+constexpr double kTakeMargin = 0.05;
 // A joker thrown away is hard to get back.
-const double kJokerKeep = knob("JKEEP", 3.0);
+constexpr double kJokerKeep = 3.0;
+// Before the opening, what the chance of opening after the next draw is worth.
+constexpr double kOpenChance = 2.0;
+// Openings weighed when the best split of the hand makes none.
+constexpr int kMaxOpenings = 200;
 
 std::vector<double>& samples() {
     static std::vector<double> all;
@@ -109,8 +107,7 @@ struct Context {
         if (total_ <= 0)
             return 0;
         const double base = cost(cards);
-        static const double jgain = knob("JGAIN", 0.7);
-        double gain = unseen.jokers * jgain;
+        double gain = unseen.jokers * 0.7;
         std::vector<Card*> with = cards;
         with.push_back(nullptr);
         for (const Kind& k : kinds_) {
@@ -217,26 +214,11 @@ struct Context {
     Card* joker_ = nullptr;
 };
 
-// How many cards the seat has not seen would fit the table.
-int fitCount(Board& board, const Unseen& unseen) {
-    int n = 0;
-    for (int r = 1; r <= 13; ++r) {
-        for (int s = 0; s < 4; ++s) {
-            if (unseen.cards[r][s] == 0)
-                continue;
-            if (board.firstFit(board.make(UtilGame::getCodeCard(r, s, 0))) != -1)
-                n += unseen.cards[r][s];
-        }
-    }
-    return n;
-}
-
 struct Candidate {
     std::vector<Card*> cards;
     int points = 0;
     int jokers = 0;
 };
-
 
 // The fewest cards (jokers last of all) that still make the opening.
 std::vector<std::vector<int>> smallestOpening(const std::vector<Candidate>& melds, int handSize) {
@@ -276,51 +258,23 @@ std::vector<std::vector<int>> smallestOpening(const std::vector<Candidate>& meld
 
 using Codes = std::vector<std::vector<int>>;
 
-// What an opening leaves: the dead weight of the rest of the hand once it lies on the table,
-// and how many unseen cards the others could attach to it.
-struct OpeningLook {
-    double restCost = 0;
-    int spots = 0;
-    int jokers = 0;
-    int cards = 0;
-};
-
-OpeningLook lookAt(const Observation& obs, const Unseen& unseen, const Codes& melds) {
-    OpeningLook look;
+// What an opening leaves behind: the dead weight of the rest of the hand once the melds lie
+// on the table (so a card that would fit them counts as placed).
+double restAfter(const Observation& obs, const Codes& melds) {
     Board b(obs);
-    const std::size_t before = b.columns.size();
     for (const std::vector<int>& meld : melds) {
         std::vector<Card*> cards;
         for (int code : meld) {
             auto it = std::find_if(b.hand.begin(), b.hand.end(),
                                    [code](const Card* c) { return codeOf(*c) == code; });
-            if (it == b.hand.end())
-                continue;
-            cards.push_back(*it);
-            look.jokers += (*it)->valore == kJolly ? 1 : 0;
-            b.hand.erase(it);
-        }
-        look.cards += int(cards.size());
-        b.layColumn(cards);
-    }
-    const std::vector<Meld> rest = findMelds(b.hand);
-    look.restCost = bestSplit(b.hand, rest, {true, &b}).cost;
-    for (int r = 1; r <= 13; ++r) {
-        for (int s = 0; s < 4; ++s) {
-            if (unseen.cards[r][s] == 0)
-                continue;
-            Card* c = b.make(UtilGame::getCodeCard(r, s, 0));
-            for (std::size_t k = before; k < b.columns.size(); ++k) {
-                std::vector<Card*> list = b.columns[k];
-                list.push_back(c);
-                if (meldPoints(list) != 0) {
-                    look.spots += unseen.cards[r][s];
-                    break;
-                }
+            if (it != b.hand.end()) {
+                cards.push_back(*it);
+                b.hand.erase(it);
             }
         }
+        b.layColumn(cards);
     }
-    return look;
+    return bestSplit(b.hand, findMelds(b.hand), {true, &b}).cost;
 }
 
 Codes openingMelds(const Context& ctx) {
@@ -338,43 +292,34 @@ Codes openingMelds(const Context& ctx) {
         c.jokers = melds[m].jokers;
         chosen.push_back(c);
     }
-    Codes fromSplit = smallestOpening(chosen, int(hand.size()));
-    static const double mode = knob("OPENMODE", 0);
-    static const double spotW = knob("SPOTW", 0.25);
-    static const double cardW = knob("CARDW", 0.01);
-    if (!fromSplit.empty() && mode == 0)
-        return fromSplit;
-    // The split that leaves least dead weight may fall short of 40 where another reaches it.
-    // Among the openings, the one with the fewest jokers that leaves the rest of the hand
-    // best and the others least to attach.
+    Codes out = smallestOpening(chosen, int(hand.size()));
+    if (!out.empty())
+        return out;
+    // The split that leaves least dead weight may fall short of 40 where another reaches it
+    // (often one that needs both jokers): then the opening with the fewest jokers that
+    // leaves the rest of the hand best.
     const int n = std::min<int>(int(hand.size()), kMaxHand);
-    std::vector<Codes> candidates;
-    if (!fromSplit.empty())
-        candidates.push_back(fromSplit);
-    for (const std::vector<int>& pick : openings(melds, n, 200)) {
+    double bestScore = 0;
+    for (const std::vector<int>& pick : openings(melds, n, kMaxOpenings)) {
         Codes codes;
+        int jokers = 0;
+        int cards = 0;
         for (int m : pick) {
-            std::vector<int> meld;
+            std::vector<int>& meld = codes.emplace_back();
             for (int i = 0; i < n; ++i) {
                 if (melds[m].cards & (Mask(1) << i))
                     meld.push_back(codeOf(*hand[i]));
             }
-            codes.push_back(meld);
+            jokers += melds[m].jokers;
+            cards += int(meld.size());
         }
-        candidates.push_back(codes);
-    }
-    Codes best;
-    double bestScore = 0;
-    for (const Codes& codes : candidates) {
-        const OpeningLook look = lookAt(ctx.obs, ctx.unseen, codes);
-        const double score = look.jokers * 100 + look.restCost +
-                             (mode > 0 ? spotW * look.spots + cardW * look.cards : 0.01 * look.cards);
-        if (best.empty() || score < bestScore - 1e-9) {
-            best = codes;
+        const double score = jokers * 100 + restAfter(ctx.obs, codes) + 0.01 * cards;
+        if (out.empty() || score < bestScore - 1e-9) {
+            out = std::move(codes);
             bestScore = score;
         }
     }
-    return best;
+    return out;
 }
 
 }  // namespace
@@ -400,8 +345,7 @@ std::vector<int> jokerGifts(const Observation& obs) {
                 continue;
             std::vector<Card*> after = hand;
             after[i] = joker;
-            static const double jg = knob("JGIFT", 0.25);
-            if (ctx.cost(after) <= now + jg)
+            if (ctx.cost(after) <= now + 0.25)
                 gifts.push_back(codeOf(*hand[i]));
         }
         return gifts;
@@ -418,28 +362,8 @@ std::vector<std::vector<int>> meldsToLay(const Observation& obs) {
         // Held melds give the others nothing to attach to and no joker to win back.
         if (obs.opened)
             return none;
-        static const double holdOpen = knob("HOLD_OPEN", 0);
-        if (holdOpen > 0 && obs.players == 4)
-            return none;
         Context ctx(obs);
-        static const double maxDead = knob("OPENMAXDEAD", 99);
-        if (maxDead < 99) {
-            const std::vector<Meld> melds = findMelds(ctx.board.hand);
-            if (bestSplit(ctx.board.hand, melds, {true, &ctx.board}).cost > maxDead)
-                return none;
-        }
-        auto out = openingMelds(ctx);
-        static const bool dbg = knob("DBG_OPEN", 0) > 0;
-        if (dbg && out.empty() && canOpen(ctx.board.hand))
-        {
-            std::fprintf(stderr, "MISSED OPENING:");
-            for (int c : obs.hand)
-                std::fprintf(stderr, " %d/%d", UtilGame::getRealValCard(c), UtilGame::getSemeCard(c));
-            std::fprintf(stderr, "\n");
-        }
-        if (dbg && !out.empty())
-            std::fprintf(stderr, "OPENED\n");
-        return out;
+        return openingMelds(ctx);
     });
 }
 
@@ -447,67 +371,12 @@ int cardToAttach(const Observation& obs) {
     return timed([&] {
         if (!obs.drawn || !obs.opened || obs.hand.size() < 2)
             return -1;
+        // A card that fits the table stays in hand until it goes out with the rest: put
+        // down early, it moves a run's end along for the others and the hand loses a card
+        // it could still use or throw.
         if (auto out = findGoOut(obs)) {
             if (out->melds.empty() && !out->attaches.empty())
                 return out->attaches.front();
-        }
-        static const double holdAtt = knob("HOLD_ATT", 1);
-        int closest = 99;
-        for (int i = 0; i < 4; ++i) {
-            if (i != obs.seat && obs.seats[i].playing && obs.seats[i].opened)
-                closest = std::min(closest, obs.seats[i].handCount);
-        }
-        static const double closeAt = knob("CLOSEAT", 3);
-        if (obs.hand.size() < 3 || holdAtt == 1 || (holdAtt == 5 && closest > closeAt))
-            return -1;
-        Context ctx(obs);
-        const std::vector<Card*>& hand = ctx.board.hand;
-        const std::vector<Meld> melds = findMelds(hand);
-        const Split split = bestSplit(hand, melds, {true, &ctx.board});
-        const int before = holdAtt == 2 ? fitCount(ctx.board, ctx.unseen) : 0;
-        for (int i = 0; i < int(hand.size()) && i < kMaxHand; ++i) {
-            if ((split.dead & (Mask(1) << i)) && hand[i]->valore != kJolly) {
-                const int k = ctx.board.firstFit(hand[i]);
-                if (k == -1)
-                    continue;
-                if (holdAtt >= 3 && holdAtt != 5) {
-                    const auto& col = ctx.board.columns[k];
-                    int nat = -1;
-                    bool set = false;
-                    for (const Card* x : col) {
-                        if (x->valore == kJolly)
-                            continue;
-                        if (nat == -1)
-                            nat = x->valore;
-                        else
-                            set = set || x->valore == nat;
-                    }
-                    if ((holdAtt == 3) != set)
-                        continue;
-                }
-                if (holdAtt == 5) {
-                    const auto& col = ctx.board.columns[k];
-                    int nat = -1;
-                    bool set = false;
-                    for (const Card* x : col) {
-                        if (x->valore == kJolly)
-                            continue;
-                        if (nat == -1)
-                            nat = x->valore;
-                        else
-                            set = set || x->valore == nat;
-                    }
-                    if (!set)
-                        continue;
-                }
-                if (holdAtt == 2) {
-                    Board after(obs);
-                    after.attach(k, after.hand[i]);
-                    if (fitCount(after, ctx.unseen) > before)
-                        continue;
-                }
-                return codeOf(*hand[i]);
-            }
         }
         return -1;
     });
@@ -529,19 +398,11 @@ struct Deliberation::Work {
             return;
         std::vector<Card*> rest = cards;
         rest.erase(rest.begin() + i);
-        static const double openW = knob("OPENW", 0);
-        static const double turnsMode = knob("TURNS", 0);
-        static const double gmin = knob("GMIN", 0.03);
-        double total = 0;
-        if (turnsMode > 0 && obs.opened) {
-            const double c = ctx.cost(rest);
-            const double g = ctx.drawGain(rest);
-            total = c / std::max(g, gmin) + turnsMode * ctx.throwCost(cards[i]);
-        } else {
-            total = ctx.cost(rest) - kOuts * ctx.drawGain(rest) + ctx.throwCost(cards[i]);
-        }
-        if (!obs.opened && openW > 0)
-            total -= openW * ctx.openChance(rest);
+        double total = ctx.cost(rest) - kOuts * ctx.drawGain(rest) + ctx.throwCost(cards[i]);
+        // Before the opening, nothing counts like opening soon: only then may it take the
+        // pile and put cards on the others' melds.
+        if (!obs.opened)
+            total -= kOpenChance * ctx.openChance(rest);
         if (best == -1 || total < bestCost - 1e-9) {
             best = i;
             bestCost = total;
@@ -641,14 +502,7 @@ void Deliberation::step(int cards) {
     if (!w.drawWeighed) {
         // A draw brings its own gain now and the hand's chances after it.
         const std::vector<Card*>& hand = w.ctx.board.hand;
-        static const double turnsMode = knob("TURNS", 0);
-        static const double gmin = knob("GMIN", 0.03);
-        if (turnsMode > 0 && w.obs.opened) {
-            const double g = w.ctx.drawGain(hand);
-            w.drawing = (w.ctx.cost(hand) - g) / std::max(g, gmin);
-        } else {
-            w.drawing = w.ctx.cost(hand) - (1 + kOuts) * w.ctx.drawGain(hand);
-        }
+        w.drawing = w.ctx.cost(hand) - (1 + kOuts) * w.ctx.drawGain(hand);
         w.drawWeighed = true;
         --cards;
     }

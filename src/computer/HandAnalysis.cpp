@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
 #include <set>
 
 #include "cards/UtilGame.h"
@@ -15,14 +14,7 @@ namespace {
 constexpr int kJolly = Card::VAL_JOLLY;
 constexpr int kOpening = Trevolo::VAL_APERTURA;
 // Before the opening a high card is worth a little more: it gets to 40 sooner.
-double knobH(const char* name, double def) {
-    const char* v = std::getenv(name);
-    return v ? std::atof(v) : def;
-}
-const double kValueWeight = knobH("VALW", 0.01);
-const double kFitOpened = knobH("FITW", 0.0);
-const double kFitClosed = knobH("FITC", 0.45);
-const double kJokerDead = knobH("JOKW", 0.3);
+constexpr double kValueWeight = 0.01;
 
 Mask bit(int i) {
     return Mask(1) << i;
@@ -369,9 +361,9 @@ class Splitter {
 
 double deadWeight(Card* c, const Weights& w) {
     if (c->valore == kJolly)
-        return kJokerDead;
+        return 0.3;
     if (w.board && w.board->firstFit(c) != -1)
-        return w.opened ? kFitOpened : kFitClosed;
+        return w.opened ? 0.0 : 0.45;
     return w.opened ? 1.0 : 1.0 - kValueWeight * cardValue(c->valore);
 }
 
@@ -431,10 +423,10 @@ std::vector<std::vector<int>> openings(const std::vector<Meld>& melds, int n, in
     const Mask all = n >= kMaxHand ? ~Mask(0) : bit(n) - 1;
     std::vector<int> chosen;
     int steps = 0;
-    // Melds in index order, stopping as soon as the points are reached: no opening found
-    // holds a meld it could do without.
+    constexpr int kMaxSteps = 20000;
+    // Melds in index order; a set of melds grows no further once it has the points.
     const auto walk = [&](auto& self, int from, Mask used, int points) -> void {
-        if (int(out.size()) >= limit || ++steps > 20000)
+        if (int(out.size()) >= limit || ++steps > kMaxSteps)
             return;
         if (points >= kOpening) {
             if (used != all)

@@ -83,8 +83,8 @@ Split bestSplit(const std::vector<Card*>& cards, const std::vector<Meld>& melds,
 
 // Whether melds among the cards make the opening's 40 points with a card left over.
 bool canOpen(const std::vector<Card*>& cards);
-// Sets of disjoint melds (indices into melds) that make the opening, none holding a meld it
-// could do without, each leaving a card over; at most limit of them.
+// Sets of disjoint melds (indices into melds) among n cards that make the opening and leave
+// a card over, none grown past the points it needs; at most limit of them.
 std::vector<std::vector<int>> openings(const std::vector<Meld>& melds, int n, int limit);
 
 // A way to empty the hand this turn: lay these melds, attach these cards in this order,

@@ -1,6 +1,9 @@
 // esperto_lab PLAYERS DEALS SEED [THREADS]: Esperto at seat 0 for the first half of the
 // deals and at seat 2 for the second, Normale everywhere else, each deal shuffled from the
-// seed. Prints the share of won deals and where the deals were won and lost.
+// seed and played on plain match states. Prints the share of won deals and where deals are
+// won and lost: when each side opens, how fast it goes out, its takes, what it feeds the
+// next seat, its dead cards after opening, who attaches to whose melds. LAB_TRACE=1 prints
+// every Esperto turn. The deals are not those of `trevolo sim`; judge a change there too.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,18 +12,18 @@
 #include <mutex>
 #include <numeric>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "cards/Card.h"
+#include "cards/UtilGame.h"
 #include "computer/EspertoPolicy.h"
 #include "computer/HandAnalysis.h"
 #include "computer/NormalePlayout.h"
 #include "computer/NormalePolicy.h"
 #include "computer/ObserveMatch.h"
 #include "match/MatchMoves.h"
-#include "cards/UtilGame.h"
-#include <string>
 
 using namespace trevolo;
 
@@ -140,9 +143,7 @@ void espertoTurn(MatchState& state, std::vector<PileEvent>& history, bool& took)
     }
     if (me.hand.empty())
         return;
-    static const bool normDisc = std::getenv("NORMDISC") != nullptr;
-    int d = normDisc ? NormalePolicy::discardFor(state, seat, {})
-                     : esperto::cardToDiscard(observe(state, seat, history));
+    int d = esperto::cardToDiscard(observe(state, seat, history));
     if (!holds(me.hand, d))
         d = me.hand.front();
     show(state, seat, "before discard");
@@ -202,8 +203,8 @@ void playDeal(int players, int deal, int deals, std::uint64_t seed, Tally& t) {
             for (std::size_t c = before; c < s.columns.size(); ++c)
                 owned.push_back(int(c));
         } else {
-            took = s.seats[seat].opened && !s.discard.empty() &&
-                   NormalePolicy::takesDiscard(s, seat);
+            took =
+                s.seats[seat].opened && !s.discard.empty() && NormalePolicy::takesDiscard(s, seat);
             const int top = s.discard.empty() ? 0 : s.discard.back();
             NormalePlayout::playTurn(s);
             if (took)
@@ -234,7 +235,8 @@ void playDeal(int players, int deal, int deals, std::uint64_t seed, Tally& t) {
                 const Observation obs = observe(s, seat, history);
                 esperto::Board board(obs);
                 const auto melds = esperto::findMelds(board.hand);
-                t.deadSum[side][since] += esperto::bestSplit(board.hand, melds, {true, &board}).cost;
+                t.deadSum[side][since] +=
+                    esperto::bestSplit(board.hand, melds, {true, &board}).cost;
                 ++t.deadN[side][since];
             }
         }
@@ -329,8 +331,7 @@ int main(int argc, char** argv) {
             t.winTurnSum[i] / std::max(1.0, double(t.wins[i])),
             t.openToOutSum[i] / std::max(1.0, double(t.wins[i])),
             t.takes[i] / std::max(1.0, double(t.turnsPlayed[i])),
-            t.fedNext[i] / std::max(1.0, double(t.discards[i])),
-            t.jokersAtEnd[i] / seats);
+            t.fedNext[i] / std::max(1.0, double(t.discards[i])), t.jokersAtEnd[i] / seats);
     }
     std::printf("normale wins fed by esperto's last discard: %ld of %ld\n",
                 t.normaleWinsFedByEsperto, t.normaleWins);
@@ -345,8 +346,9 @@ int main(int argc, char** argv) {
                 t.winsByOffset[1], t.winsByOffset[2], t.winsByOffset[3]);
     std::printf("dead after own turn, by turns since opening (esperto | normale):\n");
     for (int i = 0; i < 8; ++i)
-        std::printf("  %d: %.2f (%ld) | %.2f (%ld)\n", i, t.deadSum[0][i] / std::max(1L, t.deadN[0][i]),
-                    t.deadN[0][i], t.deadSum[1][i] / std::max(1L, t.deadN[1][i]), t.deadN[1][i]);
+        std::printf("  %d: %.2f (%ld) | %.2f (%ld)\n", i,
+                    t.deadSum[0][i] / std::max(1L, t.deadN[0][i]), t.deadN[0][i],
+                    t.deadSum[1][i] / std::max(1L, t.deadN[1][i]), t.deadN[1][i]);
     std::printf("open turn histogram (esperto | normale per seat):\n");
     for (int i = 1; i < 16; ++i)
         std::printf("  %2d: %.3f | %.3f\n", i, t.espertoOpenHist[i] / double(t.seats[0]),

@@ -362,6 +362,9 @@ class Splitter {
 double deadWeight(Card* c, const Weights& w) {
     if (c->valore == kJolly)
         return 0.3;
+    // Once opened, it wins a joker back.
+    if (!w.opened && w.board && w.board->replacesJoker(c))
+        return 0.1;
     if (w.board && w.board->firstFit(c) != -1)
         return w.opened ? 0.0 : 0.45;
     return w.opened ? 1.0 : 1.0 - kValueWeight * cardValue(c->valore);

@@ -77,7 +77,8 @@ struct Weights {
 double deadWeight(Card* c, const Weights& weights);
 
 // The split of the cards whose dead cards weigh least: a lone card weighs 1, less when it
-// fits the table (nothing once the seat has opened), a joker little.
+// fits the table (nothing once the seat has opened) or, before the opening, when it would win
+// a table joker back; a joker little.
 Split bestSplit(const std::vector<Card*>& cards, const std::vector<Meld>& melds,
                 const Weights& weights);
 

@@ -130,6 +130,20 @@ TEST(EspertoChoices, OpensWhenOnlyBothJokersMakeForty) {
     EXPECT_LT(laid, obs.hand.size());
 }
 
+TEST(EspertoChoices, BeforeOpeningKeepsTheCardThatWinsBackATableJoker) {
+    // The 2 of hearts pairs with nothing, but it takes the joker once the seat has opened.
+    Observation obs = drawnHand({code(2, kHearts), code(10, kClubs), code(10, kSpades),
+                                 code(11, kSpades), code(11, kDiamonds)},
+                                false);
+    TableCard joker{kJoker, 2, kHearts, 2, kHearts};
+    obs.table = {{{code(4, kHearts)}, {code(3, kHearts)}, joker}};
+    obs.seats[0].opened = false;  // so no danger of feeding it keeps the card either
+    esperto::Board board(obs);
+    ASSERT_TRUE(board.replacesJoker(board.hand[0]));
+    ASSERT_EQ(board.firstFit(board.hand[0]), -1);
+    EXPECT_NE(esperto::cardToDiscard(obs), code(2, kHearts));
+}
+
 TEST(EspertoHand, CanOpenNeedsFortyPointsAndACardOver) {
     struct Case {
         const char* what;

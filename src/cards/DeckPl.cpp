@@ -59,8 +59,11 @@ float DeckPl::stepFor(int n) const {
 }
 
 void DeckPl::addCard(Card* c) {
-    if (c)
+    if (c) {
         myDeck.push_back(c);
+        if (onCardJoined)
+            onCardJoined(*c);
+    }
     const bool vertical = orientamento == 2 || orientamento == 4;
     if (vertical && c)
         c->setVertical();

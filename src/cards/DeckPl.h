@@ -47,6 +47,8 @@ class DeckPl : public Behaviour {
 
     // Told after every change of the hand's cards (a seat label shows their number).
     std::function<void()> onChange;
+    // Told when a card joins the hand, before the hand is laid out again.
+    std::function<void(const Card&)> onCardJoined;
 
     float xPl = 0;
     float yPl = 0;

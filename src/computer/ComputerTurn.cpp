@@ -120,7 +120,7 @@ Sequence normaleTurn(Giocatore& seat) {
     // Lay the best melds of the hand; an opening needs 40 points.
     const std::vector<CodeList> melds = NormalePolicy::meldsToLay(look(), me);
     if (!melds.empty()) {
-        seat.setAperturaOk(true);
+        mgr.markOpened(seat);
         std::vector<std::vector<Card*>> comb;
         for (const CodeList& meld : melds) {
             std::vector<Card*>& cards = comb.emplace_back();

@@ -121,7 +121,7 @@ Sequence espertoTurn(Giocatore& seat) {
         comb.push_back(cards);
     }
     if (!comb.empty()) {
-        seat.aperturaOk = true;
+        mgr.markOpened(seat);
         for (const auto& meld : comb) {
             for (Card* c : meld) {
                 if (!c->isSelect())

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cards/UtilGame.h"
 #include "rules/Trevolo.h"
 
 namespace trevolo {
@@ -48,6 +49,10 @@ std::vector<CardValue> valuesOf(const CodeList& codes) {
     return out;
 }
 
+bool hasColumn(const MatchState& state, int column) {
+    return column >= 0 && column < int(state.columns.size());
+}
+
 void freezeAll(Trevolo::CardGroup& group) {
     for (Card* c : group)
         c->setValoreOrdFreez();
@@ -88,22 +93,48 @@ void MatchMoves::takeDiscard(MatchState& state) {
 }
 
 void MatchMoves::winJoker(MatchState& state, int code, int column) {
-    SeatState& seat = state.seats[state.current];
+    const int joker = liftJoker(state, code, column);
+    if (joker == -1)
+        return;
+    layAgain(state, column);
+    // Back in a hand, the joker stands for nothing.
+    state.seats[state.current].hand.push_back(joker);
+}
+
+int MatchMoves::liftJoker(MatchState& state, int code, int column) {
+    if (!hasColumn(state, column))
+        return -1;
     WorkingCards table(state.columns[column]);
     Card card = Card::fromCode(code);
     const int idx = Trevolo::chkGetJolly(table.group, &card);
     if (idx == -1)
-        return;
+        return -1;
     const int joker = CardValue::of(*table.group[idx]).code;
     table.group.erase(table.group.begin() + idx);
-    table.group.push_back(&card);
-    card.setValoreOrdFreez();
+    state.columns[column] = table.values();
+    removeFrom(state.seats[state.current].hand, code);
+    state.toColumns.push_back({column, CardValue::of(card)});
+    return joker;
+}
+
+void MatchMoves::layAgain(MatchState& state, int column) {
+    if (!hasColumn(state, column))
+        return;
+    std::vector<CardValue> values = state.columns[column];
+    const std::size_t staying = values.size();
+    std::erase_if(state.toColumns, [&](const ColumnArrival& a) {
+        if (a.column != column)
+            return false;
+        values.push_back(a.card);
+        return true;
+    });
+    WorkingCards table(values);
+    // The table order reads frozen places: those already there keep theirs for the sort.
+    for (std::size_t i = staying; i < table.group.size(); ++i)
+        table.group[i]->setValoreOrdFreez();
     Trevolo::sortCardsByAppoggio(table.group);
     freezeAll(table.group);
     state.columns[column] = table.values();
-    removeFrom(seat.hand, code);
-    // Back in a hand, the joker stands for nothing.
-    seat.hand.push_back(joker);
 }
 
 void MatchMoves::layMelds(MatchState& state, const std::vector<CodeList>& melds) {
@@ -117,45 +148,87 @@ void MatchMoves::layMelds(MatchState& state, const std::vector<CodeList>& melds)
     }
     if (count < 3 || count >= seat.hand.size())
         return;
-    for (const CodeList& meld : melds) {
-        WorkingCards laid(valuesOf(meld));
-        Trevolo::sortCardsByValore(laid.group);
-        if (Trevolo::chkCombinaziona(laid.group) < 1)
-            continue;
-        for (int c : meld)
-            removeFrom(seat.hand, c);
-        freezeAll(laid.group);
-        Trevolo::sortCardsByAppoggio(laid.group);
-        freezeAll(laid.group);
-        state.columns.push_back(laid.values());
-    }
+    for (const CodeList& meld : melds)
+        layMeld(state, meld);
+}
+
+bool MatchMoves::layMeld(MatchState& state, const CodeList& meld) {
+    WorkingCards laid(valuesOf(meld));
+    Trevolo::sortCardsByValore(laid.group);
+    if (Trevolo::chkCombinaziona(laid.group) < 1)
+        return false;
+    for (int c : meld)
+        removeFrom(state.seats[state.current].hand, c);
+    freezeAll(laid.group);
+    Trevolo::sortCardsByAppoggio(laid.group);
+    freezeAll(laid.group);
+    state.columns.push_back(laid.values());
+    return true;
 }
 
 void MatchMoves::attach(MatchState& state, int code) {
-    SeatState& seat = state.seats[state.current];
-    for (std::vector<CardValue>& column : state.columns) {
-        std::vector<CardValue> with = column;
-        with.push_back(CardValue::unplaced(code));
-        WorkingCards list(with);
-        std::sort(list.group.begin(), list.group.end(),
-                  [](const Card* a, const Card* b) { return Trevolo::sortByValore(a, b) < 0; });
-        if (Trevolo::pointsOf(list.group) == 0)
-            continue;
-        removeFrom(seat.hand, code);
-        Trevolo::chkCombinaziona(list.group);
-        freezeAll(list.group);
-        std::sort(list.group.begin(), list.group.end(),
-                  [](const Card* a, const Card* b) { return Trevolo::sortByAppoggio(a, b) < 0; });
-        freezeAll(list.group);
-        column = list.values();
-        return;
+    const int column = columnFor(state, code);
+    if (column != -1)
+        attachAll(state, {code}, column);
+}
+
+int MatchMoves::columnFor(const MatchState& state, int code) {
+    for (std::size_t k = 0; k < state.columns.size(); ++k) {
+        if (Trevolo::pointsWith(state.columns[k], code) != 0)
+            return int(k);
     }
+    return -1;
+}
+
+bool MatchMoves::attachAll(MatchState& state, const CodeList& codes, int column) {
+    if (!hasColumn(state, column))
+        return false;
+    std::vector<CardValue> with = state.columns[column];
+    for (int code : codes)
+        with.push_back(CardValue::unplaced(code));
+    WorkingCards list(with);
+    Trevolo::sortCardsByValore(list.group);
+    if (Trevolo::pointsOf(list.group) == 0)
+        return false;
+    for (int code : codes)
+        removeFrom(state.seats[state.current].hand, code);
+    Trevolo::chkCombinaziona(list.group);
+    freezeAll(list.group);
+    Trevolo::sortCardsByAppoggio(list.group);
+    freezeAll(list.group);
+    state.columns[column] = list.values();
+    return true;
 }
 
 void MatchMoves::discard(MatchState& state, int code) {
+    throwAway(state, code);
+    endTurn(state);
+}
+
+void MatchMoves::turnUp(MatchState& state) {
+    if (state.stock.empty())
+        return;
+    state.discard.push_back(state.stock.front());
+    state.stock.erase(state.stock.begin());
+}
+
+void MatchMoves::throwAway(MatchState& state, int code) {
     removeFrom(state.seats[state.current].hand, code);
     state.discard.push_back(code);
-    endTurn(state);
+}
+
+void MatchMoves::sortHand(CodeList& hand, int order) {
+    const auto rank = [](int code) { return UtilGame::getRealValCard(code); };
+    const auto suit = [](int code) { return UtilGame::getSemeCard(code); };
+    if (order == 1) {
+        std::sort(hand.begin(), hand.end(), [&](int a, int b) {
+            return rank(a) != rank(b) ? rank(a) < rank(b) : suit(a) < suit(b);
+        });
+    } else if (order == 2) {
+        std::sort(hand.begin(), hand.end(), [&](int a, int b) {
+            return suit(a) != suit(b) ? suit(a) < suit(b) : rank(a) < rank(b);
+        });
+    }
 }
 
 }  // namespace trevolo

@@ -26,6 +26,29 @@ class MatchMoves {
     static void attach(MatchState& state, int code);
     // The card onto the pile; the turn passes or, with the hand empty, the seat has won.
     static void discard(MatchState& state, int code);
+
+    // The steps of those moves as the match manager takes them in play, where a turn's
+    // end waits for its banner and cards take time to land.
+
+    // The stock's top card, face up, starts the pile.
+    static void turnUp(MatchState& state);
+    // One meld from the current seat's hand as a new column; false, laying nothing, when
+    // the cards make no meld.
+    static bool layMeld(MatchState& state, const CodeList& meld);
+    // The first column the card fits, or -1; nothing moves.
+    static int columnFor(const MatchState& state, int code);
+    // The cards join the column as one meld; false, moving nothing, when they make none.
+    static bool attachAll(MatchState& state, const CodeList& codes, int column);
+    // The first half of a joker exchange: the card leaves the hand on its way into the
+    // column, and the joker leaves the column. The joker's code, or -1 when the card takes
+    // the place of no joker there.
+    static int liftJoker(MatchState& state, int code, int column);
+    // The second half: the cards on their way into the column join it.
+    static void layAgain(MatchState& state, int column);
+    // The card from the current seat's hand onto the pile; the turn has not passed yet.
+    static void throwAway(MatchState& state, int code);
+    // A hand in a sort's order: 1 by rank, 2 by suit; any other order leaves it as it is.
+    static void sortHand(CodeList& hand, int order);
 };
 
 }  // namespace trevolo

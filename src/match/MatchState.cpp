@@ -8,4 +8,14 @@ int MatchState::seatAfter(int seat) const {
     return seat == 0 ? 2 : 0;
 }
 
+bool MatchState::atRest() const {
+    if (!toColumns.empty())
+        return false;
+    for (const SeatState& seat : seats) {
+        if (!seat.arriving.empty())
+            return false;
+    }
+    return true;
+}
+
 }  // namespace trevolo

@@ -12,8 +12,19 @@ struct SeatState {
     bool opened = false;
     bool drawn = false;  // has drawn or taken the discard this turn
     bool automatic = true;
+    // Cards on their way into the hand, oldest first: they join it as they land.
+    std::vector<int> arriving;
 
     bool operator==(const SeatState&) const = default;
+};
+
+// A card on its way into a table column: a joker exchange lays the column again once the
+// joker is out of it.
+struct ColumnArrival {
+    int column = -1;
+    CardValue card;
+
+    bool operator==(const ColumnArrival&) const = default;
 };
 
 // A match as a plain value: where every card is and whose turn it is. It can be copied,
@@ -24,6 +35,7 @@ struct MatchState {
     std::array<SeatState, 4> seats;
     std::vector<std::vector<CardValue>> columns;  // the table's melds, each in table order
     std::vector<int> discard;                     // card codes, bottom first
+    std::vector<ColumnArrival> toColumns;
     int current = -1;
     int first = -1;
     int turns = 0;  // turns of the human's seat in this deal
@@ -37,6 +49,8 @@ struct MatchState {
     int seatAfter(int seat) const;
     // The number of cards a seat holds.
     int handSize(int seat) const { return int(seats[seat].hand.size()); }
+    // No card is between two places.
+    bool atRest() const;
 };
 
 }  // namespace trevolo

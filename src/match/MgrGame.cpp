@@ -1,10 +1,12 @@
 #include "match/MgrGame.h"
 
+#include <algorithm>
 #include <string>
 
 #include "cards/DrawOrders.h"
 #include "cards/UtilGame.h"
 #include "match/DealPace.h"
+#include "match/MatchMoves.h"
 #include "messages/MgrDbFile.h"
 #include "names/PrefKeys.h"
 
@@ -62,6 +64,7 @@ void MgrGame::start() {
 
     e.prefs().setInt(prefkeys::kSoundOn, 1);
     numeroTurni = 0;
+    match_ = MatchState();
     distribCard();
 }
 
@@ -82,6 +85,8 @@ void MgrGame::createPlayers() {
         seat.setAutomatic(i != 0);
         seat.setMgrGame(this);
         seat.turnPlan = computerTurnPlan;
+        if (DeckPl* hand = seat.getDeckPl())
+            hand->onCardJoined = [this, i](const Card& c) { cardLanded(i, c); };
         players[i] = &seat;
     }
 }
@@ -97,6 +102,7 @@ void MgrGame::distribCard() {
         deckGame->cardDeck = std::move(*stackedShuffle_);
         stackedShuffle_.reset();
     }
+    match_.stock = deckGame->cardDeck;
     dealing_ = true;
     hurried_ = false;
     e.start(node(), distribCardCore());
@@ -137,10 +143,15 @@ Sequence MgrGame::distribCardCore() {
     else
         idxInitPl = idxInitPl == 0 ? 2 : 0;
     const std::vector<std::vector<int>> grid = deckGame->getDeckPl(numeroPl, numCard4Pl);
+    std::vector<int>& stock = match_.stock;
+    const auto dealt =
+        std::min<std::ptrdiff_t>(std::ssize(stock), std::ptrdiff_t{numeroPl} * numCard4Pl);
+    stock.erase(stock.begin(), stock.begin() + dealt);
     int owner = idxInitPl;
     for (int i = 0; i < numCard4Pl; ++i) {
         for (int k = 0; k < numeroPl; ++k) {
             Card* c = getCardPl(grid[k][i], owner);
+            match_.seats[seatOf(getDeckOwner(owner))].arriving.push_back(grid[k][i]);
             c->addCardDeck(DECK_INIT_X, DECK_INIT_Y, handAnchorX(owner), handAnchorY(owner), true,
                            getDeckOwner(owner));
             owner = owner + 1 > numeroPl - 1 ? 0 : owner + 1;
@@ -156,6 +167,7 @@ Sequence MgrGame::distribCardCore() {
     deckGame->startMano();
     Card* first = getNextCard(node(), 1, true, true);
     discardArea->discardCard(first, false);
+    MatchMoves::turnUp(match_);
     pileHistory_.clear();
     notePile(-1, first, false);
     co_await waitSeconds(pace.afterDiscard);
@@ -198,6 +210,15 @@ Card* MgrGame::getCardPl(int valC, int idxOwner) {
 void MgrGame::resetMano() {
     for (Giocatore* seat : players)
         seat->resetPlayer();
+    for (SeatState& seat : match_.seats) {
+        seat.hand.clear();
+        seat.arriving.clear();
+        seat.opened = false;
+        seat.drawn = false;
+    }
+    match_.columns.clear();
+    match_.toColumns.clear();
+    match_.discard.clear();
     discardArea->reset();
     deckGame->resetMano();
     myTable->reset();

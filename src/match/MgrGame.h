@@ -142,10 +142,19 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     Giocatore& currentPlayer() const { return *players[idxCurrPl]; }
     float handAnchorX(int idxOwner) const;
 
-    // The match as a value: a copy that can be kept, compared and played forward.
+    // The match as a value: a copy that can be kept, compared and played forward. It is the
+    // match manager's own record, which every routine changes as it moves cards on the scene.
     MatchState state() const;
     // The same into a state kept by the caller, whose lists keep their room.
     void readState(MatchState& into) const;
+    // The match as the scene's hands, table, pile and stock show it, for checking that the
+    // scene shows the record. It cannot tell which cards are on their way.
+    void readScene(MatchState& into) const;
+    // A position set up on the scene by hand, not by the match's routines, becomes the
+    // record.
+    void adoptScene();
+    // The computer's seat marks itself opened before it lays its melds.
+    void markOpened(Giocatore& seat);
     // Told of every change of the match as it happens.
     MatchEvents& events() { return events_; }
     float handAnchorY(int idxOwner) const;
@@ -173,9 +182,22 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     bool isVerticalSeat() const { return idxCurrPl == 1 || idxCurrPl == 3; }
 
     void raise(MatchEvent::Kind kind, int seat, const std::vector<Card*>& cards, int column = -1);
+    // The record with the turn's counters and the seats' settings brought up to date, for a
+    // move to change.
+    MatchState& record();
+    void countersInto(MatchState& s) const;
+    int seatOf(const DeckPl* hand) const;
+    // The card the seat just drew or took flies in; it joins the hand when it lands.
+    void sendOnItsWay(int seat);
+    void cardLanded(int seat, const Card& c);
+    void sortRecordedHand(int seat);
+    // The card objects in the order the record's column has their cards, each given the
+    // place the rules gave its card there.
+    std::vector<Card*> asRecorded(int column, const std::vector<Card*>& objects) const;
 
     TapGate taps_{*this};
     MatchEvents events_;
+    MatchState match_;
     bool dealing_ = false;
     bool dealOver_ = false;
     bool hurried_ = false;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "match/LayDownSplit.h"
+#include "match/MatchMoves.h"
 #include "match/MgrGame.h"
 #include "rules/Trevolo.h"
 
@@ -58,6 +59,7 @@ Sequence MgrGame::clickTableCore() {
     if (sel.size() == 1) {
         Card* c = seat.getDiscardCard();
         notePile(idxCurrPl, c, false);
+        MatchMoves::throwAway(record(), CardValue::of(*c).code);
         discardArea->discardCard(c, vertical);
         raise(MatchEvent::Kind::Discarded, idxCurrPl, {c});
         turnEnding_ = true;
@@ -89,17 +91,19 @@ Sequence MgrGame::clickTableCore() {
 
 void MgrGame::layMelds(Giocatore& seat, std::vector<std::vector<Card*>>& melds, bool vertical) {
     std::vector<Card*> laid;
+    MatchState& s = record();
     for (Trevolo::CardGroup& meld : melds) {
         seat.setAperturaOk(true);
-        Trevolo::sortCardsByValore(meld);
-        if (Trevolo::chkCombinaziona(meld) < 1)
+        s.seats[idxCurrPl].opened = true;
+        MatchMoves::CodeList codes;
+        for (const Card* c : meld)
+            codes.push_back(CardValue::of(*c).code);
+        if (!MatchMoves::layMeld(s, codes))
             continue;
         seat.removeCardGio(meld);
-        for (Card* c : meld)
-            c->setValoreOrdFreez();
-        Trevolo::sortCardsByAppoggio(meld);
-        myTable->execAppoggio(meld, -1, vertical);
-        laid.insert(laid.end(), meld.begin(), meld.end());
+        const std::vector<Card*> column = asRecorded(int(s.columns.size()) - 1, meld);
+        myTable->execAppoggio(column, -1, vertical);
+        laid.insert(laid.end(), column.begin(), column.end());
     }
     if (!laid.empty())
         raise(MatchEvent::Kind::MeldsLaid, idxCurrPl, laid);
@@ -150,21 +154,19 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
         showMessage("Combinazione Non Valida!! Non hai lo scarto ");
         co_return;
     }
-    std::vector<Card*> candidate = sel;
-    candidate.insert(candidate.end(), column->begin(), column->end());
-    Trevolo::sortCardsByValore(candidate);
-    // Judged on the side first: a refused attach leaves the column's jokers as they were.
-    if (Trevolo::pointsOf(candidate) == 0) {
+    MatchMoves::CodeList codes;
+    for (const Card* c : sel)
+        codes.push_back(CardValue::of(*c).code);
+    // Judged on the record: a refused attach leaves the column's jokers as they were.
+    if (!MatchMoves::attachAll(record(), codes, idxCol)) {
         showMessage("Appoggio non valido !!");
         co_return;
     }
-    Trevolo::chkCombinaziona(candidate);
+    std::vector<Card*> candidate = sel;
+    candidate.insert(candidate.end(), column->begin(), column->end());
     // By identity, so that cards unselected by an exchange leave the hand too.
     seat.removeCardGio(sel);
-    for (Card* c : sel)
-        c->setValoreOrdFreez();
-    Trevolo::sortCardsByAppoggio(candidate);
-    myTable->execAttacco(candidate, idxCol);
+    myTable->execAttacco(asRecorded(idxCol, candidate), idxCol);
     if (!sel.empty())
         raise(MatchEvent::Kind::Attached, idxCurrPl, sel, idxCol);
 }
@@ -177,6 +179,9 @@ Sequence MgrGame::getJollyCore(std::vector<Card*>& cApp, Card* c, int idxJolly, 
     const int seatIdx = idxCurrPl;
     Giocatore& seat = *players[seatIdx];
     Card* joker = cApp[idxJolly];
+    const int jokerCode = MatchMoves::liftJoker(record(), CardValue::of(*c).code, idxCol);
+    if (jokerCode != -1)
+        match_.seats[seatIdx].arriving.push_back(jokerCode);
     joker->setNoSelect();
     cApp.erase(cApp.begin() + idxJolly);
     ++jokersOutOfColumns_;
@@ -195,15 +200,14 @@ Sequence MgrGame::getJollyCore(std::vector<Card*>& cApp, Card* c, int idxJolly, 
         c->setUpright();
         co_await waitSeconds(0.2);
     }
-    c->setValoreOrdFreez();
-    Trevolo::sortCardsByAppoggio(newCol);
     const std::vector<Handle<Card>> kept = handlesOf(newCol);
     co_await waitSeconds(0.3);
     --jokersOutOfColumns_;
     // Only a cleared deal takes cards away meanwhile; then nothing is left to place.
     if (!jokerHandle || liveCards(kept).size() != newCol.size())
         co_return;
-    myTable->execAttacco(newCol, idxCol);
+    MatchMoves::layAgain(match_, idxCol);
+    myTable->execAttacco(asRecorded(idxCol, newCol), idxCol);
     seat.getJolly(joker, handAnchorX(seatIdx), handAnchorY(seatIdx));
     jokerComing.reset();
     co_await waitSeconds(1.8);

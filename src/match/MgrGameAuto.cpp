@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cards/Card.h"
+#include "match/MatchMoves.h"
 #include "match/MgrGame.h"
 #include "players/Giocatore.h"
 #include "rules/Trevolo.h"
@@ -57,14 +58,8 @@ int MgrGame::clickAppoggioAuto(Card* cs) {
         cs->setVisible(true);
         seat->remoCardSel();
         // Now the meld is real: its jokers and aces take their places in it.
-        Trevolo::chkCombinaziona(list);
-        // Table order reads the frozen places; freezing before sorting keeps an ace or a
-        // joker whose place the new card decides where the table will show it.
-        for (Card* c : list)
-            c->setValoreOrdFreez();
-        std::sort(list.begin(), list.end(),
-                  [](const Card* a, const Card* b) { return Trevolo::sortByAppoggio(a, b) < 0; });
-        myTable->execAttacco(list, k);
+        MatchMoves::attachAll(record(), {CardValue::of(*cs).code}, k);
+        myTable->execAttacco(asRecorded(k, list), k);
         raise(MatchEvent::Kind::Attached, idxCurrPl, {cs}, k);
         return 0;
     }

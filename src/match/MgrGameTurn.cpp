@@ -1,6 +1,7 @@
 #include <string>
 
 #include "cards/UtilGame.h"
+#include "match/MatchMoves.h"
 #include "match/MgrGame.h"
 #include "messages/MgrDbFile.h"
 #include "messages/MgrMessage.h"
@@ -55,7 +56,9 @@ void MgrGame::startNexPl(bool isStart) {
     if (dealOver_ || idxCurrPl == -1)
         return;
     Engine& e = engine();
-    if (currentPlayer().isWinner()) {
+    // A seat whose last cards are still on their way has not gone out.
+    const SeatState& ending = match_.seats[idxCurrPl];
+    if (ending.hand.empty() && ending.arriving.empty()) {
         e.log().write("VINCE GIOCATORE " + std::to_string(idxCurrPl) + " !!!!  Numero turni [" +
                       std::to_string(numeroTurni) + "]");
         if (idxCurrPl == 0) {
@@ -70,6 +73,7 @@ void MgrGame::startNexPl(bool isStart) {
     }
     if (!isStart) {
         currentPlayer().reSortDeck();
+        sortRecordedHand(idxCurrPl);
         if (numeroPl == 4)
             idxCurrPl = idxCurrPl + 1 > 3 ? 0 : idxCurrPl + 1;
         else
@@ -82,6 +86,7 @@ void MgrGame::startNexPl(bool isStart) {
     ++turnSerial_;
     Giocatore& seat = currentPlayer();
     seat.setPesca(false);
+    match_.seats[idxCurrPl].drawn = false;
     myTable->setPlayActive(idxCurrPl, seat.isAutomatic());
     events_.raise(MatchEvent(MatchEvent::Kind::TurnStarted, idxCurrPl, {}, -1, isStart));
     if (seat.isAutomatic() && startComputerTurn)
@@ -100,6 +105,8 @@ void MgrGame::getNextCard() {
         endDeal(-1);
         return;
     }
+    MatchMoves::draw(record());
+    sendOnItsWay(idxCurrPl);
     c->addCardDeck(handAnchorX(idxCurrPl), handAnchorY(idxCurrPl), false, seat.getDeckPl());
     seat.setPesca(true);
     raise(MatchEvent::Kind::CardDrawn, idxCurrPl, {c});
@@ -117,6 +124,8 @@ Sequence MgrGame::clickDiscardCardCore() {
     if (seat.getAperturaOk() && !seat.getPesca()) {
         if (Card* top = discardArea->lookDiscardCard()) {
             notePile(idxCurrPl, top, true);
+            MatchMoves::takeDiscard(record());
+            sendOnItsWay(idxCurrPl);
             Card* taken =
                 discardArea->getDiscardCard(handAnchorX(idxCurrPl), handAnchorY(idxCurrPl),
                                             seat.getOrient(), human, human, seat.getDeckPl());
@@ -129,6 +138,7 @@ Sequence MgrGame::clickDiscardCardCore() {
     if (seat.getPesca()) {
         if (Card* c = seat.getDiscardCard()) {
             notePile(idxCurrPl, c, false);
+            MatchMoves::throwAway(record(), CardValue::of(*c).code);
             discardArea->discardCard(c, isVerticalSeat());
             raise(MatchEvent::Kind::Discarded, idxCurrPl, {c});
             startNexPl(false);
@@ -156,6 +166,7 @@ void MgrGame::clickHome() {
 
 void MgrGame::clickOrdinaCarte() {
     players[0]->reSortDeck();
+    sortRecordedHand(0);
 }
 
 }  // namespace trevolo

@@ -8,11 +8,7 @@ namespace trevolo {
 
 Card CardValue::toCard() const {
     Card c = Card::fromCode(code);
-    c.valoreOrd = valoreOrd;
-    c.mySemeOrder = mySemeOrder;
-    c.valoreOrdFreez = valoreOrdFreez;
-    c.mySemeOrderFreez = mySemeOrderFreez;
-    c.isJollyTris = isJollyTris;
+    placeOn(c);
     return c;
 }
 

@@ -36,6 +36,14 @@ struct CardValue {
     }
     // A card without a scene object carrying the value, for the rules.
     Card toCard() const;
+    // Gives the card the places of this value: the card shows what the rules decided.
+    void placeOn(Card& c) const {
+        c.valoreOrd = valoreOrd;
+        c.mySemeOrder = mySemeOrder;
+        c.valoreOrdFreez = valoreOrdFreez;
+        c.mySemeOrderFreez = mySemeOrderFreez;
+        c.isJollyTris = isJollyTris;
+    }
 };
 
 }  // namespace trevolo

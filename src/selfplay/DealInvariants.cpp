@@ -438,6 +438,28 @@ void DealInvariants::checkColumns(const MatchState& state) {
     }
 }
 
+void DealInvariants::checkShowsRecord(const MgrGame& mgr, const MatchState& shown) {
+    mgr.readState(record_);
+    // The scene cannot tell a card on its way from one that is nowhere.
+    record_.toColumns.clear();
+    for (SeatState& seat : record_.seats)
+        seat.arriving.clear();
+    if (record_ == shown)
+        return;
+    std::string what;
+    for (int i = 0; i < 4; ++i) {
+        if (record_.seats[i] != shown.seats[i])
+            what += " hand " + std::to_string(i);
+    }
+    if (record_.columns != shown.columns)
+        what += " table";
+    if (record_.discard != shown.discard)
+        what += " pile";
+    if (record_.stock != shown.stock)
+        what += " stock";
+    fail("the scene does not show the match's record:" + what);
+}
+
 void DealInvariants::countTurn() {
     if (phase_ != Phase::Playing)
         return;
@@ -514,8 +536,9 @@ void DealInvariants::check(MgrGame& mgr) {
     const bool sound = objectsSound_;
     startPlayOnceDealt(mgr);
     if (sound) {
-        mgr.readState(state_);
+        mgr.readScene(state_);
         const MatchState& state = state_;
+        checkShowsRecord(mgr, state);
         current_ = state.current;
         locateCards(state);
         // From the first turn on, every card is somewhere.

@@ -88,6 +88,8 @@ class DealInvariants {
     void checkPlaces();
     void checkMoves(const MatchState& state, bool afterEnd);
     void checkColumns(const MatchState& state);
+    // The scene shows the match manager's record: the same cards in the same places.
+    void checkShowsRecord(const MgrGame& mgr, const MatchState& shown);
     void startPlayOnceDealt(MgrGame& mgr);
     void countTurn();
     void watchTurns();
@@ -121,6 +123,7 @@ class DealInvariants {
     std::array<int, 5> statsBase_{};
     std::array<std::array<int, 5>, 2> statsBefore_{};
 
+    MatchState record_;
     std::array<int, 109> place_{};
     std::array<int, 109> prevPlace_{};
     std::array<int, 109> count_{};

@@ -86,6 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
                   c->removeMe();
               },
               "is nowhere"},
+        Fault{"hand_reordered_behind_the_match",
+              [](WatchedGame& g) { std::swap(g.hand(2)[0], g.hand(2)[1]); },
+              "the scene does not show the match's record: hand 2"},
         Fault{"list_holds_a_destroyed_card", [](WatchedGame& g) { g.hand(2)[0]->removeMe(); },
               "holds a destroyed card"},
         Fault{"discard_out_of_turn",

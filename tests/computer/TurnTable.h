@@ -90,6 +90,8 @@ class TurnTable {
         seat->setAperturaOk(opened);
         app.engine().start(mgr->node(), inNextFrame([this] {
                                mgr->idxCurrPl = kSeat;
+                               // The position was set up by hand, not by the match.
+                               mgr->adoptScene();
                                mgr->startNexPl(true);
                                t0 = app.engine().time();
                            }));

@@ -1,7 +1,14 @@
 #pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "cards/UtilGame.h"
 #include "match/MgrGame.h"
 #include "messages/MgrDbFile.h"
 #include "platform/headless/HeadlessApp.h"
+#include "rules/Trevolo.h"
 #include "scenes/Scenes.h"
 
 namespace trevolo {
@@ -28,6 +35,17 @@ struct MatchScene {
 
     // Runs to the first turn of the deal that starts now.
     void runDeal() { app.runSeconds(mgr->numeroPl == 4 ? 33.7 : 18.1); }
+    // The scene shows the match's record, less the cards on their way, which the scene
+    // cannot tell from lost ones.
+    bool showsRecord() const {
+        MatchState kept = mgr->state();
+        kept.toColumns.clear();
+        for (SeatState& seat : kept.seats)
+            seat.arriving.clear();
+        MatchState shown;
+        mgr->readScene(shown);
+        return kept == shown;
+    }
     int stat(int key) { return MgrDbFile::getStatistiche(app.files(), mgr->numeroPl, key); }
     int logCount(const std::string& prefix) {
         int n = 0;
@@ -40,5 +58,42 @@ struct MatchScene {
     MgrGame* mgr = nullptr;
     std::vector<Giocatore*> computerTurns;
 };
+
+// The human is dealt these codes first; every other code follows in order.
+inline std::vector<int> deckDealingHuman(const std::vector<int>& human) {
+    std::vector<int> rest;
+    for (int code = 1; code <= 108; ++code) {
+        if (std::find(human.begin(), human.end(), code) == human.end())
+            rest.push_back(code);
+    }
+    std::vector<int> deck;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < human.size(); ++i) {
+        deck.push_back(human[i]);
+        deck.push_back(rest[next++]);
+    }
+    deck.insert(deck.end(), rest.begin() + next, rest.end());
+    return deck;
+}
+
+// A card object of this code that no list holds yet.
+inline Card& looseCard(MatchScene& s, int code) {
+    Card& c = s.mgr->node().createChild("card").add<Card>();
+    c.initCard(10, UtilGame::getRealValCard(code), UtilGame::getSemeCard(code),
+               UtilGame::getDorsoCard(code), 2.0f, 1, false, true, &s.mgr->taps());
+    return c;
+}
+
+// Lays loose cards of these codes as a new column, as another seat would lay them.
+inline void layColumn(MatchScene& s, const std::vector<int>& codes) {
+    std::vector<Card*> meld;
+    for (int code : codes)
+        meld.push_back(&looseCard(s, code));
+    EXPECT_GT(Trevolo::chkCombinaziona(meld), 0);
+    for (Card* c : meld)
+        c->setValoreOrdFreez();
+    Trevolo::sortCardsByAppoggio(meld);
+    s.mgr->myTable->execAppoggio(meld, -1, false);
+}
 
 }  // namespace trevolo

@@ -14,6 +14,7 @@ namespace {
 void winWith(MatchScene& s, int seat) {
     s.mgr->idxCurrPl = seat;
     s.mgr->players[seat]->getDeckPl()->resetDeck();
+    s.mgr->adoptScene();
     s.mgr->startNexPl(false);
 }
 
@@ -163,13 +164,6 @@ std::vector<int> codesInOrder() {
     return codes;
 }
 
-Card& looseCard(MatchScene& s, int code) {
-    Card& c = s.mgr->node().createChild("card").add<Card>();
-    c.initCard(10, UtilGame::getRealValCard(code), UtilGame::getSemeCard(code),
-               UtilGame::getDorsoCard(code), 2.0f, 1, false, true, &s.mgr->taps());
-    return c;
-}
-
 TEST(MgrGame, AttachingNeedsTheOpening) {
     struct Case {
         bool opened;
@@ -188,6 +182,7 @@ TEST(MgrGame, AttachingNeedsTheOpening) {
                                   &looseCard(s, 56)};  // 4, 3, 2 of the second deck
         s.mgr->myTable->execAppoggio(run, -1, false);
         s.mgr->players[0]->setAperturaOk(c.opened);
+        s.mgr->adoptScene();
         Card* five = s.mgr->players[0]->getDeckPl()->getAllCards()[2];
         ASSERT_EQ(five->getMyValore(), 5);
         five->setSelect();
@@ -201,35 +196,6 @@ TEST(MgrGame, AttachingNeedsTheOpening) {
         EXPECT_EQ(s.mgr->players[0]->getDeckPl()->getNunCardDeck(), c.handSize);
         EXPECT_EQ(five->isSelect(), !c.opened);
     }
-}
-
-// The human is dealt these codes first; every other code follows in order.
-std::vector<int> deckDealingHuman(const std::vector<int>& human) {
-    std::vector<int> rest;
-    for (int code = 1; code <= 108; ++code) {
-        if (std::find(human.begin(), human.end(), code) == human.end())
-            rest.push_back(code);
-    }
-    std::vector<int> deck;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < human.size(); ++i) {
-        deck.push_back(human[i]);
-        deck.push_back(rest[next++]);
-    }
-    deck.insert(deck.end(), rest.begin() + next, rest.end());
-    return deck;
-}
-
-// Lays loose cards of these codes as a new column, as another seat would lay them.
-void layColumn(MatchScene& s, const std::vector<int>& codes) {
-    std::vector<Card*> meld;
-    for (int code : codes)
-        meld.push_back(&looseCard(s, code));
-    EXPECT_GT(Trevolo::chkCombinaziona(meld), 0);
-    for (Card* c : meld)
-        c->setValoreOrdFreez();
-    Trevolo::sortCardsByAppoggio(meld);
-    s.mgr->myTable->execAppoggio(meld, -1, false);
 }
 
 std::vector<int> columnCodes(MatchScene& s, int idxCol) {
@@ -248,6 +214,7 @@ TEST(MgrGame, CardsThatMissTheMeldAfterAJokerExchangeStayInTheHand) {
     layColumn(s, {98, 100, 53});  // 5 and 7 of diamonds, the joker for the 6
     Giocatore& human = *s.mgr->players[0];
     human.setAperturaOk(true);
+    s.mgr->adoptScene();
     Card* six = human.getDeckPl()->getAllCards()[0];
     Card* king = human.getDeckPl()->getAllCards()[1];
     six->setSelect();
@@ -263,6 +230,7 @@ TEST(MgrGame, CardsThatMissTheMeldAfterAJokerExchangeStayInTheHand) {
     EXPECT_FALSE(king->isSelect());
     EXPECT_EQ(hand.back()->getMyValore(), Card::VAL_JOLLY);
     EXPECT_EQ(hand.back()->getMyCol(), -1);
+    EXPECT_TRUE(s.showsRecord());
 }
 
 // The discard of the last card comes while the joker won back is still on its way.
@@ -281,6 +249,7 @@ TEST(MgrGame, ASeatDoesNotGoOutWhileTheJokerItWonBackIsOnItsWay) {
     human.removeCardGio(rest);
     for (Card* c : rest)
         c->removeMe();
+    s.mgr->adoptScene();
     hand[0]->setSelect();
     s.mgr->taps().startClickAppoggio(0);
     s.app.runFrames(1);
@@ -294,6 +263,7 @@ TEST(MgrGame, ASeatDoesNotGoOutWhileTheJokerItWonBackIsOnItsWay) {
     s.app.runSeconds(3);
     ASSERT_EQ(human.getDeckPl()->getNunCardDeck(), 1);
     EXPECT_EQ(human.getDeckPl()->getAllCards()[0]->getMyValore(), Card::VAL_JOLLY);
+    EXPECT_TRUE(s.showsRecord());
 }
 
 TEST(MgrGame, ATapOnAColumnDuringItsJokerExchangeLosesNoCard) {
@@ -305,6 +275,7 @@ TEST(MgrGame, ATapOnAColumnDuringItsJokerExchangeLosesNoCard) {
     layColumn(s, {98, 99, 53});  // 5 and 6 of diamonds, the joker for the 7
     Giocatore& human = *s.mgr->players[0];
     human.setAperturaOk(true);
+    s.mgr->adoptScene();
     human.getDeckPl()->getAllCards()[0]->setSelect();
     human.getDeckPl()->getAllCards()[1]->setSelect();
     // A double tap on the column: the second tap comes while the joker is out of it.
@@ -314,6 +285,7 @@ TEST(MgrGame, ATapOnAColumnDuringItsJokerExchangeLosesNoCard) {
     s.app.runSeconds(3);
     EXPECT_EQ(columnCodes(s, 0), (std::vector<int>{46, 99, 98, 43}));
     EXPECT_EQ(human.getDeckPl()->getNunCardDeck(), 13);
+    EXPECT_TRUE(s.showsRecord());
 }
 
 // The first discard is 27 (ace of hearts); the human draws 28 from the stock.
@@ -332,6 +304,7 @@ TEST(MgrGame, OnlyAnOpenedSeatThatHasNotDrawnTakesTheTopDiscard) {
         s.runDeal();
         Giocatore& human = *s.mgr->players[0];
         human.setAperturaOk(c.opened);
+        s.mgr->adoptScene();
         if (c.drawFirst) {
             s.mgr->taps().getNextCard();
             s.app.runSeconds(1);

@@ -80,28 +80,28 @@ struct Context {
         return bestSplit(cards, melds, {obs.opened, &board}).cost;
     }
 
-    // How much a blind draw is expected to lower the dead weight of the cards: each card
-    // not seen yet, by how much more than a dead card of its own it is worth with them.
+    // The kinds of card not seen yet, each with its copies and what it is worth alone, made
+    // once for the draw's gain and the opening's chance.
     void kindsReady() {
         if (kindsDone_)
             return;
         kindsDone_ = true;
-        {
-            for (int r = 1; r <= 13; ++r) {
-                for (int s = 0; s < 4; ++s) {
-                    if (unseen.cards[r][s] == 0)
-                        continue;
-                    Card* c = board.make(UtilGame::getCodeCard(r, s, 0));
-                    const double alone = 1.0 - deadWeight(c, {obs.opened, &board});
-                    kinds_.push_back({c, unseen.cards[r][s], alone});
-                }
+        for (int r = 1; r <= 13; ++r) {
+            for (int s = 0; s < 4; ++s) {
+                if (unseen.cards[r][s] == 0)
+                    continue;
+                Card* c = board.make(UtilGame::getCodeCard(r, s, 0));
+                const double alone = 1.0 - deadWeight(c, {obs.opened, &board});
+                kinds_.push_back({c, unseen.cards[r][s], alone});
             }
-            total_ = unseen.jokers;
-            for (const Kind& k : kinds_)
-                total_ += k.copies;
         }
+        total_ = unseen.jokers;
+        for (const Kind& k : kinds_)
+            total_ += k.copies;
     }
 
+    // How much a blind draw is expected to lower the dead weight of the cards: each card
+    // not seen yet, by how much more than a dead card of its own it is worth with them.
     double drawGain(const std::vector<Card*>& cards) {
         kindsReady();
         if (total_ <= 0)

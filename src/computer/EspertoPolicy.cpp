@@ -1,6 +1,7 @@
 #include "computer/EspertoPolicy.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -19,11 +20,15 @@ constexpr int kJolly = Card::VAL_JOLLY;
 constexpr double kDangerFit = 2.5;
 constexpr double kDangerNear = 0.6;
 // What the chances of the next draws count for beside the hand as it is.
-constexpr double kOuts = 1.0;
+constexpr double kOuts = 1.5;
 // The discard is taken only when it beats a blind draw by this much.
 constexpr double kTakeMargin = 0.05;
 // A joker thrown away is hard to get back.
 constexpr double kJokerKeep = 3.0;
+// Before the opening, what the chance of opening after the next draw is worth.
+constexpr double kOpenChance = 2.0;
+// Openings weighed when the best split of the hand makes none.
+constexpr int kMaxOpenings = 200;
 
 std::vector<double>& samples() {
     static std::vector<double> all;
@@ -75,23 +80,30 @@ struct Context {
         return bestSplit(cards, melds, {obs.opened, &board}).cost;
     }
 
+    // The kinds of card not seen yet, each with its copies and what it is worth alone, made
+    // once for the draw's gain and the opening's chance.
+    void kindsReady() {
+        if (kindsDone_)
+            return;
+        kindsDone_ = true;
+        for (int r = 1; r <= 13; ++r) {
+            for (int s = 0; s < 4; ++s) {
+                if (unseen.cards[r][s] == 0)
+                    continue;
+                Card* c = board.make(UtilGame::getCodeCard(r, s, 0));
+                const double alone = 1.0 - deadWeight(c, {obs.opened, &board});
+                kinds_.push_back({c, unseen.cards[r][s], alone});
+            }
+        }
+        total_ = unseen.jokers;
+        for (const Kind& k : kinds_)
+            total_ += k.copies;
+    }
+
     // How much a blind draw is expected to lower the dead weight of the cards: each card
     // not seen yet, by how much more than a dead card of its own it is worth with them.
     double drawGain(const std::vector<Card*>& cards) {
-        if (kinds_.empty()) {
-            for (int r = 1; r <= 13; ++r) {
-                for (int s = 0; s < 4; ++s) {
-                    if (unseen.cards[r][s] == 0)
-                        continue;
-                    Card* c = board.make(UtilGame::getCodeCard(r, s, 0));
-                    const double alone = 1.0 - deadWeight(c, {obs.opened, &board});
-                    kinds_.push_back({c, unseen.cards[r][s], alone});
-                }
-            }
-            total_ = unseen.jokers;
-            for (const Kind& k : kinds_)
-                total_ += k.copies;
-        }
+        kindsReady();
         if (total_ <= 0)
             return 0;
         const double base = cost(cards);
@@ -108,6 +120,35 @@ struct Context {
             gain += k.copies * std::max(0.0, base + 1.0 - cost(with));
         }
         return gain / total_;
+    }
+
+    // The chance that the next blind draw lets the cards open.
+    double openChance(const std::vector<Card*>& cards) {
+        kindsReady();
+        if (total_ <= 0)
+            return 0;
+        std::vector<Card*> with = cards;
+        with.push_back(nullptr);
+        int hits = 0;
+        for (const Kind& k : kinds_) {
+            if (!nearAny(k.card, cards))
+                continue;
+            with.back() = k.card;
+            if (canOpen(with))
+                hits += k.copies;
+        }
+        if (unseen.jokers > 0) {
+            with.back() = joker();
+            if (canOpen(with))
+                hits += unseen.jokers;
+        }
+        return double(hits) / total_;
+    }
+
+    Card* joker() {
+        if (!joker_)
+            joker_ = board.make(UtilGame::getCodeCard(kJolly, 5, 0));
+        return joker_;
     }
 
     // Whether c shares a rank with one of the cards or stands within two of one in its suit.
@@ -168,7 +209,9 @@ struct Context {
         double alone;  // what it saves when it makes no meld with the hand
     };
     std::vector<Kind> kinds_;
+    bool kindsDone_ = false;
     int total_ = 0;
+    Card* joker_ = nullptr;
 };
 
 struct Candidate {
@@ -213,7 +256,28 @@ std::vector<std::vector<int>> smallestOpening(const std::vector<Candidate>& meld
     return out;
 }
 
-std::vector<std::vector<int>> openingMelds(const Context& ctx) {
+using Codes = std::vector<std::vector<int>>;
+
+// What an opening leaves behind: the dead weight of the rest of the hand once the melds lie
+// on the table (so a card that would fit them counts as placed).
+double restAfter(const Observation& obs, const Codes& melds) {
+    Board b(obs);
+    for (const std::vector<int>& meld : melds) {
+        std::vector<Card*> cards;
+        for (int code : meld) {
+            auto it = std::find_if(b.hand.begin(), b.hand.end(),
+                                   [code](const Card* c) { return codeOf(*c) == code; });
+            if (it != b.hand.end()) {
+                cards.push_back(*it);
+                b.hand.erase(it);
+            }
+        }
+        b.layColumn(cards);
+    }
+    return bestSplit(b.hand, findMelds(b.hand), {true, &b}).cost;
+}
+
+Codes openingMelds(const Context& ctx) {
     const std::vector<Card*>& hand = ctx.board.hand;
     const std::vector<Meld> melds = findMelds(hand);
     const Split split = bestSplit(hand, melds, {false, &ctx.board});
@@ -228,21 +292,34 @@ std::vector<std::vector<int>> openingMelds(const Context& ctx) {
         c.jokers = melds[m].jokers;
         chosen.push_back(c);
     }
-    auto out = smallestOpening(chosen, int(hand.size()));
+    Codes out = smallestOpening(chosen, int(hand.size()));
     if (!out.empty())
         return out;
-    // The split that leaves least dead weight may fall short of 40 where another reaches it.
-    std::vector<Card*> ko;
-    std::vector<Candidate> found;
-    for (auto& meld : Trevolo::findCombinazionaAuto(hand, ko, true)) {
-        Candidate c;
-        c.cards = meld;
-        c.points = meldPoints(meld);
-        c.jokers = int(std::count_if(meld.begin(), meld.end(),
-                                     [](const Card* x) { return x->valore == kJolly; }));
-        found.push_back(c);
+    // The split that leaves least dead weight may fall short of 40 where another reaches it
+    // (often one that needs both jokers): then the opening with the fewest jokers that
+    // leaves the rest of the hand best.
+    const int n = std::min<int>(int(hand.size()), kMaxHand);
+    double bestScore = 0;
+    for (const std::vector<int>& pick : openings(melds, n, kMaxOpenings)) {
+        Codes codes;
+        int jokers = 0;
+        int cards = 0;
+        for (int m : pick) {
+            std::vector<int>& meld = codes.emplace_back();
+            for (int i = 0; i < n; ++i) {
+                if (melds[m].cards & (Mask(1) << i))
+                    meld.push_back(codeOf(*hand[i]));
+            }
+            jokers += melds[m].jokers;
+            cards += int(meld.size());
+        }
+        const double score = jokers * 100 + restAfter(ctx.obs, codes) + 0.01 * cards;
+        if (out.empty() || score < bestScore - 1e-9) {
+            out = std::move(codes);
+            bestScore = score;
+        }
     }
-    return smallestOpening(found, int(hand.size()));
+    return out;
 }
 
 }  // namespace
@@ -294,20 +371,12 @@ int cardToAttach(const Observation& obs) {
     return timed([&] {
         if (!obs.drawn || !obs.opened || obs.hand.size() < 2)
             return -1;
+        // A card that fits the table stays in hand until it goes out with the rest: put
+        // down early, it moves a run's end along for the others and the hand loses a card
+        // it could still use or throw.
         if (auto out = findGoOut(obs)) {
             if (out->melds.empty() && !out->attaches.empty())
                 return out->attaches.front();
-        }
-        if (obs.hand.size() < 3)
-            return -1;
-        Context ctx(obs);
-        const std::vector<Card*>& hand = ctx.board.hand;
-        const std::vector<Meld> melds = findMelds(hand);
-        const Split split = bestSplit(hand, melds, {true, &ctx.board});
-        for (int i = 0; i < int(hand.size()) && i < kMaxHand; ++i) {
-            if ((split.dead & (Mask(1) << i)) && hand[i]->valore != kJolly &&
-                ctx.board.firstFit(hand[i]) != -1)
-                return codeOf(*hand[i]);
         }
         return -1;
     });
@@ -329,7 +398,11 @@ struct Deliberation::Work {
             return;
         std::vector<Card*> rest = cards;
         rest.erase(rest.begin() + i);
-        const double total = ctx.cost(rest) - kOuts * ctx.drawGain(rest) + ctx.throwCost(cards[i]);
+        double total = ctx.cost(rest) - kOuts * ctx.drawGain(rest) + ctx.throwCost(cards[i]);
+        // Before the opening, nothing counts like opening soon: only then may it take the
+        // pile and put cards on the others' melds.
+        if (!obs.opened)
+            total -= kOpenChance * ctx.openChance(rest);
         if (best == -1 || total < bestCost - 1e-9) {
             best = i;
             bestCost = total;

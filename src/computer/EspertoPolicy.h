@@ -1,9 +1,10 @@
 #pragma once
 // The choices of the "Esperto" computer, each a function of what its seat may know. It keeps
-// its melds in hand until it can go out (so the others have nothing to attach to and no
-// joker to win back), opens with as little as the 40 points need, takes the discard only
-// when it is worth more than a blind draw, and discards what helps it least and the next
-// seat least, counting the cards it has not seen.
+// its melds, and the cards that would fit the table, in hand until it can go out (so the
+// others have nothing to attach to and no joker to win back), opens as soon as it can with
+// as little as the 40 points need, takes the discard only when it is worth more than a
+// blind draw, and discards what helps it least and the next seat least, counting the cards
+// it has not seen; before the opening, keeping what may open at the next draw.
 #include <memory>
 #include <vector>
 
@@ -17,7 +18,7 @@ bool takeDiscard(const Observation& obs);
 std::vector<int> jokerGifts(const Observation& obs);
 // Melds to lay now (card codes); none to keep them in hand.
 std::vector<std::vector<int>> meldsToLay(const Observation& obs);
-// A hand card to attach to the table now, or -1.
+// A hand card to attach to the table now, or -1: only on the turn it goes out.
 int cardToAttach(const Observation& obs);
 // The card that ends the turn.
 int cardToDiscard(const Observation& obs);

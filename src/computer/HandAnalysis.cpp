@@ -362,6 +362,9 @@ class Splitter {
 double deadWeight(Card* c, const Weights& w) {
     if (c->valore == kJolly)
         return 0.3;
+    // Once opened, it wins a joker back.
+    if (!w.opened && w.board && w.board->replacesJoker(c))
+        return 0.1;
     if (w.board && w.board->firstFit(c) != -1)
         return w.opened ? 0.0 : 0.45;
     return w.opened ? 1.0 : 1.0 - kValueWeight * cardValue(c->valore);
@@ -375,6 +378,81 @@ Split bestSplit(const std::vector<Card*>& cards, const std::vector<Meld>& melds,
     Splitter splitter(melds, weights);
     const Mask all = n == kMaxHand ? ~Mask(0) : bit(n) - 1;
     return splitter.trace(all);
+}
+
+namespace {
+
+// Whether disjoint melds among the cards reach the points, leaving one card over.
+class OpeningSearch {
+  public:
+    OpeningSearch(const std::vector<Meld>& melds, int n) : melds_(melds), byLowest_(n) {
+        for (int i = 0; i < int(melds_.size()); ++i)
+            byLowest_[lowestIndex(melds_[i].cards)].push_back(i);
+        all_ = n >= kMaxHand ? ~Mask(0) : bit(n) - 1;
+    }
+
+    bool reaches(int points) {
+        target_ = points;
+        return walk(all_, 0);
+    }
+
+  private:
+    bool walk(Mask rest, int points) {
+        if (points >= target_)
+            return rest != 0;
+        if (rest == 0 || ++steps_ > kMaxSteps)
+            return false;
+        const int i = lowestIndex(rest);
+        for (int m : byLowest_[i]) {
+            const Mask cards = melds_[m].cards;
+            if ((cards & rest) == cards && walk(rest & ~cards, points + melds_[m].points))
+                return true;
+        }
+        return walk(rest & ~bit(i), points);
+    }
+
+    static constexpr int kMaxSteps = 4000;
+    const std::vector<Meld>& melds_;
+    std::vector<std::vector<int>> byLowest_;
+    Mask all_ = 0;
+    int target_ = 0;
+    int steps_ = 0;
+};
+
+}  // namespace
+
+std::vector<std::vector<int>> openings(const std::vector<Meld>& melds, int n, int limit) {
+    std::vector<std::vector<int>> out;
+    const Mask all = n >= kMaxHand ? ~Mask(0) : bit(n) - 1;
+    std::vector<int> chosen;
+    int steps = 0;
+    constexpr int kMaxSteps = 20000;
+    // Melds in index order; a set of melds grows no further once it has the points.
+    const auto walk = [&](auto& self, int from, Mask used, int points) -> void {
+        if (int(out.size()) >= limit || ++steps > kMaxSteps)
+            return;
+        if (points >= kOpening) {
+            if (used != all)
+                out.push_back(chosen);
+            return;
+        }
+        for (int m = from; m < int(melds.size()); ++m) {
+            if (melds[m].cards & used)
+                continue;
+            chosen.push_back(m);
+            self(self, m + 1, used | melds[m].cards, points + melds[m].points);
+            chosen.pop_back();
+        }
+    };
+    walk(walk, 0, 0, 0);
+    return out;
+}
+
+bool canOpen(const std::vector<Card*>& cards) {
+    const std::vector<Meld> melds = findMelds(cards);
+    if (melds.empty())
+        return false;
+    return OpeningSearch(melds, std::min<int>(int(cards.size()), kMaxHand)).reaches(kOpening);
 }
 
 namespace {

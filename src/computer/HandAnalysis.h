@@ -77,9 +77,16 @@ struct Weights {
 double deadWeight(Card* c, const Weights& weights);
 
 // The split of the cards whose dead cards weigh least: a lone card weighs 1, less when it
-// fits the table (nothing once the seat has opened), a joker little.
+// fits the table (nothing once the seat has opened) or, before the opening, when it would win
+// a table joker back; a joker little.
 Split bestSplit(const std::vector<Card*>& cards, const std::vector<Meld>& melds,
                 const Weights& weights);
+
+// Whether melds among the cards make the opening's 40 points with a card left over.
+bool canOpen(const std::vector<Card*>& cards);
+// Sets of disjoint melds (indices into melds) among n cards that make the opening and leave
+// a card over, none grown past the points it needs; at most limit of them.
+std::vector<std::vector<int>> openings(const std::vector<Meld>& melds, int n, int limit);
 
 // A way to empty the hand this turn: lay these melds, attach these cards in this order,
 // discard this one.

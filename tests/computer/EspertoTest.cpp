@@ -7,6 +7,7 @@
 #include "TurnTable.h"
 #include "computer/EspertoPolicy.h"
 #include "computer/EspertoTurn.h"
+#include "computer/HandAnalysis.h"
 #include "computer/ObserveMatch.h"
 #include "messages/MgrDbFile.h"
 #include "names/PrefKeys.h"
@@ -87,6 +88,95 @@ TEST(EspertoChoices, OpensWithTheFewestCardsThatMakeForty) {
         laid.insert(laid.end(), m.begin(), m.end());
     EXPECT_THAT(laid, UnorderedElementsAre(code(13, kClubs), code(13, kDiamonds), code(13, kHearts),
                                            code(9, kSpades), code(10, kSpades), code(11, kSpades)));
+}
+
+TEST(EspertoChoices, KeepsACardThatFitsTheTableUntilItCanGoOut) {
+    const std::vector<std::vector<TableCard>> table = {
+        column({code(7, kSpades), code(6, kSpades), code(5, kSpades)})};
+    const Observation holding = drawnHand({code(5, kHearts), code(6, kHearts), code(7, kHearts),
+                                           code(8, kSpades), code(2, kClubs), code(12, kDiamonds)},
+                                          true, table);
+    EXPECT_EQ(esperto::cardToAttach(holding), -1) << "two dead cards: the eight waits in hand";
+    EXPECT_THAT(esperto::meldsToLay(holding), IsEmpty());
+    const Observation goingOut = drawnHand({code(5, kHearts), code(6, kHearts), code(7, kHearts),
+                                            code(8, kSpades), code(12, kDiamonds)},
+                                           true, table);
+    EXPECT_THAT(
+        esperto::meldsToLay(goingOut),
+        ElementsAre(UnorderedElementsAre(code(5, kHearts), code(6, kHearts), code(7, kHearts))));
+}
+
+TEST(EspertoChoices, OpensWhenOnlyBothJokersMakeForty) {
+    // The split with least dead weight keeps a joker back and falls short; 9-9-joker (27)
+    // and 6-6-joker (18), or the queen-king-ace run with a joker, reach 40.
+    const Observation obs = drawnHand(
+        {code(10, kSpades), code(6, kClubs), code(6, kDiamonds), code(9, kSpades), code(4, kSpades),
+         code(1, kDiamonds), code(2, kClubs), code(4, kDiamonds), code(12, kClubs), kJoker,
+         code(2, kDiamonds), code(13, kDiamonds), code(9, kClubs), kJoker + 54},
+        false);
+    const auto melds = esperto::meldsToLay(obs);
+    ASSERT_FALSE(melds.empty());
+    esperto::Board board(obs);
+    int points = 0;
+    std::size_t laid = 0;
+    for (const auto& meld : melds) {
+        std::vector<Card*> cards;
+        for (int c : meld)
+            cards.push_back(board.make(c));
+        points += esperto::meldPoints(cards);
+        laid += meld.size();
+    }
+    EXPECT_GE(points, 40);
+    EXPECT_LT(laid, obs.hand.size());
+}
+
+TEST(EspertoChoices, BeforeOpeningKeepsTheCardThatWinsBackATableJoker) {
+    // The 2 of hearts pairs with nothing, but it takes the joker once the seat has opened.
+    Observation obs = drawnHand({code(2, kHearts), code(10, kClubs), code(10, kSpades),
+                                 code(11, kSpades), code(11, kDiamonds)},
+                                false);
+    TableCard joker{kJoker, 2, kHearts, 2, kHearts};
+    obs.table = {{{code(4, kHearts)}, {code(3, kHearts)}, joker}};
+    obs.seats[0].opened = false;  // so no danger of feeding it keeps the card either
+    esperto::Board board(obs);
+    ASSERT_TRUE(board.replacesJoker(board.hand[0]));
+    ASSERT_EQ(board.firstFit(board.hand[0]), -1);
+    EXPECT_NE(esperto::cardToDiscard(obs), code(2, kHearts));
+}
+
+TEST(EspertoHand, CanOpenNeedsFortyPointsAndACardOver) {
+    struct Case {
+        const char* what;
+        std::vector<int> cards;
+        bool opens;
+    };
+    const std::vector<Case> cases = {
+        {"kings and 9-10-J make 59",
+         {code(13, kClubs), code(13, kDiamonds), code(13, kHearts), code(9, kSpades),
+          code(10, kSpades), code(11, kSpades), code(2, kHearts)},
+         true},
+        {"kings and 2-3-4 make 39",
+         {code(13, kClubs), code(13, kDiamonds), code(13, kHearts), code(2, kHearts),
+          code(3, kHearts), code(4, kHearts), code(9, kClubs)},
+         false},
+        {"10 to king make 40 but leave nothing to throw",
+         {code(10, kHearts), code(11, kHearts), code(12, kHearts), code(13, kHearts)},
+         false},
+        {"10 to king and a card over",
+         {code(10, kHearts), code(11, kHearts), code(12, kHearts), code(13, kHearts),
+          code(2, kClubs)},
+         true},
+        {"a joker makes the third king",
+         {code(13, kClubs), code(13, kDiamonds), kJoker, code(9, kSpades), code(10, kSpades),
+          code(11, kSpades), code(2, kHearts)},
+         true},
+    };
+    for (const Case& c : cases) {
+        Observation obs;
+        obs.hand = c.cards;
+        esperto::Board board(obs);
+        EXPECT_EQ(esperto::canOpen(board.hand), c.opens) << c.what;
+    }
 }
 
 TEST(EspertoChoices, KeepsJokersAndFeedsNoOpenedNextSeat) {

@@ -107,6 +107,7 @@ void Card::setValoreOrdFreez() {
 void Card::setSelect() {
     const bool was = selection;
     selection = !was;
+    noteSelectionChange();
     if (!myObj)
         return;
     const float d = was ? -kSelectShift : kSelectShift;
@@ -161,7 +162,7 @@ void Card::onTap() {
 }
 
 void Card::positionCard(float x, float y) {
-    selection = false;
+    unselect();
     if (myObj)
         myObj->setLocalPosition({x, y, kCardZ});
 }
@@ -298,7 +299,8 @@ Sequence Card::moveCardCore(float xStart, float yStart, float xEnd, float yEnd, 
     const float savedRotation = myObj->rotation();
     const double distance = std::sqrt(double(xEnd - xStart) * double(xEnd - xStart) +
                                       double(yEnd - yStart) * double(yEnd - yStart));
-    myObj->engine().log().write("DISTANZA " + asPrintfF(distance));
+    if (Log& log = myObj->engine().log(); log.wanted())
+        log.write("DISTANZA " + asPrintfF(distance));
     const float step = distance > 5.0 ? 0.3f : 0.1f;
     playSound();
     auto advance = [&](float x, float y) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -51,7 +52,12 @@ class Card : public Behaviour {
     void setIsSelect(bool sel) { isSelection = sel; }
     bool isSelect() const { return selection; }
     void setSelect();
-    void setNoSelect() { selection = false; }
+    void setNoSelect() { unselect(); }
+    // Goes up whenever any card is selected or unselected: a reader that finds the same
+    // number twice knows that no card's selection changed in between.
+    static std::uint64_t selectionChanges() {
+        return selectionChanges_.load(std::memory_order_relaxed);
+    }
     float getMywidth() const { return cardTx.width(); }
     float getMyheight() const { return cardTx.height(); }
     void setSemeJollyTris();
@@ -91,6 +97,7 @@ class Card : public Behaviour {
     int orderC = -1;
     float scala = -1.0f;
     bool isSelection = false;
+    // Changed only through setSelect, setNoSelect and positionCard, which count the change.
     bool selection = false;
     bool discard = false;
     int orientamento = -1;
@@ -107,6 +114,15 @@ class Card : public Behaviour {
     bool isJollyTris = false;
 
   private:
+    static void noteSelectionChange() { selectionChanges_.fetch_add(1, std::memory_order_relaxed); }
+    void unselect() {
+        if (!selection)
+            return;
+        selection = false;
+        noteSelectionChange();
+    }
+    static inline std::atomic<std::uint64_t> selectionChanges_{0};
+
     // A move on the table replaces the card's running move on the table, so a column laid
     // out again mid-flight ends where the latest layout puts it. Moves into a hand are
     // never replaced.

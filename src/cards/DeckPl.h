@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -49,6 +50,8 @@ class DeckPl : public Behaviour {
     std::function<void()> onChange;
     // Told when a card joins the hand, before the hand is laid out again.
     std::function<void(const Card&)> onCardJoined;
+    // Goes up with every change of the hand's cards or of their order.
+    std::uint64_t changes() const { return changes_; }
 
     float xPl = 0;
     float yPl = 0;
@@ -58,11 +61,13 @@ class DeckPl : public Behaviour {
   private:
     float stepFor(int n) const;
     void changed() {
+        ++changes_;
         if (onChange)
             onChange();
     }
 
     int numCardsArriving_ = 0;
+    std::uint64_t changes_ = 0;
 };
 
 }  // namespace trevolo

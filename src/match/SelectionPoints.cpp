@@ -53,10 +53,31 @@ bool SelectionPoints::unchanged(const Giocatore& human) const {
     return matched == last_.size();
 }
 
+bool SelectionPoints::untouched(const Giocatore& human) const {
+    if (!looked_ || Card::selectionChanges() != selectionChangesSeen_)
+        return false;
+    const DeckPl* hand = human.getDeckPl();
+    return hand == handSeen_ && (!hand || hand->changes() == handChangesSeen_);
+}
+
+void SelectionPoints::noteLook(const Giocatore& human) {
+    looked_ = true;
+    selectionChangesSeen_ = Card::selectionChanges();
+    handSeen_ = human.getDeckPl();
+    handChangesSeen_ = handSeen_ ? handSeen_->changes() : 0;
+}
+
 void SelectionPoints::refresh() {
     if (!mgrGame || !mgrGame->players[0])
         return;
     const Giocatore& human = *mgrGame->players[0];
+    if (human.getAperturaOk() == lastOpened_ && untouched(human))
+        return;
+    lookAgain(human);
+}
+
+void SelectionPoints::lookAgain(const Giocatore& human) {
+    noteLook(human);
     if (unchanged(human))
         return;
     const std::vector<Card*> selected = human.getCardsSel();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 namespace trevolo {
 
 class Card;
+class DeckPl;
 class Giocatore;
 class MgrGame;
 
@@ -25,10 +27,20 @@ class SelectionPoints : public Behaviour {
     void start() override;
 
   private:
+    // Every frame: cheap while nothing has moved, the rest apart.
     void refresh();
+    void lookAgain(const Giocatore& human);
+    // Nothing the label reads has moved since the last look: no card's selection changed
+    // and the hand holds the same cards in the same order.
+    bool untouched(const Giocatore& human) const;
+    void noteLook(const Giocatore& human);
     bool unchanged(const Giocatore& human) const;
     std::vector<const Card*> last_;
     bool lastOpened_ = false;
+    std::uint64_t selectionChangesSeen_ = 0;
+    const DeckPl* handSeen_ = nullptr;
+    std::uint64_t handChangesSeen_ = 0;
+    bool looked_ = false;
 };
 
 }  // namespace trevolo

@@ -53,6 +53,7 @@ void Engine::buildScene(const std::string& name) {
     pendingStarts_.clear();
     actions_.clear();
     root_.reset();
+    std::erase_if(watchers_, [](const auto& h) { return !*h->alive; });
     anyDestroyed_ = false;
     sceneName_ = name;
     root_ = std::make_unique<Node>(*this, nullptr, name);
@@ -166,6 +167,9 @@ bool Engine::nextFrameBusy() const {
 std::uint64_t Engine::nextNeededFrame(int framesPerSecond) const {
     if (hasPendingTaps() || !pendingScene_.empty())
         return frame_ + 1;
+    // The common answer first: the earliest wait decides only when none is due at once.
+    if (scheduler_.dueByNextFrame(frame_, framesPerSecond))
+        return frame_ + 1;
     const Scheduler::Wake wake = scheduler_.nextWake();
     if (wake.nextFrame)
         return frame_ + 1;
@@ -247,7 +251,11 @@ void Engine::runFrame(double time, const std::function<void()>& draw) {
         if (*watcher.alive)
             watcher.call();
     }
-    std::erase_if(watchers_, [](const auto& h) { return !*h->alive; });
+    // A watcher ends only with its owner, and then the objects' revision moves.
+    if (watchersRevision_ != objectsRevision_) {
+        watchersRevision_ = objectsRevision_;
+        std::erase_if(watchers_, [](const auto& h) { return !*h->alive; });
+    }
     if (draw)
         draw();
     if (anyDestroyed_ && root_) {

@@ -206,6 +206,7 @@ class Engine {
         std::function<void()> call;
     };
     std::vector<std::unique_ptr<Hook>> watchers_;
+    std::uint64_t watchersRevision_ = 0;
     std::shared_ptr<bool> scrollOwner_;
     std::function<void(float)> scrollHandler_;
     int pauseDepth_ = 0;

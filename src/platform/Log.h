@@ -12,6 +12,8 @@ class Log {
     void write(std::string line);
     std::vector<std::string> take() { return std::exchange(lines_, {}); }
     const std::vector<std::string>& lines() const { return lines_; }
+    // Whether a line written now goes anywhere: lines made often can skip being built.
+    bool wanted() const { return verbose || keep; }
 
     bool verbose = false;
     // Long self-play runs keep no lines at all.

@@ -144,6 +144,20 @@ void Scheduler::sweep() {
         entries_.end());
 }
 
+bool Scheduler::dueByNextFrame(std::uint64_t frame, int framesPerSecond) const {
+    if (paused_)
+        return false;
+    const double next = double(frame + 1);
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+        const SequenceEntry& e = **it;
+        if (!e.live())
+            continue;
+        if (!e.waitsForTime || (e.dueTime - kTimeEpsilon) * framesPerSecond <= next)
+            return true;
+    }
+    return false;
+}
+
 Scheduler::Wake Scheduler::nextWake() const {
     Wake wake;
     if (paused_)

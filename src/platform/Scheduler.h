@@ -65,6 +65,10 @@ class Scheduler {
         double dueTime = std::numeric_limits<double>::infinity();
     };
     Wake nextWake() const;
+    // Whether some sequence falls due by the frame after `frame` of a clock running at
+    // framesPerSecond, as Engine::nextNeededFrame compares waits with frames. Newest first:
+    // a card's step, due in the next frame, is usually the latest sequence.
+    bool dueByNextFrame(std::uint64_t frame, int framesPerSecond) const;
     std::size_t size() const { return entries_.size(); }
 
     // Used by the awaiters of the running sequence.

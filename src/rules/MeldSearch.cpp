@@ -153,39 +153,46 @@ MeldSearch::MeldSearch(const std::vector<Card*>& cards) {
     facts.reserve(cards.size());
     for (const Card* c : cards)
         facts.push_back({c->valore, c->seme, c->dorso, c->valoreOrdFreez, c->getMyValoreOrd()});
-    for (int pos : putInRankOrder(std::move(facts)))
-        cards_.push_back(cards[pos]);
+    putInRankOrder(std::move(facts));
+    cards_.reserve(inputPos_.size());
+    for (int pos : inputPos_)
+        cards_.push_back(cards[std::size_t(pos)]);
 }
 
 MeldSearch::MeldSearch(const std::vector<int>& codes) {
     std::vector<Facts> facts;
+    facts.reserve(codes.size());
+    codes_.reserve(codes.size());
     for (int code : codes) {
         const int rank = UtilGame::getRealValCard(code);
         facts.push_back(
             {rank, UtilGame::getSemeCard(code), UtilGame::getDorsoCard(code), -1, rank});
     }
-    for (int pos : putInRankOrder(std::move(facts)))
-        codes_.push_back(codes[pos]);
+    putInRankOrder(std::move(facts));
+    for (int pos : inputPos_)
+        codes_.push_back(codes[std::size_t(pos)]);
 }
 
-std::vector<int> MeldSearch::putInRankOrder(std::vector<Facts> facts) {
-    std::vector<int> order(facts.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = int(i);
-    std::stable_sort(order.begin(), order.end(), [&facts](int a, int b) {
+void MeldSearch::putInRankOrder(std::vector<Facts> facts) {
+    const auto before = [&facts](int a, int b) {
         const Facts& x = facts[a];
         const Facts& y = facts[b];
         return x.valore != y.valore ? x.valore < y.valore : x.seme < y.seme;
-    });
-    cards_.reserve(order.size());
-    inputPos_.reserve(order.size());
-    facts_.reserve(order.size());
-    for (int pos : order) {
-        inputPos_.push_back(pos);
-        facts_.push_back(facts[pos]);
+    };
+    // A stable insertion sort: the order of a stable sort, without the buffer one asks for
+    // on every search of a hand.
+    std::vector<int>& order = inputPos_;
+    order.resize(facts.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        std::size_t j = i;
+        for (; j > 0 && before(int(i), order[j - 1]); --j)
+            order[j] = order[j - 1];
+        order[j] = int(i);
     }
+    facts_.reserve(order.size());
+    for (int pos : order)
+        facts_.push_back(facts[std::size_t(pos)]);
     all_ = facts_.size() >= 64 ? ~Mask{0} : bit(int(facts_.size())) - 1;
-    return order;
 }
 
 Mask MeldSearch::maskOf(const std::vector<Card*>& group) const {
@@ -279,6 +286,22 @@ int MeldSearch::judgeWith(const std::vector<CardValue>& column, int code) {
     const std::size_t n = column.size() + 1;
     if (n > std::size_t(MAX_CARDS))
         return 0;
+    // The natural cards of a meld share one rank or one suit. Most cards tried against a
+    // column share neither with it, and are refused here without the sort and judgement.
+    if (const int rank = UtilGame::getRealValCard(code); rank != judge::kJolly) {
+        const int suit = UtilGame::getSemeCard(code);
+        bool sameRank = true;
+        bool sameSuit = true;
+        for (const CardValue& v : column) {
+            const int r = UtilGame::getRealValCard(v.code);
+            if (r == judge::kJolly)
+                continue;
+            sameRank = sameRank && r == rank;
+            sameSuit = sameSuit && UtilGame::getSemeCard(v.code) == suit;
+            if (!sameRank && !sameSuit)
+                return 0;
+        }
+    }
     Facts facts[MAX_CARDS];
     for (std::size_t i = 0; i + 1 < n; ++i)
         facts[i] = factsOf(column[i]);

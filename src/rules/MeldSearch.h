@@ -90,8 +90,8 @@ class MeldSearch {
 
     static Facts factsOf(const CardValue& v);
     static int judgeFacts(const Facts* facts, std::size_t n);
-    // Takes the facts in rank order; returns where each came from.
-    std::vector<int> putInRankOrder(std::vector<Facts> facts);
+    // Takes the facts in rank order, and where each came from.
+    void putInRankOrder(std::vector<Facts> facts);
     int judge(Mask group) const;
     // Lists every meld once, by size and lowest card.
     void findMelds();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "rules/DiscardChoice.h"
 #include "rules/MeldJudge.h"
 #include "rules/MeldSearch.h"
 
@@ -277,42 +278,18 @@ std::vector<Trevolo::CodeList> Trevolo::findCombinazionaAuto(const CodeList& han
     return out;
 }
 
+namespace {
+discard::Face faceOf(const Card* c) {
+    return {c->valore, c->seme};
+}
+}  // namespace
+
 int Trevolo::discardScore(const CardGroup& cs, int idx, const CardGroup& ctGood) {
-    const Card* x = cs[idx];
-    const int base = x->valore == 1 ? 10 : x->valore;
-    if (x->valore == VAL_JOLLY)
-        return base + 200;
-    const bool keep = std::any_of(ctGood.begin(), ctGood.end(), [x](const Card* g) {
-        return g->valore == x->valore && g->seme == x->seme;
-    });
-    int partners = 0;
-    int suited = 0;
-    int twins = 0;
-    for (int i = 0; i < int(cs.size()); ++i) {
-        const Card* y = cs[i];
-        if (i == idx)
-            continue;
-        if (y->valore == x->valore && y->seme != x->seme)
-            ++partners;
-        if (y->seme == x->seme)
-            ++suited;
-        if (y->valore == x->valore && y->seme == x->seme)
-            ++twins;
-    }
-    return base + (keep ? 100 : 0) + 15 * std::min(partners, 4) + 5 * suited - 30 * twins;
+    return discard::score(cs, idx, ctGood, faceOf);
 }
 
 int Trevolo::findDiscardCard(const CardGroup& cs, const CardGroup& ctGood) {
-    int chosen = -1;
-    int lowest = 0;
-    for (int i = 0; i < int(cs.size()); ++i) {
-        const int score = discardScore(cs, i, ctGood);
-        if (chosen < 0 || score < lowest) {
-            chosen = i;
-            lowest = score;
-        }
-    }
-    return chosen;
+    return discard::lowest(cs, ctGood, faceOf);
 }
 
 }  // namespace trevolo

@@ -1,32 +1,13 @@
-// The rules over plain values, through the card routines: cards without scene objects are
-// made from the values, judged, and nothing of them is kept.
+// The rules over plain values: judged by the same code as the routines on cards, over the
+// values themselves.
 #include <algorithm>
 
 #include "cards/UtilGame.h"
+#include "rules/DiscardChoice.h"
 #include "rules/MeldSearch.h"
 #include "rules/Trevolo.h"
 
 namespace trevolo {
-
-namespace {
-
-std::vector<Card> cardsOf(const Trevolo::CodeList& codes) {
-    std::vector<Card> cards;
-    cards.reserve(codes.size());
-    for (int code : codes)
-        cards.push_back(Card::fromCode(code));
-    return cards;
-}
-
-Trevolo::CardGroup pointersTo(std::vector<Card>& cards) {
-    Trevolo::CardGroup group;
-    group.reserve(cards.size());
-    for (Card& c : cards)
-        group.push_back(&c);
-    return group;
-}
-
-}  // namespace
 
 int Trevolo::pointsWith(const std::vector<CardValue>& column, int code) {
     return MeldSearch::judgeWith(column, code);
@@ -46,10 +27,17 @@ int Trevolo::findJolly(const std::vector<CardValue>& column, int code) {
 }
 
 int Trevolo::findDiscardCard(const CodeList& hand, const CodeList& keep) {
-    std::vector<Card> cards = cardsOf(hand);
-    std::vector<Card> kept = cardsOf(keep);
-    const int idx = findDiscardCard(pointersTo(cards), pointersTo(kept));
-    return idx < 0 ? 0 : hand[idx];
+    // Decoded once: the choice compares every pair of cards.
+    const auto facesOf = [](const CodeList& codes) {
+        std::vector<discard::Face> faces;
+        faces.reserve(codes.size());
+        for (int code : codes)
+            faces.push_back({UtilGame::getRealValCard(code), UtilGame::getSemeCard(code)});
+        return faces;
+    };
+    const int idx =
+        discard::lowest(facesOf(hand), facesOf(keep), [](const discard::Face& f) { return f; });
+    return idx < 0 ? 0 : hand[std::size_t(idx)];
 }
 
 }  // namespace trevolo

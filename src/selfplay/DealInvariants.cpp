@@ -496,10 +496,13 @@ MgrGame* DealInvariants::manager() {
 
 void DealInvariants::countDeals() {
     checking_ = false;
-    MgrGame* mgr = manager();
-    if (!mgr)
-        return;
-    startPlayOnceDealt(*mgr);
+    // Mid-deal, under the same manager, only the watchdog has anything to do each frame.
+    if (phase_ != Phase::Playing || !manager_) {
+        MgrGame* mgr = manager();
+        if (!mgr)
+            return;
+        startPlayOnceDealt(*mgr);
+    }
     // Turns are watched either way: the watchdog of a run depends on them.
     watchTurns();
 }

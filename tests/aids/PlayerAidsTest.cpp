@@ -128,6 +128,44 @@ TEST(SelectionPointsLabel, FollowsTheHumansSelectionBesideTheHand) {
     EXPECT_EQ(scene.label("txtPunti"), "30 punti");
 }
 
+// The label looks again only when a selection or the hand changed: each of these changes
+// reaches it without a tap.
+TEST(SelectionPointsLabel, FollowsChangesMadeWithoutATap) {
+    AidsScene scene;
+    scene.runDeal();
+    scene.drawAndLand();
+    auto& hand = scene.hand();
+    // A frame runs even with nothing due, as a window's would.
+    auto frame = [&scene] {
+        Engine& e = scene.app.engine();
+        e.runFrame(HeadlessApp::timeOfFrame(e.frame() + 1));
+    };
+    for (std::size_t i = 0; i < 6; ++i)
+        hand[i]->setSelect();
+    frame();
+    EXPECT_EQ(scene.label("txtPunti"), "apertura: 60 punti");
+    scene.mgr->players[0]->setAperturaOk(true);
+    frame();
+    EXPECT_EQ(scene.label("txtPunti"), "60 punti") << "the seat has opened";
+    scene.mgr->players[0]->getDeckPl()->reSort();
+    frame();
+    EXPECT_EQ(scene.label("txtPunti"), "") << "laying the hand out again unselects it";
+    for (std::size_t i = 0; i < 3; ++i)
+        hand[i]->setSelect();
+    frame();
+    EXPECT_EQ(scene.label("txtPunti"), "30 punti");
+    hand[2]->setNoSelect();
+    frame();
+    EXPECT_EQ(scene.label("txtPunti"), "");
+    hand[2]->setSelect();
+    frame();
+    EXPECT_EQ(scene.label("txtPunti"), "30 punti");
+    // A selected card leaves the hand still selected.
+    scene.mgr->players[0]->getDeckPl()->removeCard(hand[2]);
+    frame();
+    EXPECT_EQ(scene.label("txtPunti"), "") << "K K";
+}
+
 TEST(HintInScene, ChangesNothingOfTheGameAndNoOrderValueOfACard) {
     // The human holds a joker instead of the jack of clubs: a search that judged by writing
     // would leave the place it tried last in the joker.

@@ -258,6 +258,30 @@ TEST(IdleFrames, WhatMakesTheNextFrameNeeded) {
     EXPECT_EQ(e.nextNeededFrame(60), Engine::kNoFrame) << "a cancelled wait is never due";
 }
 
+// Whichever sequence waits least decides, the newest or an older one; a pause stops all.
+TEST(IdleFrames, TheShortestWaitDecidesWhicheverStartedFirst) {
+    struct Case {
+        double older, newer;
+        std::uint64_t expected;  // the frame after frame 1
+    } cases[] = {
+        {1.0, 1e-9, 2}, {1e-9, 1.0, 2}, {1.0, 2.0, 61}, {2.0, 1.0, 61}, {0.5, 0.02, 3},
+    };
+    for (const Case& c : cases) {
+        HeadlessApp app;
+        Engine& e = app.engine();
+        e.registerScene("S", [](Engine&, Node&) {});
+        e.loadScene("S");
+        app.runFrames(1);
+        Node& owner = e.createObject("o");
+        const auto wait = [](double s) -> Sequence { co_await waitSeconds(s); };
+        e.start(owner, wait(c.older));
+        e.start(owner, wait(c.newer));
+        EXPECT_EQ(e.nextNeededFrame(60), c.expected) << c.older << " then " << c.newer;
+        e.pause();
+        EXPECT_EQ(e.nextNeededFrame(60), Engine::kNoFrame) << "paused";
+    }
+}
+
 }  // namespace
 }  // namespace trevolo
 

@@ -1,6 +1,8 @@
 // The computer's discard: the lowest score, the earlier card among equals.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "rules/TestCards.h"
 #include "rules/Trevolo.h"
 
@@ -39,6 +41,34 @@ INSTANTIATE_TEST_SUITE_P(
                     DiscardCase{"8s 8s' 8d 8h 8h' 8c X", "", {43, 43, 68, 43, 43, 68, 214}, 0},
                     DiscardCase{"X 9c", "", {214, 9}, 1}, DiscardCase{"Y X", "", {214, 214}, 0},
                     DiscardCase{"", "", {}, -1}));
+
+// The choice over card codes names the card the choice over cards picks, on random hands
+// with twins, jokers and kept cards.
+TEST(DiscardChoice, CodesChooseAsCards) {
+    std::mt19937 rng(20261224u);
+    const auto pick = [&rng](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(rng);
+    };
+    for (int round = 0; round < 3000; ++round) {
+        Trevolo::CodeList hand;
+        Trevolo::CodeList keep;
+        const int size = pick(0, 15);
+        for (int i = 0; i < size; ++i)
+            hand.push_back(pick(0, 3) == 0 ? pick(1, 3) : pick(1, 108));
+        for (int i = pick(0, 3); i > 0; --i)
+            keep.push_back(pick(1, 108));
+        test::CardPool pool;
+        std::vector<Card*> cards;
+        std::vector<Card*> kept;
+        for (int code : hand)
+            cards.push_back(pool.fromCode(code));
+        for (int code : keep)
+            kept.push_back(pool.fromCode(code));
+        const int idx = Trevolo::findDiscardCard(cards, kept);
+        ASSERT_EQ(Trevolo::findDiscardCard(hand, keep), idx < 0 ? 0 : hand[std::size_t(idx)])
+            << "round " << round;
+    }
+}
 
 }  // namespace
 }  // namespace trevolo

@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "cards/UtilGame.h"
+#include "rules/CardValue.h"
 #include "rules/ReferenceSearch.h"
 #include "rules/TestCards.h"
 #include "rules/Trevolo.h"
@@ -247,6 +249,63 @@ TEST(JudgeDifferential, RandomGroups) {
         }
         ASSERT_EQ(outcome[0], outcome[1]) << "frozen at " << frozenAt;
     }
+}
+
+// A card tried against a table meld: the points on plain values against the judgement of
+// the cards themselves, for every card against random melds as the table holds them.
+TEST(JudgeDifferential, EveryCardAgainstRandomTableMelds) {
+    std::mt19937 rng(20261224u);
+    const auto pick = [&rng](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(rng);
+    };
+    int melds = 0;
+    int fits = 0;
+    while (melds < 600) {
+        const bool set = pick(0, 1) == 0;
+        const int suit = pick(0, 3);
+        const int size = pick(3, set ? 4 : 7);
+        const int rank = set ? pick(1, 13) : pick(1, 14 - size);
+        std::set<int> codes;
+        while (int(codes.size()) < size) {
+            const int deck = pick(0, 1) * 54;
+            if (pick(0, 5) == 0)
+                codes.insert(pick(53, 54) + deck);
+            else if (set)
+                codes.insert(pick(0, 3) * 13 + rank + deck);
+            else
+                codes.insert(suit * 13 + rank + pick(0, size - 1) + deck);
+        }
+        CardPool pool;
+        std::vector<Card*> laidDown;
+        for (int code : codes)
+            laidDown.push_back(pool.fromCode(code));
+        Trevolo::sortCardsByValore(laidDown);
+        if (Trevolo::chkCombinaziona(laidDown) == 0)
+            continue;
+        ++melds;
+        std::vector<CardValue> column;
+        for (Card* c : laidDown) {
+            c->setValoreOrdFreez();
+            column.push_back(CardValue::of(*c));
+        }
+        for (int code = 1; code <= UtilGame::NUM_CARDS; ++code) {
+            if (codes.count(code))
+                continue;
+            std::vector<Card> cards;
+            for (const CardValue& v : column)
+                cards.push_back(v.toCard());
+            cards.push_back(Card::fromCode(code));
+            std::vector<Card*> group;
+            for (Card& c : cards)
+                group.push_back(&c);
+            Trevolo::sortCardsByValore(group);
+            const int expected = Trevolo::pointsOf(group);
+            fits += expected > 0;
+            ASSERT_EQ(Trevolo::pointsWith(column, code), expected)
+                << test::kinds(group) << " with card " << code;
+        }
+    }
+    EXPECT_GT(fits, 600) << "the melds take some cards";
 }
 
 std::string sortedBy(std::vector<Card*> cs, bool table) {

@@ -356,8 +356,10 @@ TEST_F(WindowConventions, CtrlQAndTheMenusEsciEndTheGame) {
     EXPECT_TRUE(isFelt(p.at({kEsci.x, kEsci.y - 0.8f})));
 
     // No --after: only the key or the button ends them before the guard's minute.
-    EXPECT_EQ(play(with(kWindow, {"--players", "2"}), keys("ctrl+q")).status, 0);
-    EXPECT_EQ(play(kWindow, click(kEsci)).status, 0);
+    const GameRun byKey = play(with(kWindow, {"--players", "2"}), keys("ctrl+q"));
+    EXPECT_EQ(byKey.status, 0) << byKey.err;
+    const GameRun byButton = play(kWindow, click(kEsci));
+    EXPECT_EQ(byButton.status, 0) << byButton.err;
 }
 
 TEST_F(WindowConventions, InstalledGameRunsFromItsPrefix) {

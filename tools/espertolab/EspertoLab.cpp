@@ -29,6 +29,11 @@ using namespace trevolo;
 
 namespace {
 
+// A share of two counts, 0 for none.
+double per(long part, long whole) {
+    return static_cast<double>(part) / static_cast<double>(std::max(1L, whole));
+}
+
 struct Tally {
     long deals = 0, won = 0, espertoWins = 0;
     // Per side (0 Esperto, 1 Normale): sums over seats that played.
@@ -188,6 +193,7 @@ void playDeal(int players, int deal, int deals, std::uint64_t seed, Tally& t) {
             std::printf("turn %d table:", turn);
             for (const auto& col : s.columns) {
                 std::vector<int> codes;
+                codes.reserve(col.size());
                 for (const auto& c : col)
                     codes.push_back(c.code);
                 std::printf(" [%s]", names(codes).c_str());
@@ -281,7 +287,7 @@ void playDeal(int players, int deal, int deals, std::uint64_t seed, Tally& t) {
             esperto::Board board(obs);
             const auto melds = esperto::findMelds(board.hand);
             const double cost = esperto::bestSplit(board.hand, melds, {true, &board}).cost;
-            t.lostDead[std::min(15, int(cost + 0.5))]++;
+            t.lostDead[std::min(15, int(std::lround(cost)))]++;
         }
         // The winner's last turn took the card Esperto had just thrown.
         if (tookLast[w] && s.seatAfter(esperto) == w)
@@ -303,6 +309,7 @@ int main(int argc, char** argv) {
     Tally total;
     std::mutex m;
     std::vector<std::thread> pool;
+    pool.reserve(std::size_t(std::max(0, threads)));
     for (int th = 0; th < threads; ++th) {
         pool.emplace_back([&, th] {
             Tally t;
@@ -315,23 +322,21 @@ int main(int argc, char** argv) {
     for (auto& p : pool)
         p.join();
     const Tally& t = total;
-    const double n = double(t.won), p = t.espertoWins / std::max(1.0, n), z = 1.96;
+    const double n = static_cast<double>(std::max(1L, t.won));
+    const double p = per(t.espertoWins, t.won), z = 1.96;
     const double c = (p + z * z / (2 * n)) / (1 + z * z / n);
     const double h = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
     std::printf("players %d deals %ld won %ld esperto %ld share %.1f%% [%.1f, %.1f]\n", players,
                 t.deals, t.won, t.espertoWins, 100 * p, 100 * (c - h), 100 * (c + h));
     const char* names[2] = {"esperto", "normale"};
     for (int i = 0; i < 2; ++i) {
-        const double seats = double(t.seats[i]);
         std::printf(
             "%s: per seat win %.3f opened %.3f openTurn %.2f winTurn %.2f openToOut %.2f "
             "takes/turn %.3f fedNext/discard %.3f jokersAtEnd/seat %.3f\n",
-            names[i], t.wins[i] / seats, t.opened[i] / seats,
-            t.openTurnSum[i] / std::max(1.0, double(t.opened[i])),
-            t.winTurnSum[i] / std::max(1.0, double(t.wins[i])),
-            t.openToOutSum[i] / std::max(1.0, double(t.wins[i])),
-            t.takes[i] / std::max(1.0, double(t.turnsPlayed[i])),
-            t.fedNext[i] / std::max(1.0, double(t.discards[i])), t.jokersAtEnd[i] / seats);
+            names[i], per(t.wins[i], t.seats[i]), per(t.opened[i], t.seats[i]),
+            per(t.openTurnSum[i], t.opened[i]), per(t.winTurnSum[i], t.wins[i]),
+            per(t.openToOutSum[i], t.wins[i]), per(t.takes[i], t.turnsPlayed[i]),
+            per(t.fedNext[i], t.discards[i]), per(t.jokersAtEnd[i], t.seats[i]));
     }
     std::printf("normale wins fed by esperto's last discard: %ld of %ld\n",
                 t.normaleWinsFedByEsperto, t.normaleWins);
@@ -346,12 +351,13 @@ int main(int argc, char** argv) {
                 t.winsByOffset[1], t.winsByOffset[2], t.winsByOffset[3]);
     std::printf("dead after own turn, by turns since opening (esperto | normale):\n");
     for (int i = 0; i < 8; ++i)
-        std::printf("  %d: %.2f (%ld) | %.2f (%ld)\n", i,
-                    t.deadSum[0][i] / std::max(1L, t.deadN[0][i]), t.deadN[0][i],
-                    t.deadSum[1][i] / std::max(1L, t.deadN[1][i]), t.deadN[1][i]);
+        std::printf(
+            "  %d: %.2f (%ld) | %.2f (%ld)\n", i,
+            t.deadSum[0][i] / static_cast<double>(std::max(1L, t.deadN[0][i])), t.deadN[0][i],
+            t.deadSum[1][i] / static_cast<double>(std::max(1L, t.deadN[1][i])), t.deadN[1][i]);
     std::printf("open turn histogram (esperto | normale per seat):\n");
     for (int i = 1; i < 16; ++i)
-        std::printf("  %2d: %.3f | %.3f\n", i, t.espertoOpenHist[i] / double(t.seats[0]),
-                    t.normaleOpenHist[i] / double(t.seats[1]));
+        std::printf("  %2d: %.3f | %.3f\n", i, per(t.espertoOpenHist[i], t.seats[0]),
+                    per(t.normaleOpenHist[i], t.seats[1]));
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "match/MatchMoves.h"
 #include "rules/Trevolo.h"
 
 namespace trevolo {
@@ -34,11 +35,7 @@ std::vector<NormalePolicy::CodeList> NormalePolicy::meldsToLay(const MatchState&
 }
 
 int NormalePolicy::attachColumnFor(const MatchState& state, int code) {
-    for (std::size_t k = 0; k < state.columns.size(); ++k) {
-        if (Trevolo::pointsWith(state.columns[k], code) != 0)
-            return int(k);
-    }
-    return -1;
+    return MatchMoves::columnFor(state, code);
 }
 
 int NormalePolicy::discardFor(const MatchState& state, int seat, const CodeList& keep) {

@@ -18,4 +18,10 @@ bool MatchState::atRest() const {
     return true;
 }
 
+void MatchState::dropArrivals() {
+    toColumns.clear();
+    for (SeatState& seat : seats)
+        seat.arriving.clear();
+}
+
 }  // namespace trevolo

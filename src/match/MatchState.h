@@ -51,6 +51,8 @@ struct MatchState {
     int handSize(int seat) const { return int(seats[seat].hand.size()); }
     // No card is between two places.
     bool atRest() const;
+    // Leaves out the cards on their way, which the scene's lists cannot tell from lost ones.
+    void dropArrivals();
 };
 
 }  // namespace trevolo

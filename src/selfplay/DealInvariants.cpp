@@ -440,10 +440,7 @@ void DealInvariants::checkColumns(const MatchState& state) {
 
 void DealInvariants::checkShowsRecord(const MgrGame& mgr, const MatchState& shown) {
     mgr.readState(record_);
-    // The scene cannot tell a card on its way from one that is nowhere.
-    record_.toColumns.clear();
-    for (SeatState& seat : record_.seats)
-        seat.arriving.clear();
+    record_.dropArrivals();
     if (record_ == shown)
         return;
     std::string what;

@@ -39,9 +39,7 @@ struct MatchScene {
     // cannot tell from lost ones.
     bool showsRecord() const {
         MatchState kept = mgr->state();
-        kept.toColumns.clear();
-        for (SeatState& seat : kept.seats)
-            seat.arriving.clear();
+        kept.dropArrivals();
         MatchState shown;
         mgr->readScene(shown);
         return kept == shown;

@@ -29,6 +29,18 @@ constexpr double kJokerKeep = 3.0;
 constexpr double kOpenChance = 2.0;
 // Openings weighed when the best split of the hand makes none.
 constexpr int kMaxOpenings = 200;
+// The others keep their high cards for the opening and throw the low ones, so an unseen low
+// card comes to this seat, from the stock or the pile, more often than a high one.
+constexpr double kLowCardBias = 0.3;
+// Once opened, what the chance of going out at the next draw is worth; judged only for hands
+// this small, where it is near.
+constexpr double kGoOutChance = 1.5;
+constexpr int kGoOutHand = 9;
+// An opening that lays more jokers than this waits, while no seat is near going out and the
+// stock is long, for one that gives the others fewer to win back.
+constexpr int kOpeningJokers = 1;
+constexpr int kNearOut = 5;
+constexpr int kLongStock = 20;
 
 std::vector<double>& samples() {
     static std::vector<double> all;
@@ -92,12 +104,14 @@ struct Context {
                     continue;
                 Card* c = board.make(UtilGame::getCodeCard(r, s, 0));
                 const double alone = 1.0 - deadWeight(c, {obs.opened, &board});
-                kinds_.push_back({c, unseen.cards[r][s], alone});
+                const int value = r == 1 ? 10 : r;
+                const double odds = std::max(0.2, 1.0 + kLowCardBias * (7.0 - value) / 6.0);
+                kinds_.push_back({c, unseen.cards[r][s] * odds, alone});
             }
         }
         total_ = unseen.jokers;
         for (const Kind& k : kinds_)
-            total_ += k.copies;
+            total_ += k.odds;
     }
 
     // How much a blind draw is expected to lower the dead weight of the cards: each card
@@ -113,11 +127,11 @@ struct Context {
         for (const Kind& k : kinds_) {
             // A card that makes no meld with these is dead beside them: no split to search.
             if (!nearAny(k.card, cards)) {
-                gain += k.copies * k.alone;
+                gain += k.odds * k.alone;
                 continue;
             }
             with.back() = k.card;
-            gain += k.copies * std::max(0.0, base + 1.0 - cost(with));
+            gain += k.odds * std::max(0.0, base + 1.0 - cost(with));
         }
         return gain / total_;
     }
@@ -129,20 +143,45 @@ struct Context {
             return 0;
         std::vector<Card*> with = cards;
         with.push_back(nullptr);
-        int hits = 0;
+        double hits = 0;
         for (const Kind& k : kinds_) {
             if (!nearAny(k.card, cards))
                 continue;
             with.back() = k.card;
             if (canOpen(with))
-                hits += k.copies;
+                hits += k.odds;
         }
         if (unseen.jokers > 0) {
             with.back() = joker();
             if (canOpen(with))
                 hits += unseen.jokers;
         }
-        return double(hits) / total_;
+        return hits / total_;
+    }
+
+    // The chance that the next blind draw lets the cards go out, as the go-out search judges.
+    double goOutChance(const std::vector<Card*>& cards) {
+        kindsReady();
+        if (total_ <= 0 || !obs.opened || int(cards.size()) > kGoOutHand)
+            return 0;
+        Observation probe = obs;
+        probe.history.clear();
+        probe.hand.clear();
+        for (const Card* c : cards)
+            probe.hand.push_back(codeOf(*c));
+        probe.hand.push_back(0);
+        double hits = 0;
+        for (const Kind& k : kinds_) {
+            probe.hand.back() = codeOf(*k.card);
+            if (findGoOut(probe))
+                hits += k.odds;
+        }
+        if (unseen.jokers > 0) {
+            probe.hand.back() = codeOf(*joker());
+            if (findGoOut(probe))
+                hits += unseen.jokers;
+        }
+        return hits / total_;
     }
 
     Card* joker() {
@@ -205,12 +244,12 @@ struct Context {
   private:
     struct Kind {
         Card* card;
-        int copies;
+        double odds;   // its copies, weighed by how likely such a card is to come
         double alone;  // what it saves when it makes no meld with the hand
     };
     std::vector<Kind> kinds_;
     bool kindsDone_ = false;
-    int total_ = 0;
+    double total_ = 0;
     Card* joker_ = nullptr;
 };
 
@@ -275,6 +314,28 @@ double restAfter(const Observation& obs, const Codes& melds) {
         b.layColumn(cards);
     }
     return bestSplit(b.hand, findMelds(b.hand), {true, &b}).cost;
+}
+
+int jokersIn(const Codes& melds) {
+    int jokers = 0;
+    for (const std::vector<int>& meld : melds)
+        jokers += int(std::count_if(meld.begin(), meld.end(), [](int code) {
+            return UtilGame::getRealValCard(code) == kJolly;
+        }));
+    return jokers;
+}
+
+// Whether another seat has opened and holds few cards, or the stock runs short: no time to
+// wait for a better opening.
+bool endIsNear(const Observation& obs) {
+    if (obs.stock <= kLongStock)
+        return true;
+    for (int s = 0; s < 4; ++s) {
+        const SeatView& seat = obs.seats[std::size_t(s)];
+        if (s != obs.seat && seat.playing && seat.opened && seat.handCount <= kNearOut)
+            return true;
+    }
+    return false;
 }
 
 Codes openingMelds(const Context& ctx) {
@@ -363,7 +424,10 @@ std::vector<std::vector<int>> meldsToLay(const Observation& obs) {
         if (obs.opened)
             return none;
         Context ctx(obs);
-        return openingMelds(ctx);
+        Codes opening = openingMelds(ctx);
+        if (jokersIn(opening) > kOpeningJokers && !endIsNear(obs))
+            return none;
+        return opening;
     });
 }
 
@@ -399,6 +463,8 @@ struct Deliberation::Work {
         std::vector<Card*> rest = cards;
         rest.erase(rest.begin() + i);
         double total = ctx.cost(rest) - kOuts * ctx.drawGain(rest) + ctx.throwCost(cards[i]);
+        if (!taking)
+            total -= kGoOutChance * ctx.goOutChance(rest);
         // Before the opening, nothing counts like opening soon: only then may it take the
         // pile and put cards on the others' melds.
         if (!obs.opened)

@@ -361,7 +361,7 @@ class Splitter {
 
 double deadWeight(Card* c, const Weights& w) {
     if (c->valore == kJolly)
-        return 0.3;
+        return 0.15;
     // Once opened, it wins a joker back.
     if (!w.opened && w.board && w.board->replacesJoker(c))
         return 0.1;

@@ -106,28 +106,51 @@ TEST(EspertoChoices, KeepsACardThatFitsTheTableUntilItCanGoOut) {
         ElementsAre(UnorderedElementsAre(code(5, kHearts), code(6, kHearts), code(7, kHearts))));
 }
 
-TEST(EspertoChoices, OpensWhenOnlyBothJokersMakeForty) {
-    // The split with least dead weight keeps a joker back and falls short; 9-9-joker (27)
-    // and 6-6-joker (18), or the queen-king-ace run with a joker, reach 40.
-    const Observation obs = drawnHand(
+// The split with least dead weight keeps a joker back and falls short; 9-9-joker (27) and
+// 6-6-joker (18), or the queen-king-ace run with a joker, reach 40.
+Observation bothJokersOpen() {
+    return drawnHand(
         {code(10, kSpades), code(6, kClubs), code(6, kDiamonds), code(9, kSpades), code(4, kSpades),
          code(1, kDiamonds), code(2, kClubs), code(4, kDiamonds), code(12, kClubs), kJoker,
          code(2, kDiamonds), code(13, kDiamonds), code(9, kClubs), kJoker + 54},
         false);
-    const auto melds = esperto::meldsToLay(obs);
-    ASSERT_FALSE(melds.empty());
-    esperto::Board board(obs);
-    int points = 0;
-    std::size_t laid = 0;
-    for (const auto& meld : melds) {
-        std::vector<Card*> cards;
-        for (int c : meld)
-            cards.push_back(board.make(c));
-        points += esperto::meldPoints(cards);
-        laid += meld.size();
+}
+
+TEST(EspertoChoices, OpensWithBothJokersOnlyWhenTheEndIsNear) {
+    struct Case {
+        const char* what;
+        int otherCards;
+        bool otherOpened;
+        int stock;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"nobody near the end: it waits", 12, true, 60, false},
+        {"an opened seat with five cards", 5, true, 60, true},
+        {"five cards but not opened", 5, false, 60, false},
+        {"a short stock", 12, true, 20, true},
+    };
+    for (const Case& c : cases) {
+        Observation obs = bothJokersOpen();
+        obs.seats[0] = {true, c.otherCards, c.otherOpened};
+        obs.stock = c.stock;
+        const auto melds = esperto::meldsToLay(obs);
+        ASSERT_EQ(!melds.empty(), c.opens) << c.what;
+        if (melds.empty())
+            continue;
+        esperto::Board board(obs);
+        int points = 0;
+        std::size_t laid = 0;
+        for (const auto& meld : melds) {
+            std::vector<Card*> cards;
+            for (int m : meld)
+                cards.push_back(board.make(m));
+            points += esperto::meldPoints(cards);
+            laid += meld.size();
+        }
+        EXPECT_GE(points, 40) << c.what;
+        EXPECT_LT(laid, obs.hand.size()) << c.what;
     }
-    EXPECT_GE(points, 40);
-    EXPECT_LT(laid, obs.hand.size());
 }
 
 TEST(EspertoChoices, BeforeOpeningKeepsTheCardThatWinsBackATableJoker) {

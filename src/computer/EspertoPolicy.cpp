@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "cards/UtilGame.h"
@@ -164,8 +165,12 @@ struct Context {
         kindsReady();
         if (total_ <= 0 || !obs.opened || int(cards.size()) > kGoOutHand)
             return 0;
-        Observation probe = obs;
-        probe.history.clear();
+        // One copy of what the seat sees serves every hand weighed: only its cards change.
+        if (!probe_) {
+            probe_ = obs;
+            probe_->history.clear();
+        }
+        Observation& probe = *probe_;
         probe.hand.clear();
         for (const Card* c : cards)
             probe.hand.push_back(codeOf(*c));
@@ -251,6 +256,7 @@ struct Context {
     bool kindsDone_ = false;
     double total_ = 0;
     Card* joker_ = nullptr;
+    std::optional<Observation> probe_;
 };
 
 struct Candidate {

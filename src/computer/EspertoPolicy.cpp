@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdlib>
 #include <ctime>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <set>
@@ -42,6 +43,9 @@ constexpr int kGoOutHand = 9;
 constexpr int kOpeningJokers = 1;
 constexpr int kNearOut = 5;
 constexpr int kLongStock = 20;
+// What each unseen copy of a card an opening's joker stands for costs: a chance for another
+// seat to win the joker back.
+constexpr double kJokerRisk = 1.0;
 
 std::vector<double>& samples() {
     static std::vector<double> all;
@@ -322,6 +326,26 @@ double restAfter(const Observation& obs, const Codes& melds) {
     return bestSplit(b.hand, findMelds(b.hand), {true, &b}).cost;
 }
 
+// How many unseen copies there are of the cards the melds' jokers would stand for.
+double jokerRisk(const Unseen& unseen, const Codes& melds) {
+    double risk = 0;
+    for (const std::vector<int>& meld : melds) {
+        std::deque<Card> pool;
+        std::vector<Card*> group;
+        group.reserve(meld.size());
+        for (int code : meld)
+            group.push_back(&pool.emplace_back(Card::fromCode(code)));
+        Trevolo::sortCardsByValore(group);
+        if (Trevolo::chkCombinaziona(group) < 1)
+            continue;
+        for (const Card* c : group) {
+            if (c->valore == kJolly)
+                risk += unseen.at(c->getValoreOrd(), c->getMySemeOrder());
+        }
+    }
+    return risk;
+}
+
 int jokersIn(const Codes& melds) {
     int jokers = 0;
     for (const std::vector<int>& meld : melds)
@@ -344,6 +368,13 @@ bool endIsNear(const Observation& obs) {
     return false;
 }
 
+int cardsIn(const Codes& melds) {
+    int cards = 0;
+    for (const std::vector<int>& meld : melds)
+        cards += int(meld.size());
+    return cards;
+}
+
 Codes openingMelds(const Context& ctx) {
     const std::vector<Card*>& hand = ctx.board.hand;
     const std::vector<Meld> melds = findMelds(hand);
@@ -359,31 +390,48 @@ Codes openingMelds(const Context& ctx) {
         c.jokers = melds[m].jokers;
         chosen.push_back(c);
     }
-    Codes out = smallestOpening(chosen, int(hand.size()));
-    if (!out.empty())
-        return out;
-    // The split that leaves least dead weight may fall short of 40 where another reaches it
-    // (often one that needs both jokers): then the opening with the fewest jokers that
-    // leaves the rest of the hand best.
     const int n = std::min<int>(int(hand.size()), kMaxHand);
-    double bestScore = 0;
+    std::vector<Codes> others;
     for (const std::vector<int>& pick : openings(melds, n, kMaxOpenings)) {
-        Codes codes;
-        int jokers = 0;
-        int cards = 0;
+        Codes& codes = others.emplace_back();
         for (int m : pick) {
             std::vector<int>& meld = codes.emplace_back();
             for (int i = 0; i < n; ++i) {
                 if (melds[m].cards & (Mask(1) << i))
                     meld.push_back(codeOf(*hand[i]));
             }
-            jokers += melds[m].jokers;
-            cards += int(meld.size());
         }
-        const double score = jokers * 100 + restAfter(ctx.obs, codes) + 0.01 * cards;
-        if (out.empty() || score < bestScore - 1e-9) {
+    }
+    Codes out = smallestOpening(chosen, int(hand.size()));
+    if (!out.empty()) {
+        // Another opening with no more jokers may leave the rest of the hand better, or lay
+        // its joker where the others are less likely to win it back.
+        const int jokers = jokersIn(out);
+        const auto score = [&](const Codes& codes) {
+            return restAfter(ctx.obs, codes) + 0.01 * cardsIn(codes) +
+                   kJokerRisk * jokerRisk(ctx.unseen, codes);
+        };
+        double bestScore = score(out);
+        for (Codes& codes : others) {
+            if (jokersIn(codes) > jokers)
+                continue;
+            const double s = score(codes);
+            if (s < bestScore - 1e-9) {
+                out = std::move(codes);
+                bestScore = s;
+            }
+        }
+        return out;
+    }
+    // The split that leaves least dead weight may fall short of 40 where another reaches it
+    // (often one that needs both jokers): then the opening with the fewest jokers that
+    // leaves the rest of the hand best.
+    double bestScore = 0;
+    for (Codes& codes : others) {
+        const double s = jokersIn(codes) * 100 + restAfter(ctx.obs, codes) + 0.01 * cardsIn(codes);
+        if (out.empty() || s < bestScore - 1e-9) {
             out = std::move(codes);
-            bestScore = score;
+            bestScore = s;
         }
     }
     return out;

@@ -3,7 +3,8 @@
 // its melds, and the cards that would fit the table, in hand until it can go out (so the
 // others have nothing to attach to and no joker to win back), opens as soon as it can with
 // as little as the 40 points need (but not with both jokers while nobody is near going
-// out), takes the discard only when it is worth more than a blind draw, and discards what
+// out), in the way that leaves the rest of its hand best and its joker least likely to be
+// won back, takes the discard only when it is worth more than a blind draw, and discards what
 // helps it least and the next seat least, counting the cards it has not seen: before the
 // opening, keeping what may open at the next draw; after it, what may go out at the next.
 #include <memory>

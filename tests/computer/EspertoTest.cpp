@@ -90,6 +90,27 @@ TEST(EspertoChoices, OpensWithTheFewestCardsThatMakeForty) {
                                            code(9, kSpades), code(10, kSpades), code(11, kSpades)));
 }
 
+TEST(EspertoChoices, LaysItsJokerWhereTheOthersCannotWinItBack) {
+    // Kings or queens with the joker, and 9-10-J of spades, make 59 either way; the joker
+    // stands for the king or the queen of spades, and both copies of one of them are seen.
+    for (const int seen : {12, 13}) {
+        Observation obs =
+            drawnHand({code(13, kClubs), code(13, kDiamonds), code(12, kClubs), code(12, kDiamonds),
+                       kJoker, code(9, kSpades), code(10, kSpades), code(11, kSpades),
+                       code(2, kClubs), code(5, kHearts), code(7, kDiamonds)},
+                      false);
+        obs.pile = {code(seen, kSpades, 0), code(seen, kSpades, 1)};
+        const auto melds = esperto::meldsToLay(obs);
+        const auto withJoker = std::find_if(melds.begin(), melds.end(), [](const auto& meld) {
+            return std::find(meld.begin(), meld.end(), kJoker) != meld.end();
+        });
+        ASSERT_NE(withJoker, melds.end()) << seen;
+        EXPECT_THAT(*withJoker,
+                    UnorderedElementsAre(code(seen, kClubs), code(seen, kDiamonds), kJoker))
+            << seen;
+    }
+}
+
 TEST(EspertoChoices, KeepsACardThatFitsTheTableUntilItCanGoOut) {
     const std::vector<std::vector<TableCard>> table = {
         column({code(7, kSpades), code(6, kSpades), code(5, kSpades)})};

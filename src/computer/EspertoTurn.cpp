@@ -19,8 +19,9 @@ namespace {
 
 // Attaches in one turn never come near this; it only bounds a turn that went wrong.
 constexpr int kMaxAttaches = 40;
-// Cards weighed a frame while the turn thinks: a few milliseconds on a phone.
-constexpr int kCardsPerFrame = 2;
+// Cards weighed a frame while the turn thinks: one keeps the longest frame on a phone well
+// inside its budget, and a whole hand still fits in the waits it thinks during.
+constexpr int kCardsPerFrame = 1;
 
 int seatIndex(const MgrGame& mgr, const Giocatore& seat) {
     for (int i = 0; i < 4; ++i) {

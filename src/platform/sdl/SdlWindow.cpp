@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 #include <SDL_ttf.h>
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -39,7 +40,28 @@ bool glWouldBeSoftware(SDL_Window* window) {
            !XQueryExtension(display, "DRI2", &opcode, &event, &error);
 }
 
+// SDL ends a wait for events by sending its window a message over a second connection to
+// the X server. The server may read that message only after the window is gone (a key that
+// quits, on a busy machine), and Xlib's own handler would then turn a clean quit into exit
+// status 1. That error, and only that one, is harmless.
+XErrorHandler xlibHandler = nullptr;
+int ignoreMessagesToGoneWindows(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow && error->request_code == X_SendEvent)
+        return 0;
+    return xlibHandler ? xlibHandler(display, error) : 0;
+}
+
 }  // namespace
+
+// Set before SDL starts: SDL's own handler passes errors on to the one it found, and puts
+// that one back before it closes its connections, where the late error is read.
+SdlWindow::XErrorGuard::XErrorGuard() {
+    xlibHandler = XSetErrorHandler(ignoreMessagesToGoneWindows);
+}
+
+SdlWindow::XErrorGuard::~XErrorGuard() {
+    XSetErrorHandler(xlibHandler);
+}
 
 SdlWindow::SdlWindow(const WindowOptions& options) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)

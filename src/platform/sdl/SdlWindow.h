@@ -42,6 +42,15 @@ class SdlWindow {
   private:
     void setIcon(const std::string& file);
 
+    // Holds Xlib's error handler from before SDL starts until after it stops (see the .cpp).
+    struct XErrorGuard {
+        XErrorGuard();
+        ~XErrorGuard();
+        XErrorGuard(const XErrorGuard&) = delete;
+        XErrorGuard& operator=(const XErrorGuard&) = delete;
+    };
+
+    XErrorGuard xErrors_;  // first: made before SDL starts, undone after it stops
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     int windowedWidth_ = 0;  // the size to return to from full screen

@@ -68,7 +68,8 @@ for (const [way, { lost, hide, show }] of Object.entries(ways)) {
     await waitForDump(page, humanTurn);
     // The human draws and discards; then the computer's turn begins with its waits.
     await tapObject(page, "stockImage");
-    let d = await waitForDump(page, (d) => d.seats[0].drawn);
+    // Landed: the hand laid out again drops a selection made while the card flew.
+    let d = await waitForDump(page, (d) => d.seats[0].drawn && d.seats[0].hand.length === 14);
     const card = (await page.evaluate(() => window.trevoloObjects())).find((o) => o.code === d.seats[0].hand[0]);
     await page.touchscreen.tap(card.x, card.y);
     d = await waitForDump(page, (d, c) => d.seats[0].selected.includes(c), card.code);

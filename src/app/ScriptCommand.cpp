@@ -81,6 +81,7 @@ const std::map<std::string, std::string>& buttonObjects() {
         {"stats", "BtnStatistiche"},
         {"fast", "BtnVeloce"},
         {"level", "BtnLivello"},
+        {"mode", "BtnPartita"},
         {"language", "RulesLang"},
         {"close", "RulesClose"},
         {"stats-reset", "StatsReset"},

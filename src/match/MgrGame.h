@@ -69,6 +69,8 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     // The computer level the statistics count under (0 Normale, 1 Esperto).
     int statsLevel = 0;
     int statsType() const { return MgrDbFile::typeFor(numeroPl, statsLevel); }
+    // A points match is on: the seats' cards left at the end of a deal cost them points.
+    bool pointsMatch = false;
     int numCard4Pl = 13;
     int idxCurrPl = -1;
     std::array<Giocatore*, 4> players{};

@@ -53,6 +53,7 @@ void MgrGame::countersInto(MatchState& s) const {
     s.streak = numVinCons;
     s.dealing = dealing_;
     s.dealOver = dealOver_;
+    s.pointsMatch = pointsMatch;
 }
 
 void MgrGame::readScene(MatchState& s) const {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <limits>
 
+#include "messages/MatchStatsFile.h"
+
 namespace trevolo {
 
 namespace {
@@ -94,6 +96,7 @@ void MgrDbFile::setStatistiche(FileStore& files, Log& log, int typeStat, int key
 void MgrDbFile::removeStaleTemporaries(FileStore& files) {
     for (int typeStat : {2, 4, kEsperto + 2, kEsperto + 4})
         files.removeStaleTemporaries(filePath(files, typeStat));
+    MatchStatsFile::removeStaleTemporaries(files);
 }
 
 }  // namespace trevolo

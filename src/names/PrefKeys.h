@@ -15,6 +15,7 @@ inline constexpr const char* kTimeLastView = "timeLastView";  // text: last adve
 inline constexpr const char* kFastDeal = "fastDeal";            // 1: the fast deal
 inline constexpr const char* kRulesLanguage = "rulesLang";      // 1: the rules in English
 inline constexpr const char* kComputerLevel = "computerLevel";  // 1: the Esperto computer
+inline constexpr const char* kPointsMatch = "pointsMatch";      // 1: matches played to 101
 
 inline constexpr int kTipoOrderRank = 1;
 inline constexpr int kTipoOrderSuit = 2;

@@ -19,6 +19,7 @@
 #include "resources/Resources.h"
 #include "resources/TableView.h"
 #include "scenes/PlayerAids.h"
+#include "scenes/PointsMatch.h"
 #include "scenes/Scenes.h"
 #include "table/MyTable.h"
 #include "table/SeatTags.h"
@@ -141,6 +142,7 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     mgrMessage.onRewardedAd = [&mgrAd] { mgrAd.ShowRewardedAd(); };
     addGameButtons(root, mgrGame);
     addGameAids(root, mgrGame, options.aidButtons);
+    addPointsMatchIfChosen(root, mgrGame, mgrMessage, mgrAd);
     root.createChild("ConfirmLeave").add<ConfirmLeave>().leave = [&mgrGame] {
         mgrGame.clickHome();
     };

@@ -125,6 +125,24 @@ static void addLevelChoice(Node& root) {
     setButtonLit(button, esperto);
 }
 
+// Points matches to 101 or single deals, right of the play button as the level is left of
+// it. Stored only when the player changes it, so a first game plays single deals.
+static void addModeChoice(Node& root) {
+    Engine& engine = root.engine();
+    const Vec2 play = menuButtonPlace("BtnPlay");
+    auto caption = [](bool on) { return std::string("Partita a 101: ") + (on ? "sì" : "no"); };
+    const bool on = engine.prefs().getInt(prefkeys::kPointsMatch) == 1;
+    Node& button = makeTextButton(root, "BtnPartita", caption(on), {6.0f, play.y, 0},
+                                  {4.8f, kButtonHeight}, kButtonOrder, {}, 0.3f);
+    button.setTapHandler([&engine, &button, caption] {
+        const bool now = engine.prefs().getInt(prefkeys::kPointsMatch) != 1;
+        engine.prefs().setInt(prefkeys::kPointsMatch, now ? 1 : 0);
+        setButtonText(button, caption(now));
+        setButtonLit(button, now);
+    });
+    setButtonLit(button, on);
+}
+
 void addMenuAids(Node& root) {
     Engine& engine = root.engine();
     // One row, centred: 3.6 + 3.6 + 6.8 units wide with 0.4 between.
@@ -150,6 +168,7 @@ void addMenuAids(Node& root) {
     });
     setButtonLit(button, fast);
     addLevelChoice(root);
+    addModeChoice(root);
 }
 
 }  // namespace trevolo

@@ -17,6 +17,8 @@ namespace trevolo {
 struct SelfPlayOptions {
     int players = 2;
     int deals = 1;
+    // More than 0: points matches, this many whole ones, in place of `deals`.
+    int matches = 0;
     std::uint64_t seed = 1;
     // The human seat stays human and random taps hit random objects and points.
     bool monkey = false;
@@ -30,6 +32,8 @@ struct SelfPlayOptions {
     bool swap = false;
     // Called after each deal ends with the number of deals ended so far.
     std::function<void(int)> onDeal;
+    // With matches: called after each match ends with the number ended so far.
+    std::function<void(int)> onMatch;
     // Called with the match as each deal's first turn begins.
     std::function<void(const MatchState&)> onFirstTurn;
 };
@@ -45,6 +49,10 @@ struct SelfPlayResult {
     double wallSeconds = 0;
     // Deals won by each level's seats (by Level); counted only when levels are given.
     std::array<int, 2> winsByLevel{};
+    // Points matches: how many ended, won by each seat and by each level.
+    int matches = 0;
+    std::array<int, 4> matchWins{};
+    std::array<int, 2> matchWinsByLevel{};
 };
 
 SelfPlayResult runSelfPlay(const SelfPlayOptions& options);

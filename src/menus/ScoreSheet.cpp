@@ -79,7 +79,7 @@ void ScoreSheet::start() {
 void ScoreSheet::build() {
     Node& root = node();
     veil(root, "ScoreBack", {0, 0, 0}, {60, 30}, 1, kBackOrder);
-    veil(root, "ScoreBox", {0, 0.05f, 0}, {11.6f, 8.6f}, 0, kBoxOrder);
+    veil(root, "ScoreBox", {0, 0, 0}, {11.6f, 8.4f}, 0, kBoxOrder);
     words(root, kTitle, {0, 3.55f, 0}, 0.55f, kGold, TextAlign::Center);
     words(root, "Mano", {kDealX, kHeadY, 0}, 0.34f, kGold, TextAlign::Right);
     words(root, "Totale", {kTotalX, kHeadY, 0}, 0.34f, kGold, TextAlign::Right);
@@ -96,9 +96,9 @@ void ScoreSheet::build() {
         y -= kRowStep;
     }
     if (!rows_.verdict.empty())
-        words(root, rows_.verdict, {0, -2.1f, 0}, 0.42f, rows_.humanWon ? kGold : kWhite,
+        words(root, rows_.verdict, {0, -2.15f, 0}, 0.42f, rows_.humanWon ? kGold : kWhite,
               TextAlign::Center);
-    makeTextButton(root, "ScoreContinue", "Continua", {0, -3.25f, 0}, {3.6f, kButtonHeight},
+    makeTextButton(root, "ScoreContinue", "Continua", {0, -3.45f, 0}, {3.6f, kButtonHeight},
                    kWordsOrder, [this] { close(); });
 }
 

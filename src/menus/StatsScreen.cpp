@@ -4,6 +4,7 @@
 #include <string>
 
 #include "menus/TextButton.h"
+#include "messages/MatchStatsFile.h"
 #include "messages/MgrDbFile.h"
 #include "messages/SummaryCounts.h"
 #include "messages/SummaryLayout.h"
@@ -132,6 +133,7 @@ void StatsScreen::resetNow() {
     for (int typeStat : {2, 4, MgrDbFile::typeFor(2, 1), MgrDbFile::typeFor(4, 1)}) {
         for (int key = 1; key <= MgrDbFile::NUM_MAX_FILE; ++key)
             MgrDbFile::setStatistiche(e.files(), e.log(), typeStat, key, 0);
+        MatchStatsFile::reset(e.files(), e.log(), typeStat);
     }
     build();
 }

@@ -53,11 +53,20 @@ void MatchStatsFile::increment(FileStore& files, Log& log, int typeStat, int key
         if (count < std::numeric_limits<int>::max())
             ++count;
         std::vector<std::string> out;
+        out.reserve(counts.size());
         for (int c : counts)
             out.push_back(std::to_string(c));
         return out;
     });
     if (!written)
+        log.write("STATISTICHE NON SALVATE " + path);
+}
+
+void MatchStatsFile::reset(FileStore& files, Log& log, int typeStat) {
+    const std::string path = filePath(files, typeStat);
+    if (!files.exists(path))
+        return;
+    if (!files.writeLines(path, std::vector<std::string>(kLines, "0")))
         log.write("STATISTICHE NON SALVATE " + path);
 }
 

@@ -21,6 +21,8 @@ class MatchStatsFile {
     static std::array<int, kLines> read(const FileStore& files, int typeStat);
     // Rewrites the whole file, three lines; a failed write is logged and the game goes on.
     static void increment(FileStore& files, Log& log, int typeStat, int key);
+    // Every count back to 0, the file rewritten whole.
+    static void reset(FileStore& files, Log& log, int typeStat);
     static void removeStaleTemporaries(FileStore& files);
 };
 

@@ -205,6 +205,7 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
     result.violations += scoreChecks.failureCount();
     result.failures.insert(result.failures.end(), scoreChecks.failures().begin(),
                            scoreChecks.failures().end());
+    result.storeWriteFailed = app.engine().storeWriteFailed();
     result.frames = frames;
     result.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

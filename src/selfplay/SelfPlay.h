@@ -53,6 +53,8 @@ struct SelfPlayResult {
     int matches = 0;
     std::array<int, 4> matchWins{};
     std::array<int, 2> matchWinsByLevel{};
+    // A file of the data folder could not be written; the run went on in memory.
+    bool storeWriteFailed = false;
 };
 
 SelfPlayResult runSelfPlay(const SelfPlayOptions& options);

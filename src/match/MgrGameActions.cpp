@@ -141,7 +141,7 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
             co_return;
         sel = stillIn(*currentPlayer().getDeckPl(), liveCards(kept));
         column = &myTable->getColApp(idxCol);
-        // Landing, the joker laid the hand out again, which may already have dropped them.
+        // They leave the hand for the column: none stays raised.
         for (Card* other : sel) {
             if (other->isSelect())
                 other->setSelect();

@@ -22,7 +22,7 @@ using namespace summary;
 }  // namespace
 
 void MgrMessage::start() {
-    arrPnlInfo = Resources::loadSheet(nomeTextureInfo);
+    arrPnlInfo = Resources::loadSheet(nomeTextureInfo, gameLanguage(engine().prefs()));
     arrCifre = Resources::loadSheet(nomeTextureNum);
 }
 

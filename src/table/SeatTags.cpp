@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "resources/Texts.h"
+
 namespace trevolo {
 
 namespace {
 
-constexpr const char* kSeatNames[4] = {"", "Ovest", "Nord", "Est"};
-constexpr const char* kYourTurn = "Tocca a te";
 constexpr float kTagSize = 0.28f;
 constexpr float kYourTurnSize = 0.34f;
 // Above every card, below the buttons and the summary panels (200 and up).
@@ -38,10 +38,16 @@ void SeatTags::start() {
     table->onActiveSeat = [this](int seat) { showTurn(seat); };
 }
 
+const Words& SeatTags::seatName(int seat) {
+    static constexpr Words kNames[4] = {
+        {"", ""}, texts::kSeatWest, texts::kSeatNorth, texts::kSeatEast};
+    return kNames[seat & 3];
+}
+
 void SeatTags::showCount(int seat) {
     if (!labels_[seat] || !hands_[seat])
         return;
-    labels_[seat]->setText(std::string(kSeatNames[seat]) + " " +
+    labels_[seat]->setText(say(engine().prefs(), seatName(seat)) + " " +
                            std::to_string(hands_[seat]->getNunCardDeck()));
 }
 
@@ -52,7 +58,7 @@ void SeatTags::showTurn(int seat) {
             text->color = s == active_ ? kLit : kDim;
     }
     if (labels_[0])
-        labels_[0]->setText(active_ == 0 ? kYourTurn : "");
+        labels_[0]->setText(active_ == 0 ? say(engine().prefs(), texts::kYourTurn) : "");
 }
 
 }  // namespace trevolo

@@ -4,6 +4,7 @@
 
 #include "cards/DeckPl.h"
 #include "platform/Node.h"
+#include "resources/Texts.h"
 #include "table/MyTable.h"
 
 namespace trevolo {
@@ -34,6 +35,8 @@ class SeatTags : public Behaviour {
 
     // The label of a seat (1..3), or "Tocca a te" for seat 0; none in a two-player match.
     Node* labelOf(int seat) const { return labels_[seat]; }
+    // "Ovest", "Nord" and "Est" in both languages, by seat.
+    static const Words& seatName(int seat);
 
   private:
     void showCount(int seat);

@@ -66,9 +66,10 @@ ScoreSheet* ScoreSheet::find(Engine& engine) {
     return n ? n->get<ScoreSheet>() : nullptr;
 }
 
-std::string ScoreSheet::seatName(int seat) {
-    static const char* const kNames[4] = {"Tu", "Ovest", "Nord", "Est"};
-    return kNames[seat & 3];
+std::string ScoreSheet::seatName(int seat, Language language) {
+    static const Words* const kNames[4] = {&texts::kScoreYou, &texts::kSeatWest, &texts::kSeatNorth,
+                                           &texts::kSeatEast};
+    return kNames[seat & 3]->in(language);
 }
 
 void ScoreSheet::start() {
@@ -78,17 +79,20 @@ void ScoreSheet::start() {
 
 void ScoreSheet::build() {
     Node& root = node();
+    const Language language = gameLanguage(engine().prefs());
     veil(root, "ScoreBack", {0, 0, 0}, {60, 30}, 1, kBackOrder);
     veil(root, "ScoreBox", {0, 0, 0}, {11.6f, 8.4f}, 0, kBoxOrder);
-    words(root, kTitle, {0, 3.55f, 0}, 0.55f, kGold, TextAlign::Center);
-    words(root, "Mano", {kDealX, kHeadY, 0}, 0.34f, kGold, TextAlign::Right);
-    words(root, "Totale", {kTotalX, kHeadY, 0}, 0.34f, kGold, TextAlign::Right);
+    words(root, texts::kScoreTitle.in(language), {0, 3.55f, 0}, 0.55f, kGold, TextAlign::Center);
+    words(root, texts::kScoreDeal.in(language), {kDealX, kHeadY, 0}, 0.34f, kGold,
+          TextAlign::Right);
+    words(root, texts::kScoreTotal.in(language), {kTotalX, kHeadY, 0}, 0.34f, kGold,
+          TextAlign::Right);
     float y = kFirstRowY;
     for (int seat = 0; seat < 4; ++seat) {
         if (!playing(rows_.players, seat))
             continue;
         const std::size_t s = std::size_t(seat);
-        words(root, seatName(seat), {kNameX, y, 0}, kRowSize, kWhite, TextAlign::Left);
+        words(root, seatName(seat, language), {kNameX, y, 0}, kRowSize, kWhite, TextAlign::Left);
         words(root, std::to_string(rows_.deal[s]), {kDealX, y, 0}, kRowSize, kWhite,
               TextAlign::Right);
         words(root, std::to_string(rows_.total[s]), {kTotalX, y, 0}, kRowSize, kWhite,
@@ -98,8 +102,8 @@ void ScoreSheet::build() {
     if (!rows_.verdict.empty())
         words(root, rows_.verdict, {0, -2.15f, 0}, 0.42f, rows_.humanWon ? kGold : kWhite,
               TextAlign::Center);
-    makeTextButton(root, "ScoreContinue", "Continua", {0, -3.45f, 0}, {3.6f, kButtonHeight},
-                   kWordsOrder, [this] { close(); });
+    makeTextButton(root, "ScoreContinue", texts::kScoreContinue.in(language), {0, -3.45f, 0},
+                   {3.6f, kButtonHeight}, kWordsOrder, [this] { close(); });
 }
 
 Sequence ScoreSheet::closeLater(double seconds) {

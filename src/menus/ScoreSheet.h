@@ -9,6 +9,7 @@
 
 #include "platform/Node.h"
 #include "platform/Sequence.h"
+#include "resources/Texts.h"
 
 namespace trevolo {
 
@@ -24,14 +25,13 @@ struct ScoreSheetRows {
 class ScoreSheet : public Behaviour {
   public:
     static constexpr const char* kName = "ScoreSheet";
-    static constexpr const char* kTitle = "Punteggio";
 
     // Opens a sheet over whatever is on screen; onClose runs once when it goes.
     static ScoreSheet& open(Engine& engine, const ScoreSheetRows& rows, double seconds,
                             std::function<void()> onClose);
     static ScoreSheet* find(Engine& engine);
     // How the sheet names a seat: the human "Tu", the others by their side of the table.
-    static std::string seatName(int seat);
+    static std::string seatName(int seat, Language language);
 
     ScoreSheet(ScoreSheetRows rows, double seconds, std::function<void()> onClose)
         : rows_(std::move(rows)), seconds_(seconds), onClose_(std::move(onClose)) {}

@@ -15,14 +15,16 @@ PointsMatch* PointsMatch::find(Engine& engine) {
     return n ? n->get<PointsMatch>() : nullptr;
 }
 
-std::string PointsMatch::verdict(const MatchScore& score) {
+std::string PointsMatch::verdict(const MatchScore& score, Language language) {
     if (score.winner == 0)
-        return "Hai vinto la partita!";
+        return texts::kMatchYouWon.in(language);
+    // With two players as with four: the match's winner is named by its seat.
     if (score.over())
-        return "Vince il computer (" + ScoreSheet::seatName(score.winner) + ")";
+        return std::string(texts::kComputerWins.in(language)) + " (" +
+               ScoreSheet::seatName(score.winner, language) + ")";
     for (int seat = 0; seat < 4; ++seat) {
         if (score.total[std::size_t(seat)] >= MatchScore::kTarget)
-            return "Parità: si gioca un'altra mano";
+            return texts::kMatchTie.in(language);
     }
     return "";
 }
@@ -95,7 +97,7 @@ void PointsMatch::afterSummary() {
     rows.players = score_.players;
     rows.deal = score_.deal;
     rows.total = score_.total;
-    rows.verdict = verdict(score_);
+    rows.verdict = verdict(score_, gameLanguage(engine().prefs()));
     rows.humanWon = score_.winner == 0;
     ScoreSheet::open(engine(), rows, score_.over() ? kLastSheetSeconds : kSheetSeconds,
                      [handle = Handle<PointsMatch>(this)] {

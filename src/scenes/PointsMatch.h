@@ -9,6 +9,7 @@
 
 #include "match/MatchEvents.h"
 #include "platform/Node.h"
+#include "resources/Texts.h"
 #include "rules/MatchScore.h"
 
 namespace trevolo {
@@ -25,7 +26,7 @@ class PointsMatch : public Behaviour {
 
     static PointsMatch* find(Engine& engine);
     // The line that says who won a match, or that a tie for the lowest plays on.
-    static std::string verdict(const MatchScore& score);
+    static std::string verdict(const MatchScore& score, Language language);
 
     ~PointsMatch() override;
     // Follows the match from its first deal on; call before the match manager starts.

@@ -85,7 +85,7 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
         app.prefs().setInt(prefkeys::kPointsMatch, 1);
     registerScenes(app.engine(), SceneOptions{false});
 
-    DealInvariants invariants(app.engine(), options.seed);
+    DealInvariants invariants(app.engine(), options.seed, options.maxTurns);
     ScoreInvariants scoreChecks(app.engine(), options.seed);
     int matchesEnded = 0;
     std::array<int, 4> matchWins{};
@@ -127,8 +127,12 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
                 options.onDeal(reported);
         }
     };
-    app.engine().loadScene(kGameScene);
-    if (MgrGame* mgr = findManager(app.engine())) {
+    // A fresh game scene, as the run begins and after a deal that went on past the turn limit.
+    const auto openGame = [&] {
+        app.engine().loadScene(kGameScene);
+        MgrGame* mgr = findManager(app.engine());
+        if (!mgr)
+            return;
         if (!options.monkey)
             mgr->players[0]->setAutomatic(true);
         if (options.onFirstTurn) {
@@ -137,22 +141,23 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
                     options.onFirstTurn(mgr->state());
             });
         }
-    }
-    if (MgrGame* mgr = findManager(app.engine()); mgr && !options.levels.empty()) {
-        levelled = mgr;
-        seatLevels.apply(*mgr, false);
-    }
-    if (PointsMatch* points = PointsMatch::find(app.engine())) {
-        // Told as the deal that ends the match is scored, before the levels may move.
-        points->onMatchEnd = [&](int winner) {
-            ++matchesEnded;
-            ++matchWins[std::size_t(winner)];
-            if (levelled)
-                ++matchWinsByLevel[int(seatLevels.levelOf(winner, swapped))];
-            if (options.onMatch)
-                options.onMatch(matchesEnded);
-        };
-    }
+        if (!options.levels.empty()) {
+            levelled = mgr;
+            seatLevels.apply(*mgr, swapped);
+        }
+        if (PointsMatch* points = PointsMatch::find(app.engine())) {
+            // Told as the deal that ends the match is scored, before the levels may move.
+            points->onMatchEnd = [&](int winner) {
+                ++matchesEnded;
+                ++matchWins[std::size_t(winner)];
+                if (levelled)
+                    ++matchWinsByLevel[int(seatLevels.levelOf(winner, swapped))];
+                if (options.onMatch)
+                    options.onMatch(matchesEnded);
+            };
+        }
+    };
+    openGame();
 
     Monkey monkey(options.seed);
     // A game with nothing left to run skips every frame, so the checks never see it stop.
@@ -169,6 +174,17 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
             app.runFrames(1);
         } else {
             app.runSeconds(5);
+        }
+        if (invariants.overTurnLimit()) {
+            // Such a deal may never end: it is reported and the run goes on with a new one.
+            invariants.cutDeal();
+            reported = invariants.dealsEnded();
+            if (levelled)
+                countLevels();
+            if (options.onDeal)
+                options.onDeal(reported);
+            openGame();
+            lastTurns = invariants.turns();
         }
         const double now = HeadlessApp::timeOfFrame(app.engine().frame());
         if (invariants.turns() != lastTurns) {

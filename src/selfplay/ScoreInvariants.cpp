@@ -108,7 +108,12 @@ void ScoreInvariants::checkFrame() {
     Node* object = engine_.find("MgrGame");
     MgrGame* mgr = object ? object->get<MgrGame>() : nullptr;
     if (mgr != manager_.get()) {
+        // A new game scene plays a new match.
         manager_ = Handle<MgrGame>(mgr);
+        total_ = {};
+        winner_ = -1;
+        pending_ = false;
+        newMatch_ = false;
         if (mgr)
             subscription_ = mgr->events().subscribe(
                 [this, mgr](const MatchEvent& event) { onEvent(*mgr, event); });

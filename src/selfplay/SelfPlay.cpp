@@ -178,6 +178,12 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
         if (invariants.overTurnLimit()) {
             // Such a deal may never end: it is reported and the run goes on with a new one.
             invariants.cutDeal();
+            // The fresh table plays a new match: the one cut short counts as played, unwon.
+            if (matches) {
+                ++matchesEnded;
+                if (options.onMatch)
+                    options.onMatch(matchesEnded);
+            }
             reported = invariants.dealsEnded();
             if (levelled)
                 countLevels();

@@ -17,7 +17,8 @@ namespace trevolo {
 struct SelfPlayOptions {
     int players = 2;
     int deals = 1;
-    // More than 0: points matches, this many whole ones, in place of `deals`.
+    // More than 0: points matches, this many whole ones, in place of `deals`; a match whose
+    // deal is cut at the turn limit counts as played and won by nobody.
     int matches = 0;
     std::uint64_t seed = 1;
     // The human seat stays human and random taps hit random objects and points.

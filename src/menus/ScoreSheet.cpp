@@ -8,8 +8,10 @@ namespace trevolo {
 
 namespace {
 
-// Above the summary's panels and digits (200 to 301) and the winner's ribbon (350, 420).
-constexpr int kBackOrder = 600;
+// The dimming goes under the game's buttons (200), which keep working while the sheet shows;
+// the sheet itself over the summary's panels and digits (200 to 301) and the winner's ribbon
+// (350, 420).
+constexpr int kBackOrder = 150;
 constexpr int kBoxOrder = 601;
 constexpr int kWordsOrder = 620;
 constexpr float kVeilSize = 0.16f;      // nominal size of the veil image, in units
@@ -30,8 +32,6 @@ Node& veil(Node& parent, const char* name, Vec3 at, Vec2 size, int image, int or
     v.setSprite(Resources::loadSheet("Png/velo").at(std::size_t(image)), order);
     v.setScale({size.x / kVeilSize, size.y / kVeilSize});
     v.setLocalPosition(at);
-    // The table under the sheet takes no taps while it shows.
-    v.setTapHandler([] {});
     return v;
 }
 
@@ -81,7 +81,8 @@ void ScoreSheet::build() {
     Node& root = node();
     const Language language = gameLanguage(engine().prefs());
     veil(root, "ScoreBack", {0, 0, 0}, {60, 30}, 1, kBackOrder);
-    veil(root, "ScoreBox", {0, 0, 0}, {11.6f, 8.4f}, 0, kBoxOrder);
+    // A tap on the sheet reaches nothing under it.
+    veil(root, "ScoreBox", {0, 0, 0}, {11.6f, 8.4f}, 0, kBoxOrder).setTapHandler([] {});
     words(root, texts::kScoreTitle.in(language), {0, 3.55f, 0}, 0.55f, kGold, TextAlign::Center);
     words(root, texts::kScoreDeal.in(language), {kDealX, kHeadY, 0}, 0.34f, kGold,
           TextAlign::Right);

@@ -131,6 +131,21 @@ TEST(PointsMatchScene, ATieForTheLowestTotalPlaysAnotherDeal) {
     EXPECT_EQ(ScoreSheet::find(s.app.engine())->rows().verdict, "Vince il computer (Nord)");
 }
 
+TEST(PointsMatchScene, TheGameButtonsStillWorkWhileTheSheetShows) {
+    PointsScene s;
+    s.runDeal();
+    s.endDealOnAnEmptyStock();
+    s.runSummary();
+    ASSERT_NE(ScoreSheet::find(s.app.engine()), nullptr);
+    Node* sound = s.app.engine().find("BtnSound");
+    ASSERT_NE(sound, nullptr);
+    const int before = s.app.prefs().getInt(prefkeys::kSoundOn);
+    s.app.tapAt(s.app.engine().worldToScreen({sound->worldPosition().x, sound->worldPosition().y}));
+    s.app.runFrames(2);
+    EXPECT_NE(s.app.prefs().getInt(prefkeys::kSoundOn), before);
+    EXPECT_NE(ScoreSheet::find(s.app.engine()), nullptr);
+}
+
 TEST(PointsMatchScene, ContinuaClosesTheSheetAndTheNextDealFollows) {
     PointsScene s;
     s.runDeal();

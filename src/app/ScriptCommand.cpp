@@ -463,10 +463,11 @@ void addScriptCommand(CLI::App& app, int& status, ScriptWindowFactory openWindow
     cmd->add_option("--size", args->size, "Screen size, WxH");
     cmd->add_option("--data-dir", args->dataDir, "Folder for preferences and statistics");
     cmd->add_flag("--window", args->window, "Play it in a window, taps as mouse clicks");
-    cmd->add_option("--speed", args->speed, "With --window: times real time, 0 as fast as it can")
-        ->check(amountUpTo(kMaxSpeed));
+    CLI::Option* speed = cmd->add_option("--speed", args->speed,
+                                         "With --window: times real time, 0 as fast as it can")
+                             ->check(amountUpTo(kMaxSpeed));
     cmd->add_option("--screenshot", args->screenshot, "With --window: save it as PNG at the end");
-    cmd->callback([args, &status, openWindow = std::move(openWindow)] {
+    cmd->callback([args, speed, &status, openWindow = std::move(openWindow)] {
         std::error_code error;
         if (std::filesystem::is_directory(args->file, error))
             throw UsageError(quote(args->file) + " is a folder, not a script");
@@ -485,6 +486,8 @@ void addScriptCommand(CLI::App& app, int& status, ScriptWindowFactory openWindow
             options.windowOptions = {options.screen, args->speed, args->screenshot};
         } else if (!args->screenshot.empty()) {
             throw UsageError("--screenshot needs --window");
+        } else if (speed->count() > 0) {
+            throw UsageError("--speed needs --window");
         }
         runScript(in, options, [](const json& dump) { std::cout << dump.dump() << std::endl; });
         status = 0;

@@ -1,5 +1,7 @@
 #include "resources/Texts.h"
 
+#include <algorithm>
+
 #include "names/PrefKeys.h"
 
 namespace trevolo {
@@ -10,6 +12,15 @@ Language gameLanguage(const Preferences& prefs) {
 
 void setGameLanguage(Preferences& prefs, Language language) {
     prefs.setInt(prefkeys::kRulesLanguage, language == Language::English ? 1 : 0);
+}
+
+float fittingCap(const std::string& words, float width, float cap) {
+    std::size_t letters = 0;
+    for (unsigned char ch : words)
+        letters += (ch & 0xC0) != 0x80;
+    if (letters == 0 || width <= 0)
+        return cap;
+    return std::min(cap, width / (float(letters) * 0.86f));
 }
 
 }  // namespace trevolo

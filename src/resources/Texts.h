@@ -27,6 +27,10 @@ inline std::string say(const Preferences& prefs, const Words& words) {
     return words.in(gameLanguage(prefs));
 }
 
+// The cap height at which the words stand no wider than `width` (the game's bold face runs
+// 0.86 of the cap height a letter on average), at most `cap`.
+float fittingCap(const std::string& words, float width, float cap);
+
 namespace texts {
 
 // Refusals, on the banner.

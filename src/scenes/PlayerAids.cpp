@@ -87,16 +87,18 @@ void addGameAids(Node& root, MgrGame& mgrGame, bool buttons) {
     };
     mgrGame.onDealCleared = [&result] { result.clear(); };
 
-    // Beside the hand, left, clear of a west hand's cards.
-    Node& points = label(root, "txtPunti", {-7.9f, -2.3f, 0}, 0.36f, TextAlign::Left);
+    // Above the hand (a raised card's top at -2.76), right of a west seat's label, left of
+    // "Tocca a te".
+    Node& points = label(root, "txtPunti", {-6.3f, -2.35f, 0}, 0.36f, TextAlign::Left);
     points.add<SelectionPoints>().mgrGame = &mgrGame;
 
-    // Above the points, left of the discard pile.
-    Node& words = label(root, "txtHint", {-7.9f, -1.7f, 0}, 0.36f, TextAlign::Left);
+    // Above the banner's line, clear of a west hand's cards and left of the hint button.
+    Node& words = label(root, "txtHint", {-7.9f, -1.2f, 0}, 0.36f, TextAlign::Left);
     words.label()->color = 0xFFD84AFF;
     HintAdvisor& advisor = root.createChild("HintAdvisor").add<HintAdvisor>();
     advisor.mgrGame = &mgrGame;
     advisor.txtHint = &words;
+    advisor.wordsWidth = 10.2f;
 
     if (!buttons)
         return;

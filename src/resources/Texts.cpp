@@ -14,6 +14,14 @@ void setGameLanguage(Preferences& prefs, Language language) {
     prefs.setInt(prefkeys::kRulesLanguage, language == Language::English ? 1 : 0);
 }
 
+void pickFirstLanguage(Preferences& prefs, bool deviceSpeaksItalian) {
+    // The menu stores the player count whenever it opens: without it, the game has never run.
+    const bool firstStart =
+        !prefs.hasKey(prefkeys::kNumPlayer) && !prefs.hasKey(prefkeys::kRulesLanguage);
+    if (firstStart && !deviceSpeaksItalian)
+        setGameLanguage(prefs, Language::English);
+}
+
 float fittingCap(const std::string& words, float width, float cap) {
     std::size_t letters = 0;
     for (unsigned char ch : words)

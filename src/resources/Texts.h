@@ -23,6 +23,10 @@ struct Words {
 // The language chosen in the menu; Italian until the player picks another.
 Language gameLanguage(const Preferences& prefs);
 void setGameLanguage(Preferences& prefs, Language language);
+// The very first start of the game (nothing stored yet) on a device that asks for another
+// language than Italian opens in English, and keeps it; any later start, or an Italian
+// device, keeps what is stored (Italian when nothing is).
+void pickFirstLanguage(Preferences& prefs, bool deviceSpeaksItalian);
 inline std::string say(const Preferences& prefs, const Words& words) {
     return words.in(gameLanguage(prefs));
 }

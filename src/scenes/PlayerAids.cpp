@@ -59,19 +59,23 @@ void addHintButton(Node& root, MgrGame& mgrGame, HintAdvisor& advisor) {
     Node& box = buttonBox(button);
     const Image base = button.sprite()->image;
     std::function<void()> handler = [&advisor] { advisor.showHint(); };
-    root.engine().watchFrames(box, [&mgrGame, &button, base, handler] {
-        const bool shown = mgrGame.idxCurrPl == 0 && mgrGame.acceptsTaps();
-        if (shown == (button.sprite() != nullptr))
-            return;
-        if (shown) {
-            button.setSprite(base, kButtonOrder);
-            button.setTapHandler(handler);
-            setButtonText(button, say(mgrGame.engine().prefs(), texts::kHintButton));
-        } else {
-            button.clearSprite();
-            setButtonText(button, "");
-        }
-    });
+    // The language may change under the rules screen: the words follow on the next frame.
+    root.engine().watchFrames(
+        box, [&mgrGame, &button, base, handler, wordsIn = Language::Italian]() mutable {
+            const bool shown = mgrGame.idxCurrPl == 0 && mgrGame.acceptsTaps();
+            const Language language = gameLanguage(mgrGame.engine().prefs());
+            if (shown == (button.sprite() != nullptr) && (!shown || language == wordsIn))
+                return;
+            if (shown) {
+                button.setSprite(base, kButtonOrder);
+                button.setTapHandler(handler);
+                setButtonText(button, texts::kHintButton.in(language));
+                wordsIn = language;
+            } else {
+                button.clearSprite();
+                setButtonText(button, "");
+            }
+        });
     button.clearSprite();
     setButtonText(button, "");
 }

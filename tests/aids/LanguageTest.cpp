@@ -1,6 +1,9 @@
 // The game's language: chosen once, kept, and the art with words drawn in it.
 #include <gtest/gtest.h>
 
+#include "menus/RulesScreen.h"
+#include "menus/SceneDriver.h"
+#include "menus/TextButton.h"
 #include "names/PrefKeys.h"
 #include "platform/Preferences.h"
 #include "resources/Resources.h"
@@ -56,6 +59,38 @@ TEST(Language, WordsFitTheirRoom) {
     EXPECT_LE(fittingCap(line, 10.2f, 0.36f) * 0.86f * float(line.size()), 10.2f + 1e-4f);
     // Letters, not bytes: "ì" is one.
     EXPECT_FLOAT_EQ(fittingCap("sì", 0.86f, 1), 0.5f);
+}
+
+std::string wordsOf(SceneDriver& d, const std::string& button) {
+    const Node* words = buttonBox(d.object(button)).findChild("words");
+    return words && words->label() ? words->label()->text : "";
+}
+
+// The rules screen's switch is the whole game's: the menu beneath comes back in the
+// language chosen there, and a deal's hint button follows it.
+TEST(Language, TheRulesScreensSwitchChangesTheWholeGame) {
+    SceneDriver d;
+    d.engine().loadScene(kMenuScene);
+    d.app.runFrames(1);
+    EXPECT_EQ(wordsOf(d, "BtnRegole"), "Regole");
+    RulesScreen::open(d.engine());
+    d.app.runFrames(1);
+    d.tap("RulesLang");
+    d.tap("RulesClose");
+    d.app.runFrames(1);
+    EXPECT_EQ(wordsOf(d, "BtnRegole"), "Rules");
+    EXPECT_EQ(wordsOf(d, "BtnLingua"), "Language: English");
+
+    d.engine().loadScene(kGameScene);
+    d.app.runSeconds(18.2);
+    EXPECT_EQ(wordsOf(d, "BtnSuggerimento"), "Hint");
+    RulesScreen::open(d.engine());
+    d.app.runFrames(1);
+    d.tap("RulesLang");
+    d.tap("RulesClose");
+    d.app.runFrames(1);
+    EXPECT_EQ(d.engine().sceneName(), kGameScene) << "a deal is never left for it";
+    EXPECT_EQ(wordsOf(d, "BtnSuggerimento"), "Suggerimento");
 }
 
 }  // namespace

@@ -97,6 +97,9 @@ inline constexpr Words kScoreYou{"Tu", "You"};
 inline constexpr Words kScoreContinue{"Continua", "Continue"};
 inline constexpr Words kMatchYouWon{"Hai vinto la partita!", "You won the match!"};
 inline constexpr Words kMatchTie{"Parità: si gioca un'altra mano", "A tie: one more deal"};
+// On the statistics screen: the matches to 101 the human won, of those it started.
+inline constexpr Words kMatchesWon{"Vinte a 101: ", "Won to 101: "};
+inline constexpr Words kMatchesOf{" su ", " of "};
 
 // The statistics screen.
 inline constexpr Words kStatisticsExpert{"Statistiche: Esperto", "Statistics: Expert"};

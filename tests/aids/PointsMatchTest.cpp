@@ -4,6 +4,7 @@
 
 #include "match/MatchScene.h"
 #include "menus/ScoreSheet.h"
+#include "menus/StatsScreen.h"
 #include "messages/MatchStatsFile.h"
 #include "names/PrefKeys.h"
 #include "scenes/PointsMatch.h"
@@ -86,6 +87,13 @@ TEST(PointsMatchScene, AnEmptyStockScoresEverySeatAndALoneLowestTotalWinsTheMatc
     EXPECT_EQ(s.dump()["scores"]["total"], nlohmann::json({100, 0, kNorthCost, 0}));
     EXPECT_EQ(s.points->score().winner, 0);
     EXPECT_EQ(s.matchStats(), (std::array<int, 3>{1, 1, 0}));
+    StatsScreen::open(s.app.engine());
+    s.app.runFrames(1);
+    Node* line =
+        s.app.engine().find("StatsScreen")->findChild("StatsContent")->findChild("StatsMatches2");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->label()->text, "Vinte a 101: 1 su 1");
+    StatsScreen::find(s.app.engine())->close();
 
     // The deal's summary comes as in a single deal, then the sheet.
     s.runSummary();

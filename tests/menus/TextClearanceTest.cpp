@@ -229,6 +229,8 @@ TEST_P(TextClearance, TheMenuAndItsScreens) {
     for (const ScreenCase& sc : kScreens) {
         SceneDriver d(sc.screen);
         prepare(d, 2);
+        // With points matches chosen: their button, and their line on the statistics.
+        d.app.prefs().setInt("pointsMatch", 1);
         d.engine().loadScene(kMenuScene);
         d.app.runFrames(2);
         expectClearText(d.engine(), std::string(sc.name) + ", the menu");

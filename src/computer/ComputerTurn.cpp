@@ -46,7 +46,7 @@ Card* cardIn(DeckPl& hand, int code) {
 Sequence normaleTurn(Giocatore& seat) {
     MgrGame& mgr = *seat.mgrGame;
     DeckPl& hand = *seat.getDeckPl();
-    const int me = mgr.idxCurrPl;
+    const int me = mgr.idxCurrPl();
     // Once the deal has ended the turn stops at its next step, so it never acts on the
     // finished deal nor on the cards of the next one.
     const auto dealOver = [&mgr] { return mgr.isDealOver(); };

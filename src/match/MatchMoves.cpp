@@ -87,6 +87,7 @@ bool MatchMoves::draw(MatchState& state) {
 
 void MatchMoves::takeDiscard(MatchState& state) {
     SeatState& seat = state.seats[state.current];
+    state.history.push_back({state.current, state.discard.back(), true});
     seat.hand.push_back(state.discard.back());
     state.discard.pop_back();
     seat.drawn = true;
@@ -210,11 +211,13 @@ void MatchMoves::turnUp(MatchState& state) {
         return;
     state.discard.push_back(state.stock.front());
     state.stock.erase(state.stock.begin());
+    state.history.assign(1, {-1, state.discard.back(), false});
 }
 
 void MatchMoves::throwAway(MatchState& state, int code) {
     removeFrom(state.seats[state.current].hand, code);
     state.discard.push_back(code);
+    state.history.push_back({state.current, code, false});
 }
 
 void MatchMoves::sortHand(CodeList& hand, int order) {

@@ -30,7 +30,7 @@ class MatchMoves {
     // The steps of those moves as the match manager takes them in play, where a turn's
     // end waits for its banner and cards take time to land.
 
-    // The stock's top card, face up, starts the pile.
+    // The stock's top card, face up, starts the pile and its history.
     static void turnUp(MatchState& state);
     // One meld from the current seat's hand as a new column; false, laying nothing, when
     // the cards make no meld.

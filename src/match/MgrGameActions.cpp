@@ -47,7 +47,7 @@ void MgrGame::clickTable() {
 }
 
 Sequence MgrGame::clickTableCore() {
-    if (idxCurrPl == -1 || dealOver_ || turnEnding_)
+    if (match_.current == -1 || match_.dealOver || turnEnding_)
         co_return;
     Giocatore& seat = currentPlayer();
     if (!seat.getPesca()) {
@@ -58,10 +58,9 @@ Sequence MgrGame::clickTableCore() {
     const bool vertical = isVerticalSeat();
     if (sel.size() == 1) {
         Card* c = seat.getDiscardCard();
-        notePile(idxCurrPl, c, false);
-        MatchMoves::throwAway(record(), CardValue::of(*c).code);
+        MatchMoves::throwAway(match_, CardValue::of(*c).code);
         discardArea->discardCard(c, vertical);
-        raise(MatchEvent::Kind::Discarded, idxCurrPl, {c});
+        raise(MatchEvent::Kind::Discarded, match_.current, {c});
         turnEnding_ = true;
         const std::uint64_t turn = turnSerial_;
         co_await waitSeconds(2.0);
@@ -91,10 +90,10 @@ Sequence MgrGame::clickTableCore() {
 
 void MgrGame::layMelds(Giocatore& seat, std::vector<std::vector<Card*>>& melds, bool vertical) {
     std::vector<Card*> laid;
-    MatchState& s = record();
+    MatchState& s = match_;
     for (Trevolo::CardGroup& meld : melds) {
         seat.setAperturaOk(true);
-        s.seats[idxCurrPl].opened = true;
+        s.seats[match_.current].opened = true;
         MatchMoves::CodeList codes;
         for (const Card* c : meld)
             codes.push_back(CardValue::of(*c).code);
@@ -106,7 +105,7 @@ void MgrGame::layMelds(Giocatore& seat, std::vector<std::vector<Card*>>& melds, 
         laid.insert(laid.end(), column.begin(), column.end());
     }
     if (!laid.empty())
-        raise(MatchEvent::Kind::MeldsLaid, idxCurrPl, laid);
+        raise(MatchEvent::Kind::MeldsLaid, match_.current, laid);
 }
 
 void MgrGame::clickAppoggio(int idxCol) {
@@ -114,9 +113,9 @@ void MgrGame::clickAppoggio(int idxCol) {
 }
 
 Sequence MgrGame::clickAppoggioCore(int idxCol) {
-    if (idxCurrPl == -1 || dealOver_ || turnEnding_)
+    if (match_.current == -1 || match_.dealOver || turnEnding_)
         co_return;
-    const int seatIdx = idxCurrPl;
+    const int seatIdx = match_.current;
     std::vector<Card*> sel = currentPlayer().getCardsSel();
     if (sel.empty()) {
         showMessage("Nessuna Carta Selezionata !!");
@@ -137,7 +136,7 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
         const std::vector<Handle<Card>> kept = handlesOf(sel);
         co_await waitSeconds(2.5);
         // The rest belongs to the seat that made the exchange, in the same deal.
-        if (idxCurrPl != seatIdx || dealOver_ || turnEnding_)
+        if (match_.current != seatIdx || match_.dealOver || turnEnding_)
             co_return;
         sel = stillIn(*currentPlayer().getDeckPl(), liveCards(kept));
         column = &myTable->getColApp(idxCol);
@@ -158,7 +157,7 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
     for (const Card* c : sel)
         codes.push_back(CardValue::of(*c).code);
     // Judged on the record: a refused attach leaves the column's jokers as they were.
-    if (!MatchMoves::attachAll(record(), codes, idxCol)) {
+    if (!MatchMoves::attachAll(match_, codes, idxCol)) {
         showMessage("Appoggio non valido !!");
         co_return;
     }
@@ -168,7 +167,7 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
     seat.removeCardGio(sel);
     myTable->execAttacco(asRecorded(idxCol, candidate), idxCol);
     if (!sel.empty())
-        raise(MatchEvent::Kind::Attached, idxCurrPl, sel, idxCol);
+        raise(MatchEvent::Kind::Attached, match_.current, sel, idxCol);
 }
 
 void MgrGame::getJolly(std::vector<Card*>& cApp, Card* c, int idxJolly, int idxCol) {
@@ -176,10 +175,10 @@ void MgrGame::getJolly(std::vector<Card*>& cApp, Card* c, int idxJolly, int idxC
 }
 
 Sequence MgrGame::getJollyCore(std::vector<Card*>& cApp, Card* c, int idxJolly, int idxCol) {
-    const int seatIdx = idxCurrPl;
+    const int seatIdx = match_.current;
     Giocatore& seat = *players[seatIdx];
     Card* joker = cApp[idxJolly];
-    const int jokerCode = MatchMoves::liftJoker(record(), CardValue::of(*c).code, idxCol);
+    const int jokerCode = MatchMoves::liftJoker(match_, CardValue::of(*c).code, idxCol);
     if (jokerCode != -1)
         match_.seats[seatIdx].arriving.push_back(jokerCode);
     joker->setNoSelect();

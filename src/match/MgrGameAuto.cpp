@@ -37,7 +37,7 @@ int MgrGame::verifyAppoggioAuto(Card* cs) {
     for (int k = 0; k < numCol; ++k) {
         withCard(myTable->getColApp(k), cs, list);
         if (fits(list))
-            return players[idxCurrPl]->getAperturaOk() ? 0 : 1;
+            return players[match_.current]->getAperturaOk() ? 0 : 1;
     }
     return 2;
 }
@@ -49,18 +49,18 @@ int MgrGame::clickAppoggioAuto(Card* cs) {
         withCard(myTable->getColApp(k), cs, list);
         if (!fits(list))
             continue;
-        Giocatore* seat = players[idxCurrPl];
+        Giocatore* seat = players[match_.current];
         if (!seat->getAperturaOk())
             return 1;
         cs->setSelect();
-        if (idxCurrPl == 1 || idxCurrPl == 3)
+        if (match_.current == 1 || match_.current == 3)
             cs->setUpright();
         cs->setVisible(true);
         seat->remoCardSel();
         // Now the meld is real: its jokers and aces take their places in it.
-        MatchMoves::attachAll(record(), {CardValue::of(*cs).code}, k);
+        MatchMoves::attachAll(match_, {CardValue::of(*cs).code}, k);
         myTable->execAttacco(asRecorded(k, list), k);
-        raise(MatchEvent::Kind::Attached, idxCurrPl, {cs}, k);
+        raise(MatchEvent::Kind::Attached, match_.current, {cs}, k);
         return 0;
     }
     return 2;
@@ -90,7 +90,7 @@ bool MgrGame::chkGetJollyAuto(Card* c) {
 }
 
 Sequence MgrGame::clickTableCore(std::vector<std::vector<Card*>> melds) {
-    if (idxCurrPl == -1 || isDealOver())
+    if (match_.current == -1 || isDealOver())
         co_return;
     Giocatore& seat = currentPlayer();
     if (!seat.getPesca())
@@ -107,7 +107,7 @@ Sequence MgrGame::clickTableCore(std::vector<std::vector<Card*>> melds) {
     }
     if (count < 3 || count >= std::size_t(seat.getDeckPl()->getNunCardDeck()))
         co_return;
-    const bool vertical = idxCurrPl == 1 || idxCurrPl == 3;
+    const bool vertical = match_.current == 1 || match_.current == 3;
     layMelds(seat, melds, vertical);
 }
 

@@ -27,34 +27,6 @@ void MgrGame::raise(MatchEvent::Kind kind, int seat, const std::vector<Card*>& c
     events_.raise(MatchEvent(kind, seat, codesOf(cards), column));
 }
 
-MatchState MgrGame::state() const {
-    MatchState s;
-    readState(s);
-    return s;
-}
-
-void MgrGame::readState(MatchState& into) const {
-    into = match_;
-    countersInto(into);
-}
-
-MatchState& MgrGame::record() {
-    countersInto(match_);
-    return match_;
-}
-
-void MgrGame::countersInto(MatchState& s) const {
-    s.players = numeroPl;
-    for (int i = 0; i < 4; ++i)
-        s.seats[i].automatic = players[i] ? players[i]->isAutomatic() : true;
-    s.current = idxCurrPl;
-    s.first = idxInitPl;
-    s.turns = numeroTurni;
-    s.streak = numVinCons;
-    s.dealing = dealing_;
-    s.dealOver = dealOver_;
-}
-
 void MgrGame::readScene(MatchState& s) const {
     if (deckGame)
         s.stock.assign(deckGame->cardDeck.begin(), deckGame->cardDeck.end());
@@ -89,7 +61,20 @@ void MgrGame::readScene(MatchState& s) const {
     if (discardArea)
         codesInto(discardArea->disCards, s.discard);
     s.toColumns.clear();
-    countersInto(s);
+    // What the scene does not show is the record's.
+    s.players = match_.players;
+    s.dealOrder = match_.dealOrder;
+    s.history = match_.history;
+    for (int i = 0; i < 4; ++i) {
+        s.seats[i].automatic = match_.seats[i].automatic;
+        s.seats[i].level = match_.seats[i].level;
+    }
+    s.current = match_.current;
+    s.first = match_.first;
+    s.turns = match_.turns;
+    s.streak = match_.streak;
+    s.dealing = match_.dealing;
+    s.dealOver = match_.dealOver;
 }
 
 void MgrGame::adoptScene() {

@@ -129,7 +129,7 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     // After the match manager, whose start makes the seats and their hands.
     SeatTags& tags = root.createChild("SeatTags").add<SeatTags>();
     tags.table = &table;
-    tags.players = [&mgrGame] { return mgrGame.numeroPl; };
+    tags.players = [&mgrGame] { return mgrGame.numeroPl(); };
     tags.hands = [&mgrGame] {
         std::array<DeckPl*, 4> hands{};
         for (int i = 0; i < 4; ++i)

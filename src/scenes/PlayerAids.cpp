@@ -58,7 +58,7 @@ void addHintButton(Node& root, MgrGame& mgrGame, HintAdvisor& advisor) {
     const Image base = button.sprite()->image;
     std::function<void()> handler = [&advisor] { advisor.showHint(); };
     root.engine().watchFrames(box, [&mgrGame, &button, base, handler] {
-        const bool shown = mgrGame.idxCurrPl == 0 && mgrGame.acceptsTaps();
+        const bool shown = mgrGame.idxCurrPl() == 0 && mgrGame.acceptsTaps();
         if (shown == (button.sprite() != nullptr))
             return;
         if (shown) {
@@ -81,7 +81,7 @@ void addGameAids(Node& root, MgrGame& mgrGame, bool buttons) {
 
     DealResult& result = root.createChild("DealResultLine").add<DealResult>();
     mgrGame.onDealEnd = [&mgrGame, &result](int plWinner) {
-        result.show(plWinner, mgrGame.numeroPl, mgrGame.players);
+        result.show(plWinner, mgrGame.numeroPl(), mgrGame.players);
     };
     mgrGame.onDealCleared = [&result] { result.clear(); };
 

@@ -479,7 +479,7 @@ MgrGame* DealInvariants::manager() {
         manager_ = Handle<MgrGame>(findManager(engine_));
         if (MgrGame* found = manager_.get()) {
             if (players_ == 0) {
-                players_ = found->numeroPl;
+                players_ = found->numeroPl();
                 statsBase_ = statsBefore_[players_ / 4];
             }
             subscription_ = found->events().subscribe([this](const MatchEvent& e) { onEvent(e); });

@@ -118,7 +118,7 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
     app.engine().loadScene(kGameScene);
     if (MgrGame* mgr = findManager(app.engine())) {
         if (!options.monkey)
-            mgr->players[0]->setAutomatic(true);
+            mgr->setAutomatic(0, true);
         if (options.onFirstTurn) {
             mgr->events().subscribe([mgr, &options](const MatchEvent& e) {
                 if (e.kind == MatchEvent::Kind::TurnStarted && e.first)

@@ -293,7 +293,7 @@ TEST(EspertoLevel, ChosenInThePreferencesItPlaysAndCountsInItsOwnFiles) {
     registerScenes(app.engine());
     app.engine().loadScene(kGameScene);
     MgrGame& mgr = *app.engine().find("MgrGame")->get<MgrGame>();
-    mgr.players[0]->setAutomatic(true);
+    mgr.setAutomatic(0, true);
     const auto* plan = mgr.players[2]->turnPlan.target<Sequence (*)(Giocatore&)>();
     ASSERT_NE(plan, nullptr);
     EXPECT_EQ(*plan, &espertoTurn);

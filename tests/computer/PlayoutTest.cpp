@@ -30,7 +30,7 @@ struct PlayingScene {
         app.engine().loadScene(kGameScene);
         app.runFrames(1);
         mgr = app.engine().find("MgrGame")->get<MgrGame>();
-        mgr->players[0]->setAutomatic(true);
+        mgr->setAutomatic(0, true);
         mgr->events().subscribe([this](const MatchEvent& e) {
             if (e.kind == MatchEvent::Kind::TurnStarted)
                 turnStarts.push_back(mgr->state());

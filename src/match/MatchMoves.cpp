@@ -58,19 +58,6 @@ void freezeAll(Trevolo::CardGroup& group) {
         c->setValoreOrdFreez();
 }
 
-void endTurn(MatchState& state) {
-    SeatState& seat = state.seats[state.current];
-    if (seat.hand.empty()) {
-        state.streak = state.current == 0 ? (state.streak == -1 ? 1 : state.streak + 1) : -1;
-        state.dealOver = true;
-        return;
-    }
-    state.current = state.seatAfter(state.current);
-    if (state.current == 0)
-        ++state.turns;
-    state.seats[state.current].drawn = false;
-}
-
 }  // namespace
 
 bool MatchMoves::draw(MatchState& state) {
@@ -199,6 +186,25 @@ bool MatchMoves::attachAll(MatchState& state, const CodeList& codes, int column)
     freezeAll(list.group);
     state.columns[column] = list.values();
     return true;
+}
+
+void MatchMoves::beginTurn(MatchState& state) {
+    if (state.current == 0)
+        ++state.turns;
+    state.seats[state.current].drawn = false;
+}
+
+bool MatchMoves::endTurn(MatchState& state) {
+    const SeatState& seat = state.seats[state.current];
+    // A seat whose last cards are still on their way has not gone out.
+    if (seat.hand.empty() && seat.arriving.empty()) {
+        state.streak = state.current == 0 ? (state.streak == -1 ? 1 : state.streak + 1) : -1;
+        state.dealOver = true;
+        return true;
+    }
+    state.current = state.seatAfter(state.current);
+    beginTurn(state);
+    return false;
 }
 
 void MatchMoves::discard(MatchState& state, int code) {

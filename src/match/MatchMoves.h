@@ -27,6 +27,12 @@ class MatchMoves {
     // The card onto the pile; the turn passes or, with the hand empty, the seat has won.
     static void discard(MatchState& state, int code);
 
+    // The next seat's turn begins; or, with the current seat's hand empty, it has won the
+    // deal (true), and a human winner's streak grows.
+    static bool endTurn(MatchState& state);
+    // The current seat's turn begins: it has not drawn, and the human's turns are counted.
+    static void beginTurn(MatchState& state);
+
     // The steps of those moves as the match manager takes them in play, where a turn's
     // end waits for its banner and cards take time to land.
 

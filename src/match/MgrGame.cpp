@@ -147,10 +147,7 @@ Sequence MgrGame::distribCardCore() {
     if (fast)
         raiseStock(true);
     co_await waitSeconds(pace.start);
-    if (match_.players == 4)
-        match_.first = match_.first + 1 > 3 ? 0 : match_.first + 1;
-    else
-        match_.first = match_.first == 0 ? 2 : 0;
+    match_.first = match_.seatAfter(match_.first);
     const std::vector<std::vector<int>> grid = deckGame->getDeckPl(match_.players, numCard4Pl);
     std::vector<int>& stock = match_.stock;
     const auto dealt =
@@ -177,6 +174,7 @@ Sequence MgrGame::distribCardCore() {
     Card* first = getNextCard(node(), 1, true, true);
     discardArea->discardCard(first, false);
     MatchMoves::turnUp(match_);
+    dealMoves_.clear();
     co_await waitSeconds(pace.afterDiscard);
     match_.current = match_.first;
     match_.dealing = false;

@@ -13,6 +13,7 @@
 #include "cards/MatchActions.h"
 #include "match/MatchEvents.h"
 #include "match/MatchState.h"
+#include "match/Move.h"
 #include "match/PileEvent.h"
 #include "messages/MgrDbFile.h"
 #include "platform/Node.h"
@@ -164,6 +165,9 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     void markOpened(Giocatore& seat);
     // Told of every change of the match as it happens.
     MatchEvents& events() { return events_; }
+    // Every move made in this deal since its first turn, by any seat, in order: played on
+    // the deal's first-turn state, they give the record.
+    const std::vector<Move>& dealMoves() const { return dealMoves_; }
     float handAnchorY(int idxOwner) const;
 
   private:
@@ -197,7 +201,10 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     // place the rules gave its card there.
     std::vector<Card*> asRecorded(int column, const std::vector<Card*>& objects) const;
 
+    void noteMove(Move move) { dealMoves_.push_back(std::move(move)); }
+
     TapGate taps_{*this};
+    std::vector<Move> dealMoves_;
     MatchEvents events_;
     MatchState match_;
     bool hurried_ = false;

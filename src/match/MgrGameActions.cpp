@@ -58,6 +58,7 @@ Sequence MgrGame::clickTableCore() {
     const bool vertical = isVerticalSeat();
     if (sel.size() == 1) {
         Card* c = seat.getDiscardCard();
+        noteMove(Move::discard(CardValue::of(*c).code));
         MatchMoves::throwAway(match_, CardValue::of(*c).code);
         discardArea->discardCard(c, vertical);
         raise(MatchEvent::Kind::Discarded, match_.current, {c});
@@ -91,6 +92,7 @@ Sequence MgrGame::clickTableCore() {
 void MgrGame::layMelds(Giocatore& seat, std::vector<std::vector<Card*>>& melds, bool vertical) {
     std::vector<Card*> laid;
     MatchState& s = match_;
+    std::vector<Move::CodeList> laidMelds;
     for (Trevolo::CardGroup& meld : melds) {
         seat.setAperturaOk(true);
         s.seats[match_.current].opened = true;
@@ -99,13 +101,16 @@ void MgrGame::layMelds(Giocatore& seat, std::vector<std::vector<Card*>>& melds, 
             codes.push_back(CardValue::of(*c).code);
         if (!MatchMoves::layMeld(s, codes))
             continue;
+        laidMelds.push_back(codes);
         seat.removeCardGio(meld);
         const std::vector<Card*> column = asRecorded(int(s.columns.size()) - 1, meld);
         myTable->execAppoggio(column, -1, vertical);
         laid.insert(laid.end(), column.begin(), column.end());
     }
-    if (!laid.empty())
+    if (!laid.empty()) {
+        noteMove(Move::layMelds(std::move(laidMelds)));
         raise(MatchEvent::Kind::MeldsLaid, match_.current, laid);
+    }
 }
 
 void MgrGame::clickAppoggio(int idxCol) {
@@ -161,6 +166,8 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
         showMessage("Appoggio non valido !!");
         co_return;
     }
+    if (!codes.empty())
+        noteMove(Move::attach(codes, idxCol));
     std::vector<Card*> candidate = sel;
     candidate.insert(candidate.end(), column->begin(), column->end());
     // By identity, so that cards unselected by an exchange leave the hand too.
@@ -179,8 +186,10 @@ Sequence MgrGame::getJollyCore(std::vector<Card*>& cApp, Card* c, int idxJolly, 
     Giocatore& seat = *players[seatIdx];
     Card* joker = cApp[idxJolly];
     const int jokerCode = MatchMoves::liftJoker(match_, CardValue::of(*c).code, idxCol);
-    if (jokerCode != -1)
+    if (jokerCode != -1) {
+        noteMove(Move::winJoker(CardValue::of(*c).code, idxCol));
         match_.seats[seatIdx].arriving.push_back(jokerCode);
+    }
     joker->setNoSelect();
     cApp.erase(cApp.begin() + idxJolly);
     ++jokersOutOfColumns_;

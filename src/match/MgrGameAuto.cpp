@@ -58,6 +58,7 @@ int MgrGame::clickAppoggioAuto(Card* cs) {
         cs->setVisible(true);
         seat->remoCardSel();
         // Now the meld is real: its jokers and aces take their places in it.
+        noteMove(Move::attach({CardValue::of(*cs).code}, k));
         MatchMoves::attachAll(match_, {CardValue::of(*cs).code}, k);
         myTable->execAttacco(asRecorded(k, list), k);
         raise(MatchEvent::Kind::Attached, match_.current, {cs}, k);

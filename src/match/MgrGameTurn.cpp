@@ -56,37 +56,28 @@ void MgrGame::startNexPl(bool isStart) {
     if (match_.dealOver || match_.current == -1)
         return;
     Engine& e = engine();
-    // A seat whose last cards are still on their way has not gone out.
-    const SeatState& ending = match_.seats[match_.current];
-    if (ending.hand.empty() && ending.arriving.empty()) {
-        e.log().write("VINCE GIOCATORE " + std::to_string(match_.current) +
-                      " !!!!  Numero turni [" + std::to_string(match_.turns) + "]");
-        if (match_.current == 0) {
-            match_.streak = match_.streak == -1 ? 1 : match_.streak + 1;
-            MgrDbFile::incrStatistiche(e.files(), e.log(), statsType(), 2);
-        } else {
-            match_.streak = -1;
-            MgrDbFile::incrStatistiche(e.files(), e.log(), statsType(), 3);
-        }
-        endDeal(match_.current);
+    const int ending = match_.current;
+    const SeatState& ended = match_.seats[ending];
+    if (ended.hand.empty() && ended.arriving.empty()) {
+        e.log().write("VINCE GIOCATORE " + std::to_string(ending) + " !!!!  Numero turni [" +
+                      std::to_string(match_.turns) + "]");
+        MatchMoves::endTurn(match_);
+        MgrDbFile::incrStatistiche(e.files(), e.log(), statsType(), ending == 0 ? 2 : 3);
+        endDeal(ending);
         return;
     }
-    if (!isStart) {
+    if (isStart) {
+        MatchMoves::beginTurn(match_);
+    } else {
         currentPlayer().reSortDeck();
-        sortRecordedHand(match_.current);
-        if (match_.players == 4)
-            match_.current = match_.current + 1 > 3 ? 0 : match_.current + 1;
-        else
-            match_.current = match_.current == 0 ? 2 : 0;
+        sortRecordedHand(ending);
+        MatchMoves::endTurn(match_);
     }
     e.prefs().setInt(prefkeys::kIdxCurrPl, match_.current);
-    if (match_.current == 0)
-        ++match_.turns;
     turnEnding_ = false;
     ++turnSerial_;
     Giocatore& seat = currentPlayer();
     seat.setPesca(false);
-    match_.seats[match_.current].drawn = false;
     myTable->setPlayActive(match_.current, seat.isAutomatic());
     events_.raise(MatchEvent(MatchEvent::Kind::TurnStarted, match_.current, {}, -1, isStart));
     if (seat.isAutomatic() && startComputerTurn)
@@ -105,6 +96,7 @@ void MgrGame::getNextCard() {
         endDeal(-1);
         return;
     }
+    noteMove(Move::draw());
     MatchMoves::draw(match_);
     sendOnItsWay(match_.current);
     c->addCardDeck(handAnchorX(match_.current), handAnchorY(match_.current), false,
@@ -124,6 +116,7 @@ Sequence MgrGame::clickDiscardCardCore() {
     const bool human = !seat.isAutomatic();
     if (seat.getAperturaOk() && !seat.getPesca()) {
         if (discardArea->lookDiscardCard()) {
+            noteMove(Move::takeDiscard());
             MatchMoves::takeDiscard(match_);
             sendOnItsWay(match_.current);
             Card* taken = discardArea->getDiscardCard(handAnchorX(match_.current),
@@ -137,6 +130,7 @@ Sequence MgrGame::clickDiscardCardCore() {
     }
     if (seat.getPesca()) {
         if (Card* c = seat.getDiscardCard()) {
+            noteMove(Move::discard(CardValue::of(*c).code));
             MatchMoves::throwAway(match_, CardValue::of(*c).code);
             discardArea->discardCard(c, isVerticalSeat());
             raise(MatchEvent::Kind::Discarded, match_.current, {c});

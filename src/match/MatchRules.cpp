@@ -11,14 +11,7 @@ namespace {
 
 using CodeList = Move::CodeList;
 
-const char* const kDrawFirst = "Devi Prima Pescare!!";
-const char* const kNotOpenedForPile = "Non hai ancora Aperto!!";
-const char* const kNotOpenedForTable = "Non hai aperto ancora !!";
-const char* const kBadDiscard = "Scarto non ammesso !!";
-const char* const kBadPlay = "Giocata Non Valida!!";
-const char* const kNoDiscardLeft = "Combinazione Non Valida!! Non hai lo scarto ";
-const char* const kNoneSelected = "Nessuna Carta Selezionata !!";
-const char* const kBadAttach = "Appoggio non valido !!";
+using namespace refusal;
 
 std::optional<Refusal> refuse(const char* text) {
     return Refusal{text};

@@ -4,6 +4,7 @@
 
 #include "match/LayDownSplit.h"
 #include "match/MatchMoves.h"
+#include "match/MatchRules.h"
 #include "match/MgrGame.h"
 #include "rules/Trevolo.h"
 
@@ -29,6 +30,14 @@ std::vector<Card*> liveCards(const std::vector<Handle<Card>>& handles) {
     return out;
 }
 
+Move::CodeList codesOf(const std::vector<Card*>& cards) {
+    Move::CodeList out;
+    out.reserve(cards.size());
+    for (const Card* c : cards)
+        out.push_back(CardValue::of(*c).code);
+    return out;
+}
+
 // Those of the cards that the hand still holds: others may have left it during a wait.
 std::vector<Card*> stillIn(DeckPl& hand, const std::vector<Card*>& cards) {
     std::vector<Card*> out;
@@ -50,43 +59,46 @@ Sequence MgrGame::clickTableCore() {
     if (match_.current == -1 || match_.dealOver || turnEnding_)
         co_return;
     Giocatore& seat = currentPlayer();
-    if (!seat.getPesca()) {
-        showMessage("Devi Prima Pescare!!");
-        co_return;
-    }
+    const SeatState& me = match_.seats[match_.current];
     std::vector<Card*> sel = seat.getCardsSel();
-    const bool vertical = isVerticalSeat();
+    const Move::CodeList codes = codesOf(sel);
+    // One card is a discard; a selection that could be melds is split as the search splits
+    // it; any other is judged as it is.
+    Move move = Move::layMelds({codes});
+    Trevolo::MeldList melds;
     if (sel.size() == 1) {
-        Card* c = seat.getDiscardCard();
-        noteMove(Move::discard(CardValue::of(*c).code));
-        MatchMoves::throwAway(match_, CardValue::of(*c).code);
-        discardArea->discardCard(c, vertical);
-        raise(MatchEvent::Kind::Discarded, match_.current, {c});
-        turnEnding_ = true;
-        const std::uint64_t turn = turnSerial_;
-        co_await waitSeconds(2.0);
-        if (turn == turnSerial_)
-            startNexPl(false);
+        move = Move{Move::Kind::Discard, {}, codes, -1};
+    } else if (me.drawn && sel.size() >= 3 && sel.size() < me.hand.size()) {
+        melds = Trevolo::findCombinaziona(sel, !me.opened);
+        if (melds.empty())
+            melds = findLayDownAnySize(sel, !me.opened);
+        if (melds.empty()) {
+            showMessage(refusal::kBadPlay);
+            co_return;
+        }
+        move.melds.clear();
+        for (const Trevolo::CardGroup& meld : melds)
+            move.melds.push_back(codesOf(meld));
+    }
+    if (const std::optional<Refusal> refused = MatchRules::judge(match_, move)) {
+        showMessage(refused->text);
         co_return;
     }
-    if (sel.empty())
-        co_return;
-    if (sel.size() == 2) {
-        showMessage("Giocata Non Valida!!");
-        co_return;
-    }
-    if (static_cast<int>(sel.size()) == seat.getDeckPl()->getNunCardDeck()) {
-        showMessage("Combinazione Non Valida!! Non hai lo scarto ");
+    const bool vertical = isVerticalSeat();
+    if (move.kind == Move::Kind::LayMelds) {
+        layMelds(seat, melds, vertical);
         co_return;
     }
-    Trevolo::MeldList melds = Trevolo::findCombinaziona(sel, !seat.getAperturaOk());
-    if (melds.empty())
-        melds = findLayDownAnySize(sel, !seat.getAperturaOk());
-    if (melds.empty()) {
-        showMessage("Giocata Non Valida!!");
-        co_return;
-    }
-    layMelds(seat, melds, vertical);
+    Card* c = seat.getDiscardCard();
+    noteMove(move);
+    MatchMoves::throwAway(match_, move.cards.front());
+    discardArea->discardCard(c, vertical);
+    raise(MatchEvent::Kind::Discarded, match_.current, {c});
+    turnEnding_ = true;
+    const std::uint64_t turn = turnSerial_;
+    co_await waitSeconds(2.0);
+    if (turn == turnSerial_)
+        startNexPl(false);
 }
 
 void MgrGame::layMelds(Giocatore& seat, std::vector<std::vector<Card*>>& melds, bool vertical) {
@@ -122,19 +134,19 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
         co_return;
     const int seatIdx = match_.current;
     std::vector<Card*> sel = currentPlayer().getCardsSel();
-    if (sel.empty()) {
-        showMessage("Nessuna Carta Selezionata !!");
+    if (sel.empty() || !match_.seats[seatIdx].opened) {
+        if (const std::optional<Refusal> refused =
+                MatchRules::judge(match_, Move::attach(codesOf(sel), idxCol)))
+            showMessage(refused->text);
         co_return;
     }
-    if (!currentPlayer().getAperturaOk()) {
-        showMessage("Non hai aperto ancora !!");
-        co_return;
-    }
-    const std::vector<Card*>* column = &myTable->getColApp(idxCol);
+    // The first selected card that takes the place of the column's joker wins it back; the
+    // rest are attached once it is done.
     for (auto it = sel.begin(); it != sel.end(); ++it) {
-        const int idxJolly = Trevolo::chkGetJolly(*column, *it);
-        if (idxJolly == -1)
+        const int code = CardValue::of(**it).code;
+        if (MatchRules::judge(match_, Move::winJoker(code, idxCol)))
             continue;
+        const int idxJolly = Trevolo::findJolly(match_.columns[std::size_t(idxCol)], code);
         Card* c = *it;
         sel.erase(it);
         engine().start(node(), getJollyCore(myTable->getColApp(idxCol), c, idxJolly, idxCol));
@@ -144,7 +156,6 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
         if (match_.current != seatIdx || match_.dealOver || turnEnding_)
             co_return;
         sel = stillIn(*currentPlayer().getDeckPl(), liveCards(kept));
-        column = &myTable->getColApp(idxCol);
         // Landing, the joker laid the hand out again, which may already have dropped them.
         for (Card* other : sel) {
             if (other->isSelect())
@@ -153,23 +164,20 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
         break;
     }
     Giocatore& seat = currentPlayer();
-    // A seat must keep a card to discard.
-    if (!sel.empty() && static_cast<int>(sel.size()) >= seat.getDeckPl()->getNunCardDeck()) {
-        showMessage("Combinazione Non Valida!! Non hai lo scarto ");
-        co_return;
-    }
-    MatchMoves::CodeList codes;
-    for (const Card* c : sel)
-        codes.push_back(CardValue::of(*c).code);
-    // Judged on the record: a refused attach leaves the column's jokers as they were.
-    if (!MatchMoves::attachAll(match_, codes, idxCol)) {
-        showMessage("Appoggio non valido !!");
-        co_return;
-    }
-    if (!codes.empty())
+    const Move::CodeList codes = codesOf(sel);
+    if (!codes.empty()) {
+        if (const std::optional<Refusal> refused =
+                MatchRules::judge(match_, Move::attach(codes, idxCol))) {
+            showMessage(refused->text);
+            co_return;
+        }
         noteMove(Move::attach(codes, idxCol));
+    }
+    // With nothing left to attach after an exchange, the column is laid out as it is.
+    MatchMoves::attachAll(match_, codes, idxCol);
     std::vector<Card*> candidate = sel;
-    candidate.insert(candidate.end(), column->begin(), column->end());
+    const std::vector<Card*>& column = myTable->getColApp(idxCol);
+    candidate.insert(candidate.end(), column.begin(), column.end());
     // By identity, so that cards unselected by an exchange leave the hand too.
     seat.removeCardGio(sel);
     myTable->execAttacco(asRecorded(idxCol, candidate), idxCol);

@@ -2,6 +2,7 @@
 
 #include "cards/UtilGame.h"
 #include "match/MatchMoves.h"
+#include "match/MatchRules.h"
 #include "match/MgrGame.h"
 #include "messages/MgrDbFile.h"
 #include "messages/MgrMessage.h"
@@ -38,7 +39,8 @@ void MgrGame::TapGate::startClickTable() {
 }
 
 void MgrGame::showMessage(const std::string& msg) {
-    if (mgrMessage)
+    // A silent refusal has no words and no sound.
+    if (mgrMessage && !msg.empty())
         mgrMessage->displayMessage(msg, currentPlayer().isAutomatic());
 }
 
@@ -114,34 +116,38 @@ Sequence MgrGame::clickDiscardCardCore() {
         co_return;
     Giocatore& seat = currentPlayer();
     const bool human = !seat.isAutomatic();
-    if (seat.getAperturaOk() && !seat.getPesca()) {
-        if (discardArea->lookDiscardCard()) {
-            noteMove(Move::takeDiscard());
-            MatchMoves::takeDiscard(match_);
-            sendOnItsWay(match_.current);
-            Card* taken = discardArea->getDiscardCard(handAnchorX(match_.current),
-                                                      handAnchorY(match_.current), seat.getOrient(),
-                                                      human, human, seat.getDeckPl());
-            seat.setPesca(true);
-            raise(MatchEvent::Kind::DiscardTaken, match_.current, {taken});
-        }
-        co_await waitSeconds(1.5);
+    const SeatState& me = match_.seats[match_.current];
+    // Before the draw the pile's top card is taken; after it, the one selected card goes.
+    Move move = Move::takeDiscard();
+    if (me.drawn) {
+        move.kind = Move::Kind::Discard;
+        for (const Card* c : seat.getCardsSel())
+            move.cards.push_back(CardValue::of(*c).code);
+    }
+    const bool waits = me.drawn || me.opened;
+    if (const std::optional<Refusal> refused = MatchRules::judge(match_, move)) {
+        showMessage(refused->text);
+        if (waits)
+            co_await waitSeconds(1.5);
         co_return;
     }
-    if (seat.getPesca()) {
-        if (Card* c = seat.getDiscardCard()) {
-            noteMove(Move::discard(CardValue::of(*c).code));
-            MatchMoves::throwAway(match_, CardValue::of(*c).code);
-            discardArea->discardCard(c, isVerticalSeat());
-            raise(MatchEvent::Kind::Discarded, match_.current, {c});
-            startNexPl(false);
-        } else {
-            showMessage("Scarto non ammesso !!");
-        }
-        co_await waitSeconds(1.5);
-        co_return;
+    noteMove(move);
+    if (move.kind == Move::Kind::TakeDiscard) {
+        MatchMoves::takeDiscard(match_);
+        sendOnItsWay(match_.current);
+        Card* taken =
+            discardArea->getDiscardCard(handAnchorX(match_.current), handAnchorY(match_.current),
+                                        seat.getOrient(), human, human, seat.getDeckPl());
+        seat.setPesca(true);
+        raise(MatchEvent::Kind::DiscardTaken, match_.current, {taken});
+    } else {
+        Card* c = seat.getDiscardCard();
+        MatchMoves::throwAway(match_, move.cards.front());
+        discardArea->discardCard(c, isVerticalSeat());
+        raise(MatchEvent::Kind::Discarded, match_.current, {c});
+        startNexPl(false);
     }
-    showMessage("Non hai ancora Aperto!!");
+    co_await waitSeconds(1.5);
 }
 
 Card* MgrGame::lookDiscardCard() const {

@@ -45,6 +45,18 @@ struct Refusal {
     bool silent() const { return text.empty(); }
 };
 
+// The banner's words for the refusals.
+namespace refusal {
+inline constexpr const char* kDrawFirst = "Devi Prima Pescare!!";
+inline constexpr const char* kNotOpenedForPile = "Non hai ancora Aperto!!";
+inline constexpr const char* kNotOpenedForTable = "Non hai aperto ancora !!";
+inline constexpr const char* kBadDiscard = "Scarto non ammesso !!";
+inline constexpr const char* kBadPlay = "Giocata Non Valida!!";
+inline constexpr const char* kNoDiscardLeft = "Combinazione Non Valida!! Non hai lo scarto ";
+inline constexpr const char* kNoneSelected = "Nessuna Carta Selezionata !!";
+inline constexpr const char* kBadAttach = "Appoggio non valido !!";
+}  // namespace refusal
+
 // Readable names of moves, for logs and failing tests.
 std::string describe(const Move& move);
 

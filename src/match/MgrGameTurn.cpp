@@ -93,12 +93,12 @@ void MgrGame::getNextCard() {
     if (seat.getPesca())
         return;
     const bool human = !seat.isAutomatic();
+    noteMove(Move::draw());
     Card* c = getNextCard(node(), seat.getOrient(), human, human);
     if (!c) {
         endDeal(-1);
         return;
     }
-    noteMove(Move::draw());
     MatchMoves::draw(match_);
     sendOnItsWay(match_.current);
     c->addCardDeck(handAnchorX(match_.current), handAnchorY(match_.current), false,

@@ -232,12 +232,15 @@ void DealInvariants::onEvent(const MatchEvent& event) {
             dealStarted();
             break;
         case MatchEvent::Kind::DealWon:
+            followMoves(false);
             dealReported(event.seat);
             break;
         case MatchEvent::Kind::StockEmpty:
+            followMoves(false);
             dealReported(-1);
             break;
         case MatchEvent::Kind::TurnStarted:
+            followMoves(event.first);
             // The deal's first turn begins as play begins; turns are counted from the second.
             if (!event.first)
                 countTurn();
@@ -245,6 +248,18 @@ void DealInvariants::onEvent(const MatchEvent& event) {
         default:
             break;
     }
+}
+
+void DealInvariants::followMoves(bool first) {
+    const MgrGame* mgr = manager_.get();
+    if (!checking_ || !mgr)
+        return;
+    if (first) {
+        replay_.start(*mgr);
+        return;
+    }
+    if (const std::string wrong = replay_.follow(*mgr); !wrong.empty())
+        fail(wrong);
 }
 
 bool DealInvariants::isLive(const Card* c) const {

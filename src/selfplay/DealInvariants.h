@@ -13,6 +13,7 @@
 #include "match/MatchEvents.h"
 #include "match/MatchState.h"
 #include "platform/Node.h"
+#include "selfplay/MoveReplay.h"
 
 namespace trevolo {
 
@@ -58,6 +59,8 @@ class DealInvariants {
     long turns() const { return totalTurns_; }
     // The deal can no longer end: a run should stop.
     bool stuck() const { return stuck_; }
+    // The scene's moves played again on plain states, the human's among them.
+    const MoveReplay& replay() const { return replay_; }
 
     // Place codes: where a card code is at the end of a frame.
     enum : int {
@@ -78,6 +81,7 @@ class DealInvariants {
     // The game scene's match manager, found once per scene; null outside it.
     MgrGame* manager();
     void onEvent(const MatchEvent& event);
+    void followMoves(bool first);
     void dealStarted();
     void dealReported(int winner);
     void checkStatistics(bool atReport);
@@ -124,6 +128,7 @@ class DealInvariants {
     std::array<std::array<int, 5>, 2> statsBefore_{};
 
     MatchState record_;
+    MoveReplay replay_;
     std::array<int, 109> place_{};
     std::array<int, 109> prevPlace_{};
     std::array<int, 109> count_{};

@@ -174,6 +174,8 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
         ++result.violations;
     }
     result.winsByLevel = winsByLevel;
+    result.movesReplayed = invariants.replay().moves();
+    result.humanMovesReplayed = invariants.replay().humanMoves();
     result.frames = frames;
     result.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

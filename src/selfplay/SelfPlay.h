@@ -43,6 +43,10 @@ struct SelfPlayResult {
     std::vector<InvariantFailure> failures;
     std::uint64_t frames = 0;
     double wallSeconds = 0;
+    // The scene's moves played again on plain states by the checker, and those of the
+    // human's seat among them (the monkey's taps that were allowed).
+    long movesReplayed = 0;
+    long humanMovesReplayed = 0;
     // Deals won by each level's seats (by Level); counted only when levels are given.
     std::array<int, 2> winsByLevel{};
 };

@@ -10,6 +10,7 @@
 #include "app/Commands.h"
 #include "app/NumberArgs.h"
 #include "computer/EspertoPolicy.h"
+#include "computer/Levels.h"
 #include "selfplay/SelfPlay.h"
 
 namespace trevolo {
@@ -37,7 +38,7 @@ std::optional<std::vector<Level>> parseLevels(const std::string& text, int playe
     while (std::getline(in, name, ',')) {
         const std::optional<Level> level = parseLevel(name);
         if (!level) {
-            problem = quote(name) + ": not a level (normale or esperto)";
+            problem = quote(name) + ": not a level (" + levelNamesText() + ")";
             return std::nullopt;
         }
         levels.push_back(*level);
@@ -97,9 +98,13 @@ nlohmann::json summary(const SimOptions& options, const SelfPlayResult& result) 
                           {"failures", failures},
                           {"frames", result.frames},
                           {"wallSeconds", result.wallSeconds}};
-    if (!options.levels.empty())
-        out["winsByLevel"] = {{"normale", result.winsByLevel[int(Level::Normale)]},
-                              {"esperto", result.winsByLevel[int(Level::Esperto)]}};
+    if (!options.levels.empty()) {
+        nlohmann::json byLevel = nlohmann::json::object();
+        for (int i = 0; i < kLevelCount; ++i)
+            byLevel[std::string(kLevelNames[std::size_t(i)].name)] =
+                result.winsByLevel[std::size_t(i)];
+        out["winsByLevel"] = byLevel;
+    }
     return out;
 }
 
@@ -120,8 +125,8 @@ void addSimCommand(CLI::App& app, int& status) {
     sim->add_option("--data-dir", options->dataDir,
                     "Keep preferences and statistics in this folder, not in memory");
     sim->add_option("--levels", options->levels,
-                    "The computer level of each seat in seat order: normale or esperto, "
-                    "comma-separated, one per player");
+                    "The computer level of each seat in seat order: " + levelNamesText() +
+                        ", comma-separated, one per player");
     sim->add_flag("--swap", options->swap, "Move the levels half the table round halfway");
     sim->add_flag("--decision-times", options->decisionTimes,
                   "Print percentiles of the Esperto's decision times on stderr");

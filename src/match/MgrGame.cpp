@@ -79,8 +79,9 @@ void MgrGame::createPlayers() {
         Node& seatObject = myTable->node().createChild("Giocatore" + std::to_string(i));
         Giocatore& seat = behaviourOf<Giocatore>(seatObject, TYPE_GIOCA);
         seat.initGio(places[i].x, places[i].y, places[i].orient, places[i].handName);
-        seat.setMgrGame(this);
-        seat.turnPlan = computerTurnPlan;
+        seat.turnPlan = [this, i] {
+            return computerTurnPlan ? computerTurnPlan(*this, i) : Sequence();
+        };
         if (DeckPl* hand = seat.getDeckPl())
             hand->onCardJoined = [this, i](const Card& c) { cardLanded(i, c); };
         players[i] = &seat;

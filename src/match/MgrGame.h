@@ -44,8 +44,9 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     std::function<void()> mgrAd;
     // Starts a computer seat's turn (its execTurnoCore).
     std::function<void(Giocatore&)> startComputerTurn;
-    // How the computer plays a seat's turn; every seat is given it when it is made.
-    std::function<Sequence(Giocatore&)> computerTurnPlan;
+    // How the computer plays a seat's turn, at the seat's level; every seat is given it
+    // when it is made.
+    std::function<Sequence(MgrGame&, int seat)> computerTurnPlan;
     // Told once when a deal ends (the winner's seat, -1 for none) and when its cards have
     // been cleared away; may be empty.
     std::function<void(int plWinner)> onDealEnd;
@@ -116,14 +117,16 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     void getJolly(std::vector<Card*>& cApp, Card* c, int idxJolly, int idxCol);
     Sequence getJollyCore(std::vector<Card*>& cApp, Card* c, int idxJolly, int idxCol);
 
-    // Queries and actions made for the computer's turn (one card against every column).
-    int verifyAppoggioAuto(Card* cs);
-    int clickAppoggioAuto(Card* cs);
-    bool chkJollyAuto(Card* c);
-    bool chkGetJollyAuto(Card* c);
+    // The computer's moves for the current seat, judged on the record; false when refused.
+    // The card wins back the column's joker (the rest of the exchange runs for 2.3 s).
+    bool winJoker(int code, int column);
+    // The card joins the column.
+    bool attachCard(int code, int column);
+    // The melds, all from the hand, as new columns.
+    Sequence layMeldsCore(std::vector<std::vector<int>> melds);
     int getNumeroComTavolo() const;
-    // The computer's lay-down: the table routine on exactly the melds its search found.
-    Sequence clickTableCore(std::vector<std::vector<Card*>> melds);
+    // The seat's hand card with this code, or none.
+    Card* cardInHand(int seat, int code) const;
 
     // Unfiltered: they start the routines whatever the state.
     void startClickDiscardCard() override { clickDiscardCard(); }
@@ -162,7 +165,7 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     // record.
     void adoptScene();
     // The computer's seat marks itself opened before it lays its melds.
-    void markOpened(Giocatore& seat);
+    void markOpened(int seat);
     // Told of every change of the match as it happens.
     MatchEvents& events() { return events_; }
     // Every move made in this deal since its first turn, by any seat, in order: played on

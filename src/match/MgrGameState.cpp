@@ -81,10 +81,9 @@ void MgrGame::adoptScene() {
     readScene(match_);
 }
 
-void MgrGame::markOpened(Giocatore& seat) {
-    seat.setAperturaOk(true);
-    if (const int i = seatOf(seat.getDeckPl()); i != -1)
-        match_.seats[i].opened = true;
+void MgrGame::markOpened(int seat) {
+    players[seat]->setAperturaOk(true);
+    match_.seats[seat].opened = true;
 }
 
 int MgrGame::seatOf(const DeckPl* hand) const {

@@ -2,8 +2,7 @@
 #include <array>
 
 #include "ads/MgrAd.h"
-#include "computer/ComputerTurn.h"
-#include "computer/EspertoTurn.h"
+#include "computer/Levels.h"
 #include "match/MgrGame.h"
 #include "menus/BtnHome.h"
 #include "menus/BtnOrdina.h"
@@ -116,9 +115,10 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     mgrGame.TYPE_DECK_CARD = dressStock;
     mgrGame.startComputerTurn = [](Giocatore& seat) { seat.execTurno(); };
     // The chosen level plays every computer seat and keeps its own statistics.
-    const bool esperto = engine.prefs().getInt(prefkeys::kComputerLevel) == 1;
-    mgrGame.computerTurnPlan = esperto ? espertoTurn : normaleTurn;
-    mgrGame.statsLevel = esperto ? 1 : 0;
+    const int level = levelOrFirst(engine.prefs().getInt(prefkeys::kComputerLevel));
+    mgrGame.computerTurnPlan = levelTurn;
+    mgrGame.computerLevel = std::string(kLevelNames[std::size_t(level)].name);
+    mgrGame.statsLevel = level;
     table.mgrGame = &mgrGame.tableTaps();
 
     mgrMessage.onNewMano = [&mgrGame] { mgrGame.newMano(); };

@@ -87,13 +87,13 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
     MgrGame* levelled = nullptr;
     bool swapped = false;
     std::array<int, 4> winsSeen{};
-    std::array<int, 2> winsByLevel{};
+    std::array<int, kLevelCount> winsByLevel{};
     // Each win goes to the level that played the winning seat in that deal; the levels move
     // between deals, while the summary shows.
     const auto countLevels = [&] {
         for (int seat = 0; seat < 4; ++seat) {
             if (invariants.wins()[seat] != winsSeen[seat])
-                ++winsByLevel[int(seatLevels.levelOf(seat, swapped))];
+                ++winsByLevel[std::size_t(seatLevels.levelOf(seat, swapped))];
         }
         winsSeen = invariants.wins();
         if (options.swap && !swapped && reported >= options.deals / 2) {

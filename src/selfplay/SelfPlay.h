@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "match/MatchState.h"
+#include "names/LevelNames.h"
 #include "selfplay/DealInvariants.h"
 #include "selfplay/SeatLevels.h"
 
@@ -47,8 +48,9 @@ struct SelfPlayResult {
     // human's seat among them (the monkey's taps that were allowed).
     long movesReplayed = 0;
     long humanMovesReplayed = 0;
-    // Deals won by each level's seats (by Level); counted only when levels are given.
-    std::array<int, 2> winsByLevel{};
+    // Deals won by each level's seats (by its place in the list); counted only when levels
+    // are given.
+    std::array<int, kLevelCount> winsByLevel{};
 };
 
 SelfPlayResult runSelfPlay(const SelfPlayOptions& options);

@@ -6,7 +6,6 @@
 #include <tuple>
 #include <vector>
 
-#include "computer/EspertoTurn.h"
 #include "computer/NormalePlayout.h"
 #include "match/MatchRules.h"
 #include "match/MatchStateJson.h"
@@ -125,7 +124,7 @@ TEST_P(MovesReplayTheScene, AtEveryTurnStart) {
     PlayingScene scene(players, std::uint64_t(seed));
     if (esperto) {
         for (int seat = 0; seat < 4; seat += 2)
-            scene.mgr->players[seat]->turnPlan = espertoTurn;
+            scene.mgr->setLevel(seat, "esperto");
     }
     scene.playUntil([&] { return scene.ended.has_value(); });
     ASSERT_TRUE(scene.ended.has_value());

@@ -23,6 +23,8 @@ std::optional<Refusal> silently() {
 
 // Every card of cards is a different card of the hand.
 bool allHeld(const CodeList& hand, const CodeList& cards) {
+    if (cards.size() == 1)
+        return std::find(hand.begin(), hand.end(), cards.front()) != hand.end();
     CodeList left = hand;
     for (int code : cards) {
         auto it = std::find(left.begin(), left.end(), code);
@@ -51,6 +53,8 @@ int meldPoints(const CodeList& codes) {
 }
 
 int attachPoints(const std::vector<CardValue>& column, const CodeList& codes) {
+    if (codes.size() == 1)
+        return Trevolo::pointsWith(column, codes.front());
     std::vector<Card> cards;
     cards.reserve(column.size() + codes.size());
     for (const CardValue& v : column)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "computer/NormalePlayout.h"
+#include "computer/Playout.h"
 #include "match/MatchRules.h"
 #include "match/MatchStateJson.h"
 #include "match/MgrGame.h"
@@ -155,6 +156,28 @@ INSTANTIATE_TEST_SUITE_P(Deals, MovesReplayTheScene,
 
 INSTANTIATE_TEST_SUITE_P(Deals, PlayoutMatchesTheScene,
                          ::testing::Combine(::testing::Values(2, 4), ::testing::Range(1, 16)));
+
+// The same with the Esperto at two seats: the plain turn asks every level what the scene's
+// turn asks it, in the same order.
+class LevelPlayoutMatchesTheScene : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(LevelPlayoutMatchesTheScene, FromTheFirstTurnToTheEnd) {
+    const auto [players, seed] = GetParam();
+    PlayingScene scene(players, std::uint64_t(seed));
+    scene.mgr->setLevel(0, "esperto");
+    scene.mgr->setLevel(players == 4 ? 3 : 2, "esperto");
+    scene.playUntil([&] { return scene.ended.has_value(); });
+    ASSERT_TRUE(scene.ended.has_value());
+    ASSERT_FALSE(scene.turnStarts.empty());
+
+    MatchState played = scene.turnStarts.front();
+    Playout::playToEnd(played);
+    played.dealing = scene.ended->dealing;
+    EXPECT_EQ(played, *scene.ended);
+}
+
+INSTANTIATE_TEST_SUITE_P(Deals, LevelPlayoutMatchesTheScene,
+                         ::testing::Combine(::testing::Values(2, 4), ::testing::Range(1, 6)));
 
 }  // namespace
 

@@ -61,15 +61,23 @@ void MgrGame::readScene(MatchState& s) const {
     if (discardArea)
         codesInto(discardArea->disCards, s.discard);
     s.toColumns.clear();
-    // What the scene does not show is the record's.
+    // The turn is the seat the table lights.
+    s.current = myTable ? myTable->activeSeat() : -1;
+    // Between deals the table lights nobody, and the record keeps the seat that played last.
+    if (s.current == -1 && (match_.dealing || match_.dealOver))
+        s.current = match_.current;
+    for (int i = 0; i < 4; ++i) {
+        if (players[i])
+            s.seats[i].automatic = players[i]->isAutomatic();
+    }
+    // What the scene does not show is the record's: the table size it was laid out for,
+    // the deal's order, the pile's history, the levels, the first seat, the counters of
+    // turns and wins, the phase.
     s.players = match_.players;
     s.dealOrder = match_.dealOrder;
     s.history = match_.history;
-    for (int i = 0; i < 4; ++i) {
-        s.seats[i].automatic = match_.seats[i].automatic;
+    for (int i = 0; i < 4; ++i)
         s.seats[i].level = match_.seats[i].level;
-    }
-    s.current = match_.current;
     s.first = match_.first;
     s.turns = match_.turns;
     s.streak = match_.streak;
@@ -78,7 +86,21 @@ void MgrGame::readScene(MatchState& s) const {
 }
 
 void MgrGame::adoptScene() {
-    readScene(match_);
+    MatchState shown;
+    readScene(shown);
+    // The cards and the seats' flags; the turn and the counters stay the record's.
+    match_.stock = shown.stock;
+    for (int i = 0; i < 4; ++i) {
+        SeatState& seat = match_.seats[i];
+        seat.hand = shown.seats[i].hand;
+        seat.opened = shown.seats[i].opened;
+        seat.drawn = shown.seats[i].drawn;
+        seat.automatic = shown.seats[i].automatic;
+        seat.arriving.clear();
+    }
+    match_.columns = shown.columns;
+    match_.discard = shown.discard;
+    match_.toColumns.clear();
 }
 
 void MgrGame::markOpened(int seat) {

@@ -469,6 +469,13 @@ void DealInvariants::checkShowsRecord(const MgrGame& mgr, const MatchState& show
         what += " pile";
     if (record_.stock != shown.stock)
         what += " stock";
+    if (record_.current != shown.current)
+        what += " turn (" + std::to_string(record_.current) + ", the table shows " +
+                std::to_string(shown.current) + ")";
+    if (record_.players != shown.players)
+        what += " players";
+    if (what.empty())
+        what = " counters";
     fail("the scene does not show the match's record:" + what);
 }
 

@@ -29,7 +29,6 @@ class MoveReplay {
     bool following_ = false;
     long humanMoves_ = 0;
     long moves_ = 0;
-    MatchState a_, b_;
 };
 
 }  // namespace trevolo

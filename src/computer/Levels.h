@@ -4,21 +4,21 @@
 #include <string_view>
 
 #include "computer/LevelTurn.h"
-#include "names/LevelNames.h"
 #include "platform/Sequence.h"
+#include "resources/LevelNames.h"
 
 namespace trevolo {
 
 class MgrGame;
 
-// A computer level: its name and caption (names/LevelNames.h) and what it chooses, a fresh
+// A computer level: its name and caption (resources/LevelNames.h) and what it chooses, a fresh
 // object for each turn.
 struct ComputerLevel {
     LevelName names;
     std::unique_ptr<LevelTurn> (*turn)();
 };
 
-// Every level, in the order of names/LevelNames.h.
+// Every level, in the order of resources/LevelNames.h.
 const std::array<ComputerLevel, kLevelCount>& computerLevels();
 // The level with that name, or the first one.
 const ComputerLevel& levelNamed(std::string_view name);

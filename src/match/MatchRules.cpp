@@ -11,10 +11,10 @@ namespace {
 
 using CodeList = Move::CodeList;
 
-using namespace refusal;
+using namespace texts;
 
-std::optional<Refusal> refuse(const char* text) {
-    return Refusal{text};
+std::optional<Refusal> refuse(const Words& words) {
+    return Refusal{&words};
 }
 
 std::optional<Refusal> silently() {
@@ -77,43 +77,43 @@ std::optional<Refusal> judgeLayDown(const SeatState& seat, const std::vector<Cod
     if (all.empty())
         return silently();
     if (all.size() < 3 || !allHeld(seat.hand, all))
-        return refuse(kBadPlay);
+        return refuse(kInvalidPlay);
     if (all.size() >= seat.hand.size())
         return refuse(kNoDiscardLeft);
     int points = 0;
     for (const CodeList& meld : melds) {
         const int p = meldPoints(meld);
         if (p < 1)
-            return refuse(kBadPlay);
+            return refuse(kInvalidPlay);
         points += p;
     }
     if (!seat.opened && points < Trevolo::VAL_APERTURA)
-        return refuse(kBadPlay);
+        return refuse(kInvalidPlay);
     return std::nullopt;
 }
 
 std::optional<Refusal> judgeAttach(const MatchState& state, const SeatState& seat,
                                    const Move& move) {
     if (move.cards.empty())
-        return refuse(kNoneSelected);
+        return refuse(kNothingSelected);
     if (!seat.opened)
-        return refuse(kNotOpenedForTable);
+        return refuse(kNotOpenedAttach);
     if (!hasColumn(state, move.column))
         return silently();
     if (!allHeld(seat.hand, move.cards))
-        return refuse(kBadAttach);
+        return refuse(kAttachInvalid);
     if (move.kind == Move::Kind::WinJoker) {
         if (move.cards.size() != 1)
-            return refuse(kBadAttach);
+            return refuse(kAttachInvalid);
         if (Trevolo::findJolly(state.columns[move.column], move.cards.front()) == -1)
-            return refuse(kBadAttach);
+            return refuse(kAttachInvalid);
         return std::nullopt;
     }
     // A seat must keep a card to discard.
     if (move.cards.size() >= seat.hand.size())
         return refuse(kNoDiscardLeft);
     if (attachPoints(state.columns[move.column], move.cards) == 0)
-        return refuse(kBadAttach);
+        return refuse(kAttachInvalid);
     return std::nullopt;
 }
 
@@ -138,12 +138,12 @@ std::optional<Refusal> MatchRules::judge(const MatchState& state, const Move& mo
         case Move::Kind::TakeDiscard:
             if (seat.drawn || state.discard.empty())
                 return silently();
-            return seat.opened ? std::nullopt : refuse(kNotOpenedForPile);
+            return seat.opened ? std::nullopt : refuse(kNotOpenedTake);
         case Move::Kind::Discard:
             if (!seat.drawn)
                 return refuse(kDrawFirst);
             if (move.cards.size() != 1 || !allHeld(seat.hand, move.cards))
-                return refuse(kBadDiscard);
+                return refuse(kDiscardRefused);
             return std::nullopt;
         case Move::Kind::LayMelds:
             return judgeLayDown(seat, move.melds);

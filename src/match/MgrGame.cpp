@@ -82,8 +82,10 @@ void MgrGame::createPlayers() {
         seat.turnPlan = [this, i] {
             return computerTurnPlan ? computerTurnPlan(*this, i) : Sequence();
         };
-        if (DeckPl* hand = seat.getDeckPl())
+        if (DeckPl* hand = seat.getDeckPl()) {
             hand->onCardJoined = [this, i](const Card& c) { cardLanded(i, c); };
+            hand->sortOnArrival = i == 0 && engine().prefs().getInt(prefkeys::kSortOnArrival) == 1;
+        }
         players[i] = &seat;
         setAutomatic(i, i != 0);
         match_.seats[i].level = computerLevel;

@@ -73,7 +73,7 @@ Sequence MgrGame::clickTableCore() {
         if (melds.empty())
             melds = findLayDownAnySize(sel, !me.opened);
         if (melds.empty()) {
-            showMessage(refusal::kBadPlay);
+            showMessage(texts::kInvalidPlay);
             co_return;
         }
         move.melds.clear();
@@ -81,7 +81,7 @@ Sequence MgrGame::clickTableCore() {
             move.melds.push_back(codesOf(meld));
     }
     if (const std::optional<Refusal> refused = MatchRules::judge(match_, move)) {
-        showMessage(refused->text);
+        showRefusal(*refused);
         co_return;
     }
     const bool vertical = isVerticalSeat();
@@ -137,7 +137,7 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
     if (sel.empty() || !match_.seats[seatIdx].opened) {
         if (const std::optional<Refusal> refused =
                 MatchRules::judge(match_, Move::attach(codesOf(sel), idxCol)))
-            showMessage(refused->text);
+            showRefusal(*refused);
         co_return;
     }
     // The first selected card that takes the place of the column's joker wins it back; the
@@ -156,7 +156,7 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
         if (match_.current != seatIdx || match_.dealOver || turnEnding_)
             co_return;
         sel = stillIn(*currentPlayer().getDeckPl(), liveCards(kept));
-        // Landing, the joker laid the hand out again, which may already have dropped them.
+        // They leave the hand for the column: none stays raised.
         for (Card* other : sel) {
             if (other->isSelect())
                 other->setSelect();
@@ -168,7 +168,7 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
     if (!codes.empty()) {
         if (const std::optional<Refusal> refused =
                 MatchRules::judge(match_, Move::attach(codes, idxCol))) {
-            showMessage(refused->text);
+            showRefusal(*refused);
             co_return;
         }
         noteMove(Move::attach(codes, idxCol));

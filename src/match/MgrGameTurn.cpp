@@ -38,10 +38,14 @@ void MgrGame::TapGate::startClickTable() {
         mgr_.clickTable();
 }
 
-void MgrGame::showMessage(const std::string& msg) {
-    // A silent refusal has no words and no sound.
-    if (mgrMessage && !msg.empty())
-        mgrMessage->displayMessage(msg, currentPlayer().isAutomatic());
+void MgrGame::showMessage(const Words& msg) {
+    if (mgrMessage)
+        mgrMessage->displayMessage(say(engine().prefs(), msg), currentPlayer().isAutomatic());
+}
+
+void MgrGame::showRefusal(const Refusal& refusal) {
+    if (!refusal.silent())
+        showMessage(*refusal.words);
 }
 
 void MgrGame::endDeal(int plWinner) {
@@ -126,7 +130,7 @@ Sequence MgrGame::clickDiscardCardCore() {
     }
     const bool waits = me.drawn || me.opened;
     if (const std::optional<Refusal> refused = MatchRules::judge(match_, move)) {
-        showMessage(refused->text);
+        showRefusal(*refused);
         if (waits)
             co_await waitSeconds(1.5);
         co_return;

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "resources/Texts.h"
+
 namespace trevolo {
 
 // One action of the seat whose turn it is, as a value: what a tap with its selection
@@ -39,23 +41,13 @@ struct Move {
 // Why a move is refused: the banner's words for the human, none when the refusal is silent
 // (a tap at the wrong moment, a second draw).
 struct Refusal {
-    std::string text;
+    const Words* words = nullptr;
 
     bool operator==(const Refusal&) const = default;
-    bool silent() const { return text.empty(); }
+    bool silent() const { return words == nullptr; }
+    // The words in the game's own language, empty for a silent refusal.
+    std::string text() const { return words ? words->italian : ""; }
 };
-
-// The banner's words for the refusals.
-namespace refusal {
-inline constexpr const char* kDrawFirst = "Devi Prima Pescare!!";
-inline constexpr const char* kNotOpenedForPile = "Non hai ancora Aperto!!";
-inline constexpr const char* kNotOpenedForTable = "Non hai aperto ancora !!";
-inline constexpr const char* kBadDiscard = "Scarto non ammesso !!";
-inline constexpr const char* kBadPlay = "Giocata Non Valida!!";
-inline constexpr const char* kNoDiscardLeft = "Combinazione Non Valida!! Non hai lo scarto ";
-inline constexpr const char* kNoneSelected = "Nessuna Carta Selezionata !!";
-inline constexpr const char* kBadAttach = "Appoggio non valido !!";
-}  // namespace refusal
 
 // Readable names of moves, for logs and failing tests.
 std::string describe(const Move& move);

@@ -8,9 +8,11 @@
 #include "menus/RulesScreen.h"
 #include "menus/StatsScreen.h"
 #include "menus/TextButton.h"
-#include "names/LevelNames.h"
 #include "names/PrefKeys.h"
+#include "names/SceneNames.h"
 #include "platform/Node.h"
+#include "resources/LevelNames.h"
+#include "resources/Texts.h"
 
 namespace trevolo {
 
@@ -52,9 +54,9 @@ class PlaceFromButtonTable : public Behaviour {
 // Shown only while the human may act on its turn: a hint at any other time would be a
 // guess about a position that is about to change.
 void addHintButton(Node& root, MgrGame& mgrGame, HintAdvisor& advisor) {
-    Node& button =
-        makeTextButton(root, "BtnSuggerimento", "Suggerimento", {4.05f, -0.3f, 0},
-                       {3.1f, kButtonHeight}, kButtonOrder, [&advisor] { advisor.showHint(); });
+    Node& button = makeTextButton(
+        root, "BtnSuggerimento", say(root.engine().prefs(), texts::kHintButton), {4.05f, -0.3f, 0},
+        {3.1f, kButtonHeight}, kButtonOrder, [&advisor] { advisor.showHint(); });
     Node& box = buttonBox(button);
     const Image base = button.sprite()->image;
     std::function<void()> handler = [&advisor] { advisor.showHint(); };
@@ -65,7 +67,7 @@ void addHintButton(Node& root, MgrGame& mgrGame, HintAdvisor& advisor) {
         if (shown) {
             button.setSprite(base, kButtonOrder);
             button.setTapHandler(handler);
-            setButtonText(button, "Suggerimento");
+            setButtonText(button, say(mgrGame.engine().prefs(), texts::kHintButton));
         } else {
             button.clearSprite();
             setButtonText(button, "");
@@ -106,53 +108,97 @@ void addGameAids(Node& root, MgrGame& mgrGame, bool buttons) {
     addHintButton(root, mgrGame, advisor);
 }
 
-// The computer's level, left of the play button: each tap steps to the next level of the
-// list; lit while any but the first plays. Stored only when the player changes it, so a
-// first game is the first level's.
-static void addLevelChoice(Node& root) {
+namespace {
+
+// A choice of the menu, kept in a preference written only when the player changes it, so
+// that a first game is the specified one; lit while on.
+struct MenuChoice {
+    const char* name;
+    const char* prefKey;
+    // The words for the choice on or off, in the game's language.
+    std::string (*caption)(bool on, Language language);
+    // Taken again by the whole menu (the language), rather than by the button alone.
+    bool rebuildsMenu = false;
+};
+
+std::string yesNo(const Words& what, bool on, Language language) {
+    return std::string(what.in(language)) + (on ? texts::kYes : texts::kNo).in(language);
+}
+
+const MenuChoice kMenuChoices[] = {
+    {"BtnVeloce", prefkeys::kFastDeal,
+     [](bool on, Language l) { return yesNo(texts::kFastDeal, on, l); }},
+    {"BtnArrivo", prefkeys::kSortOnArrival,
+     [](bool on, Language l) { return yesNo(texts::kSortOnArrival, on, l); }},
+    {"BtnLingua", prefkeys::kRulesLanguage,
+     [](bool on, Language l) {
+         (void)on;
+         return std::string(texts::kLanguage.in(l));
+     },
+     true},
+};
+
+void addMenuChoice(Node& root, const MenuChoice& choice) {
     Engine& engine = root.engine();
-    const Vec2 play = menuButtonPlace("BtnPlay");
-    auto caption = [](int level) {
-        return "Livello: " + std::string(kLevelNames[std::size_t(level)].caption);
+    const Vec2 at = menuButtonPlace(choice.name);
+    const bool on = engine.prefs().getInt(choice.prefKey) == 1;
+    const Language language = gameLanguage(engine.prefs());
+    Node& button = makeTextButton(root, choice.name, choice.caption(on, language), {at.x, at.y, 0},
+                                  kMenuChoiceSize, kButtonOrder, {}, kMenuChoiceCap);
+    button.setTapHandler([&engine, &button, &choice] {
+        const bool now = engine.prefs().getInt(choice.prefKey) != 1;
+        engine.prefs().setInt(choice.prefKey, now ? 1 : 0);
+        if (choice.rebuildsMenu) {
+            engine.loadScene(kMenuScene);
+            return;
+        }
+        setButtonText(button, choice.caption(now, gameLanguage(engine.prefs())));
+        setButtonLit(button, now);
+    });
+    // The language is a choice between two, neither of them "on".
+    setButtonLit(button, on && !choice.rebuildsMenu);
+}
+
+// The computer's level: each tap steps to the next level of the list, round to the first;
+// lit while any but the first plays. Written only when the player changes it, so that a
+// first game is the first level's.
+void addLevelChoice(Node& root) {
+    Engine& engine = root.engine();
+    const Vec2 at = menuButtonPlace("BtnLivello");
+    const auto caption = [&engine](int level) {
+        const Language language = gameLanguage(engine.prefs());
+        return std::string(texts::kLevel.in(language)) +
+               kLevelNames[std::size_t(level)].caption.in(language);
     };
     const int level = levelOrFirst(engine.prefs().getInt(prefkeys::kComputerLevel));
-    Node& button = makeTextButton(root, "BtnLivello", caption(level), {-6.0f, play.y, 0},
-                                  {4.8f, kButtonHeight}, kButtonOrder, {}, 0.3f);
+    Node& button = makeTextButton(root, "BtnLivello", caption(level), {at.x, at.y, 0},
+                                  kMenuChoiceSize, kButtonOrder, {}, kMenuChoiceCap);
     button.setTapHandler([&engine, &button, caption] {
-        const int current = levelOrFirst(engine.prefs().getInt(prefkeys::kComputerLevel));
-        const int next = (current + 1) % kLevelCount;
-        engine.prefs().setInt(prefkeys::kComputerLevel, next);
-        setButtonText(button, caption(next));
-        setButtonLit(button, next != 0);
+        const int now =
+            (levelOrFirst(engine.prefs().getInt(prefkeys::kComputerLevel)) + 1) % kLevelCount;
+        engine.prefs().setInt(prefkeys::kComputerLevel, now);
+        setButtonText(button, caption(now));
+        setButtonLit(button, now != 0);
     });
     setButtonLit(button, level != 0);
 }
 
+}  // namespace
+
 void addMenuAids(Node& root) {
     Engine& engine = root.engine();
-    // One row, centred: 3.6 + 3.6 + 6.8 units wide with 0.4 between.
-    constexpr float kRowY = -4.55f;
-    constexpr float kCap = 0.3f;  // one size for the row
+    const Language language = gameLanguage(engine.prefs());
+    const Vec2 rules = menuButtonPlace("BtnRegole");
+    const Vec2 stats = menuButtonPlace("BtnStatistiche");
     makeTextButton(
-        root, "BtnRegole", "Regole", {-5.6f, kRowY, 0}, {3.6f, kButtonHeight}, kButtonOrder,
-        [&engine] { RulesScreen::open(engine); }, kCap);
+        root, "BtnRegole", texts::kRules.in(language), {rules.x, rules.y, 0}, kMenuScreenSize,
+        kButtonOrder, [&engine] { RulesScreen::open(engine); }, kMenuChoiceCap);
     makeTextButton(
-        root, "BtnStatistiche", "Statistiche", {-1.6f, kRowY, 0}, {3.6f, kButtonHeight},
-        kButtonOrder, [&engine] { StatsScreen::open(engine); }, kCap);
-    auto caption = [](bool on) {
-        return std::string("Distribuzione veloce: ") + (on ? "sì" : "no");
-    };
-    const bool fast = engine.prefs().getInt(prefkeys::kFastDeal) == 1;
-    Node& button = makeTextButton(root, "BtnVeloce", caption(fast), {4.0f, kRowY, 0},
-                                  {6.8f, kButtonHeight}, kButtonOrder, {}, kCap);
-    button.setTapHandler([&engine, &button, caption] {
-        const bool on = engine.prefs().getInt(prefkeys::kFastDeal) != 1;
-        engine.prefs().setInt(prefkeys::kFastDeal, on ? 1 : 0);
-        setButtonText(button, caption(on));
-        setButtonLit(button, on);
-    });
-    setButtonLit(button, fast);
+        root, "BtnStatistiche", texts::kStatistics.in(language), {stats.x, stats.y, 0},
+        kMenuScreenSize, kButtonOrder, [&engine] { StatsScreen::open(engine); }, kMenuChoiceCap);
     addLevelChoice(root);
+    for (const MenuChoice& choice : kMenuChoices)
+        addMenuChoice(root, choice);
 }
 
 }  // namespace trevolo

@@ -56,7 +56,7 @@ std::string MoveReplay::follow(const MgrGame& mgr) {
         if (!out.accepted()) {
             following_ = false;
             return "the rules of play refuse a move the scene made: " + describe(moves[next_]) +
-                   " (\"" + out.refused->text + "\")";
+                   " (\"" + out.refused->text() + "\")";
         }
         ++moves_;
         if (seat >= 0 && !replay_.seats[seat].automatic)

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "match/MgrGame.h"
-#include "names/LevelNames.h"
+#include "resources/LevelNames.h"
 
 namespace trevolo {
 

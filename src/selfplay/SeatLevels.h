@@ -8,7 +8,7 @@ namespace trevolo {
 
 class MgrGame;
 
-// A level by its place in the list of levels (names/LevelNames.h).
+// A level by its place in the list of levels (resources/LevelNames.h).
 using Level = int;
 
 // A listed level's place; none for any other name.

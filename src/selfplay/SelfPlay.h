@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "match/MatchState.h"
-#include "names/LevelNames.h"
+#include "resources/LevelNames.h"
 #include "selfplay/DealInvariants.h"
 #include "selfplay/SeatLevels.h"
 
@@ -29,6 +29,8 @@ struct SelfPlayOptions {
     std::vector<Level> levels;
     // The levels move half the table round after half the deals.
     bool swap = false;
+    // A deal past this many turns is reported and cut short, and the run goes on.
+    int maxTurns = DealInvariants::kMaxTurns;
     // Called after each deal ends with the number of deals ended so far.
     std::function<void(int)> onDeal;
     // Called with the match as each deal's first turn begins.
@@ -51,6 +53,8 @@ struct SelfPlayResult {
     // Deals won by each level's seats (by its place in the list); counted only when levels
     // are given.
     std::array<int, kLevelCount> winsByLevel{};
+    // A file of the data folder could not be written; the run went on in memory.
+    bool storeWriteFailed = false;
 };
 
 SelfPlayResult runSelfPlay(const SelfPlayOptions& options);

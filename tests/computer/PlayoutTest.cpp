@@ -137,7 +137,7 @@ TEST_P(MovesReplayTheScene, AtEveryTurnStart) {
     for (std::size_t turn = 0; turn < scene.turnStarts.size(); ++turn) {
         for (; next < scene.movesAtTurnStart[turn]; ++next) {
             const MatchRules::Outcome out = MatchRules::apply(replay, moves[next]);
-            ASSERT_TRUE(out.accepted()) << describe(moves[next]) << ": " << out.refused->text;
+            ASSERT_TRUE(out.accepted()) << describe(moves[next]) << ": " << out.refused->text();
         }
         const MatchState& shown = scene.turnStarts[turn];
         EXPECT_EQ(replay, landed(shown)) << "turn " << turn;

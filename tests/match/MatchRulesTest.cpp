@@ -97,11 +97,11 @@ TEST(MatchRules, RefusesWithTheWordsTheHumanIsShown) {
     for (const Case& c : cases) {
         const std::optional<Refusal> r = MatchRules::judge(c.state, c.move);
         if (!c.refusal) {
-            EXPECT_FALSE(r) << c.what << ": " << r->text;
+            EXPECT_FALSE(r) << c.what << ": " << r->text();
             continue;
         }
         ASSERT_TRUE(r) << c.what;
-        EXPECT_EQ(r->text, c.refusal) << c.what;
+        EXPECT_EQ(r->text(), c.refusal) << c.what;
         MatchState after = c.state;
         EXPECT_FALSE(MatchRules::apply(after, c.move).accepted()) << c.what;
         EXPECT_EQ(after, c.state) << c.what << ": a refused move changed the state";

@@ -2,6 +2,8 @@
 #include <array>
 #include <string_view>
 
+#include "resources/Texts.h"
+
 namespace trevolo {
 
 // The computer levels in the order the menu steps through them: each one's name (on the
@@ -10,12 +12,12 @@ namespace trevolo {
 // its name ("stati2esperto"). Each level's choices are in computer/Levels.cpp, in this order.
 struct LevelName {
     std::string_view name;
-    std::string_view caption;
+    Words caption;
 };
 
 inline constexpr std::array kLevelNames = {
-    LevelName{"normale", "Normale"},
-    LevelName{"esperto", "Esperto"},
+    LevelName{"normale", texts::kLevelNormal},
+    LevelName{"esperto", texts::kLevelExpert},
 };
 
 inline constexpr int kLevelCount = int(kLevelNames.size());

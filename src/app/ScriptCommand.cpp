@@ -67,26 +67,29 @@ double toScroll(const ScriptLine& line, const std::string& word) {
 // Times real time with --window; 0 runs as fast as it can.
 constexpr double kMaxSpeed = 1000;
 
-const std::map<std::string, std::string>& buttonObjects() {
-    static const std::map<std::string, std::string> names = {
-        {"play", "BtnPlay"},
-        {"2pl", "Btn2Pl"},
-        {"4pl", "Btn4Pl"},
-        {"home", "BtnHome"},
-        {"sort", "BtnOrdina"},
-        {"sound", "BtnSound"},
+// Each name's objects, the first one found in the scene taking the tap.
+const std::map<std::string, std::vector<std::string>>& buttonObjects() {
+    static const std::map<std::string, std::vector<std::string>> names = {
+        {"play", {"BtnPlay"}},
+        {"2pl", {"Btn2Pl"}},
+        {"4pl", {"Btn4Pl"}},
+        {"home", {"BtnHome"}},
+        {"sort", {"BtnOrdina"}},
+        {"sound", {"BtnSound"}},
         // What a player has beyond the rules, and the buttons of their screens.
-        {"rules", "BtnRegole"},
-        {"hint", "BtnSuggerimento"},
-        {"stats", "BtnStatistiche"},
-        {"fast", "BtnVeloce"},
-        {"level", "BtnLivello"},
-        {"language", "RulesLang"},
-        {"close", "RulesClose"},
-        {"stats-reset", "StatsReset"},
-        {"stats-yes", "StatsYes"},
-        {"stats-no", "StatsNo"},
-        {"stats-close", "StatsClose"}};
+        {"rules", {"BtnRegole"}},
+        {"hint", {"BtnSuggerimento"}},
+        {"stats", {"BtnStatistiche"}},
+        {"fast", {"BtnVeloce"}},
+        {"level", {"BtnLivello"}},
+        // The rules screen's own switch while it is open, the menu's otherwise.
+        {"language", {"RulesLang", "BtnLingua"}},
+        {"arrival", {"BtnArrivo"}},
+        {"close", {"RulesClose"}},
+        {"stats-reset", {"StatsReset"}},
+        {"stats-yes", {"StatsYes"}},
+        {"stats-no", {"StatsNo"}},
+        {"stats-close", {"StatsClose"}}};
     return names;
 }
 
@@ -341,7 +344,11 @@ class ScriptSession {
         const auto& w = line.words;
         const std::string& what = w[1];
         if (what == "button") {
-            Node* found = findNode(*engine().sceneRoot(), buttonObjects().at(w[2]));
+            Node* found = nullptr;
+            for (const std::string& name : buttonObjects().at(w[2])) {
+                if ((found = findNode(*engine().sceneRoot(), name)))
+                    break;
+            }
             if (!found)
                 fail(line.number, "no " + w[2] + " button in this scene");
             return *found;

@@ -59,19 +59,23 @@ void addHintButton(Node& root, MgrGame& mgrGame, HintAdvisor& advisor) {
     Node& box = buttonBox(button);
     const Image base = button.sprite()->image;
     std::function<void()> handler = [&advisor] { advisor.showHint(); };
-    root.engine().watchFrames(box, [&mgrGame, &button, base, handler] {
-        const bool shown = mgrGame.idxCurrPl == 0 && mgrGame.acceptsTaps();
-        if (shown == (button.sprite() != nullptr))
-            return;
-        if (shown) {
-            button.setSprite(base, kButtonOrder);
-            button.setTapHandler(handler);
-            setButtonText(button, say(mgrGame.engine().prefs(), texts::kHintButton));
-        } else {
-            button.clearSprite();
-            setButtonText(button, "");
-        }
-    });
+    // The language may change under the rules screen: the words follow on the next frame.
+    root.engine().watchFrames(
+        box, [&mgrGame, &button, base, handler, wordsIn = Language::Italian]() mutable {
+            const bool shown = mgrGame.idxCurrPl == 0 && mgrGame.acceptsTaps();
+            const Language language = gameLanguage(mgrGame.engine().prefs());
+            if (shown == (button.sprite() != nullptr) && (!shown || language == wordsIn))
+                return;
+            if (shown) {
+                button.setSprite(base, kButtonOrder);
+                button.setTapHandler(handler);
+                setButtonText(button, texts::kHintButton.in(language));
+                wordsIn = language;
+            } else {
+                button.clearSprite();
+                setButtonText(button, "");
+            }
+        });
     button.clearSprite();
     setButtonText(button, "");
 }
@@ -87,16 +91,18 @@ void addGameAids(Node& root, MgrGame& mgrGame, bool buttons) {
     };
     mgrGame.onDealCleared = [&result] { result.clear(); };
 
-    // Beside the hand, left, clear of a west hand's cards.
-    Node& points = label(root, "txtPunti", {-7.9f, -2.3f, 0}, 0.36f, TextAlign::Left);
+    // Above the hand (a raised card's top at -2.76), right of a west seat's label, left of
+    // "Tocca a te".
+    Node& points = label(root, "txtPunti", {-6.3f, -2.35f, 0}, 0.36f, TextAlign::Left);
     points.add<SelectionPoints>().mgrGame = &mgrGame;
 
-    // Above the points, left of the discard pile.
-    Node& words = label(root, "txtHint", {-7.9f, -1.7f, 0}, 0.36f, TextAlign::Left);
+    // Above the banner's line, clear of a west hand's cards and left of the hint button.
+    Node& words = label(root, "txtHint", {-7.9f, -1.2f, 0}, 0.36f, TextAlign::Left);
     words.label()->color = 0xFFD84AFF;
     HintAdvisor& advisor = root.createChild("HintAdvisor").add<HintAdvisor>();
     advisor.mgrGame = &mgrGame;
     advisor.txtHint = &words;
+    advisor.wordsWidth = 10.2f;
 
     if (!buttons)
         return;

@@ -15,11 +15,15 @@ namespace trevolo {
 
 // The game scene, headless, with the match manager at hand.
 struct MatchScene {
-    explicit MatchScene(int players = 2, int width = 1920)
+    // `prefs` are stored before the scene starts, as the menu would have left them.
+    explicit MatchScene(int players = 2, int width = 1920,
+                        std::initializer_list<std::pair<const char*, int>> prefs = {})
         : app(HeadlessOptions{1, Screen{width, 1080}, "", nullptr}) {
         defaultPositions();
         registerScenes(app.engine());
         app.prefs().setInt("numPlayer", players);
+        for (const auto& [key, value] : prefs)
+            app.prefs().setInt(key, value);
         app.engine().loadScene(kGameScene);
         mgr = app.engine().find("MgrGame")->get<MgrGame>();
         // Computer seats stay idle unless a test plays them.

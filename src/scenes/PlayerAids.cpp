@@ -141,20 +141,16 @@ const MenuChoice kMenuChoices[] = {
     {"BtnArrivo", prefkeys::kSortOnArrival,
      [](bool on, Language l) { return yesNo(texts::kSortOnArrival, on, l); }},
     {"BtnLingua", prefkeys::kRulesLanguage,
-     [](bool on, Language l) {
-         (void)on;
-         return std::string(texts::kLanguage.in(l));
-     },
-     true},
+     [](bool, Language l) { return std::string(texts::kLanguage.in(l)); }, true},
 };
 
-void addMenuChoice(Node& root, const MenuChoice& choice) {
+void addMenuChoice(Node& root, const MenuChoice& choice, float cap) {
     Engine& engine = root.engine();
     const Vec2 at = menuButtonPlace(choice.name);
     const bool on = engine.prefs().getInt(choice.prefKey) == 1;
     const Language language = gameLanguage(engine.prefs());
     Node& button = makeTextButton(root, choice.name, choice.caption(on, language), {at.x, at.y, 0},
-                                  kMenuChoiceSize, kButtonOrder, {}, kMenuChoiceCap);
+                                  kMenuChoiceSize, kButtonOrder, {}, cap);
     button.setTapHandler([&engine, &button, &choice] {
         const bool now = engine.prefs().getInt(choice.prefKey) != 1;
         engine.prefs().setInt(choice.prefKey, now ? 1 : 0);
@@ -182,8 +178,15 @@ void addMenuAids(Node& root) {
     makeTextButton(
         root, "BtnStatistiche", texts::kStatistics.in(language), {stats.x, stats.y, 0},
         kMenuScreenSize, kButtonOrder, [&engine] { StatsScreen::open(engine); }, kMenuChoiceCap);
+    // One size for every choice's words, the largest at which the longest fits its pill.
+    float cap = kMenuChoiceCap;
+    for (const MenuChoice& choice : kMenuChoices) {
+        for (bool on : {false, true})
+            cap = fittingCap(choice.caption(on, language),
+                             kMenuChoiceSize.x - 0.35f * kMenuChoiceSize.y, cap);
+    }
     for (const MenuChoice& choice : kMenuChoices)
-        addMenuChoice(root, choice);
+        addMenuChoice(root, choice, cap);
 }
 
 }  // namespace trevolo

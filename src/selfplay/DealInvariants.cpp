@@ -131,7 +131,8 @@ bool jokerStandsForAMissingCard(const std::vector<CardValue>& column) {
 
 }  // namespace
 
-DealInvariants::DealInvariants(Engine& engine, std::uint64_t seed) : engine_(engine), seed_(seed) {
+DealInvariants::DealInvariants(Engine& engine, std::uint64_t seed, int maxTurns)
+    : engine_(engine), seed_(seed), maxTurns_(maxTurns) {
     // Read before the game scene starts: its first deal counts itself at once.
     for (int players : {2, 4})
         statsBefore_[players / 4] = readStatistics(players);
@@ -463,8 +464,26 @@ void DealInvariants::countTurn() {
     ++dealTurns_;
     ++totalTurns_;
     lastTurnTime_ = engine_.time();
-    if (dealTurns_ == kMaxTurns + 1)
-        fail("the deal has not ended after " + std::to_string(kMaxTurns) + " turns");
+    if (dealTurns_ == maxTurns_ + 1)
+        fail(turnLimitText());
+}
+
+std::string DealInvariants::turnLimitText() const {
+    return "the deal has not ended after " + std::to_string(maxTurns_) + " turns";
+}
+
+void DealInvariants::cutDeal() {
+    const bool checking = checking_;
+    checking_ = true;
+    fail(turnLimitText());
+    checking_ = checking;
+    phase_ = Phase::Ended;
+    checkedPhase_ = Phase::Ended;
+    ++dealsEnded_;
+    prevValid_ = false;
+    if (MgrGame* mgr = manager_.get())
+        mgr->events().unsubscribe(subscription_);
+    manager_ = Handle<MgrGame>();
 }
 
 void DealInvariants::watchTurns() {

@@ -38,7 +38,8 @@ class DealInvariants {
     // frames later.
     static constexpr int kFramesBetweenChecks = 30;
 
-    DealInvariants(Engine& engine, std::uint64_t seed);
+    // A deal past maxTurns turns is reported; kMaxTurns unless a test wants to see it soon.
+    DealInvariants(Engine& engine, std::uint64_t seed, int maxTurns = kMaxTurns);
     ~DealInvariants();
     DealInvariants(const DealInvariants&) = delete;
     DealInvariants& operator=(const DealInvariants&) = delete;
@@ -58,6 +59,11 @@ class DealInvariants {
     long turns() const { return totalTurns_; }
     // The deal can no longer end: a run should stop.
     bool stuck() const { return stuck_; }
+    // The deal has passed the turn limit: it may never end, and a run should cut it.
+    bool overTurnLimit() const { return phase_ == Phase::Playing && dealTurns_ > maxTurns_; }
+    // Reports the deal past the turn limit, checked or not, counts it as ended and lets go
+    // of its scene, which the run then replaces with a fresh one.
+    void cutDeal();
 
     // Place codes: where a card code is at the end of a frame.
     enum : int {
@@ -92,6 +98,7 @@ class DealInvariants {
     void checkShowsRecord(const MgrGame& mgr, const MatchState& shown);
     void startPlayOnceDealt(MgrGame& mgr);
     void countTurn();
+    std::string turnLimitText() const;
     void watchTurns();
     bool isLive(const Card* c) const;
 
@@ -105,6 +112,7 @@ class DealInvariants {
     bool objectsSound_ = false;
     Phase checkedPhase_ = Phase::Idle;
     std::uint64_t seed_;
+    int maxTurns_;
     int players_ = 0;
     Phase phase_ = Phase::Idle;
     std::vector<InvariantFailure> failures_;

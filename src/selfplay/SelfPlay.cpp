@@ -80,7 +80,7 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
     app.prefs().setInt(prefkeys::kNumPlayer, options.players);
     registerScenes(app.engine(), SceneOptions{false});
 
-    DealInvariants invariants(app.engine(), options.seed);
+    DealInvariants invariants(app.engine(), options.seed, options.maxTurns);
     std::uint64_t frames = 0;
     int reported = 0;
     const SeatLevels seatLevels(options.players, options.levels);
@@ -115,8 +115,12 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
                 options.onDeal(reported);
         }
     };
-    app.engine().loadScene(kGameScene);
-    if (MgrGame* mgr = findManager(app.engine())) {
+    // A fresh game scene, as the run begins and after a deal that went on past the turn limit.
+    const auto openGame = [&] {
+        app.engine().loadScene(kGameScene);
+        MgrGame* mgr = findManager(app.engine());
+        if (!mgr)
+            return;
         if (!options.monkey)
             mgr->players[0]->setAutomatic(true);
         if (options.onFirstTurn) {
@@ -125,11 +129,12 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
                     options.onFirstTurn(mgr->state());
             });
         }
-    }
-    if (MgrGame* mgr = findManager(app.engine()); mgr && !options.levels.empty()) {
-        levelled = mgr;
-        seatLevels.apply(*mgr, false);
-    }
+        if (!options.levels.empty()) {
+            levelled = mgr;
+            seatLevels.apply(*mgr, swapped);
+        }
+    };
+    openGame();
 
     Monkey monkey(options.seed);
     // A game with nothing left to run skips every frame, so the checks never see it stop.
@@ -144,6 +149,17 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
             app.runFrames(1);
         } else {
             app.runSeconds(5);
+        }
+        if (invariants.overTurnLimit()) {
+            // Such a deal may never end: it is reported and the run goes on with a new one.
+            invariants.cutDeal();
+            reported = invariants.dealsEnded();
+            if (levelled)
+                countLevels();
+            if (options.onDeal)
+                options.onDeal(reported);
+            openGame();
+            lastTurns = invariants.turns();
         }
         const double now = HeadlessApp::timeOfFrame(app.engine().frame());
         if (invariants.turns() != lastTurns) {

@@ -28,6 +28,8 @@ struct SelfPlayOptions {
     std::vector<Level> levels;
     // The levels move half the table round after half the deals.
     bool swap = false;
+    // A deal past this many turns is reported and cut short, and the run goes on.
+    int maxTurns = DealInvariants::kMaxTurns;
     // Called after each deal ends with the number of deals ended so far.
     std::function<void(int)> onDeal;
     // Called with the match as each deal's first turn begins.

@@ -233,6 +233,22 @@ TEST(EspertoChoices, KeepsJokersAndFeedsNoOpenedNextSeat) {
     EXPECT_NE(out, code(8, kSpades));
 }
 
+TEST(EspertoChoices, NeverThrowsBackTheCardItTookFromThePileUnlessItIsTheLast) {
+    Observation obs = drawnHand({code(9, kSpades), code(9, kHearts), code(9, kDiamonds),
+                                 code(12, kDiamonds), code(2, kClubs)},
+                                true);
+    // The card it would throw, had it just taken it from the pile.
+    const int thrown = esperto::cardToDiscard(obs);
+    obs.history = {{0, thrown, false}, {2, thrown, true}};
+    obs.pile.clear();
+    EXPECT_EQ(esperto::takenThisTurn(obs), thrown);
+    EXPECT_NE(esperto::cardToDiscard(obs), thrown);
+    obs.hand = {thrown};
+    EXPECT_EQ(esperto::cardToDiscard(obs), thrown) << "its only card";
+    obs.history.push_back({0, code(5, kClubs), false});
+    EXPECT_EQ(esperto::takenThisTurn(obs), 0) << "taken in an earlier turn";
+}
+
 TEST(EspertoChoices, TakesADiscardThatWinsBackATableJoker) {
     Observation obs = drawnHand({code(2, kClubs), code(9, kSpades), code(12, kDiamonds)}, true);
     TableCard joker{kJoker, 6, kHearts, 6, kHearts};

@@ -100,6 +100,29 @@ TEST(SelfPlayUnchecked, SameDealsAndTurnsAsChecked) {
     }
 }
 
+// A deal that goes on past the turn limit is reported with its seed and deal, checked or
+// not, and the run goes on to play every deal asked for on a fresh table.
+TEST(SelfPlayTurnLimit, ReportsTheDealAndGoesOn) {
+    for (bool checked : {true, false}) {
+        SelfPlayOptions options;
+        options.deals = 3;
+        options.seed = 5;
+        options.maxTurns = 4;
+        options.checkInvariants = checked;
+        const SelfPlayResult r = runSelfPlay(options);
+        EXPECT_EQ(r.deals, 3) << checked;
+        EXPECT_EQ(r.violations, 3) << firstFailure(r);
+        ASSERT_EQ(r.failures.size(), 3u) << firstFailure(r);
+        for (int deal = 1; deal <= 3; ++deal) {
+            const InvariantFailure& f = r.failures[std::size_t(deal - 1)];
+            EXPECT_EQ(f.seed, 5u);
+            EXPECT_EQ(f.deal, deal);
+            EXPECT_EQ(f.what, "the deal has not ended after 4 turns");
+        }
+        EXPECT_EQ(r.wins[0] + r.wins[2] + r.emptyStock, 0) << "every deal was cut short";
+    }
+}
+
 // The long runs, split so that CTest can run the parts side by side. Under the sanitizers
 // 20 deals a part, 200 in all.
 constexpr int kSanitizedDealsPerPart = 20;

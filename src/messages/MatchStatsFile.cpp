@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "messages/MgrDbFile.h"
+#include "resources/LevelNames.h"
 
 namespace trevolo {
 
@@ -27,9 +29,8 @@ std::array<int, MatchStatsFile::kLines> parse(const std::vector<std::string>& li
 }  // namespace
 
 std::string MatchStatsFile::fileName(int typeStat) {
-    const int players = MgrDbFile::playersOf(typeStat);
-    return std::string(players == 2 ? "partite2" : "partite4") +
-           (typeStat >= MgrDbFile::kEsperto ? "esperto" : "");
+    // The deal file's name with "partite" for "stati": "partite2", "partite4esperto", ...
+    return "partite" + MgrDbFile::fileName(typeStat).substr(std::string_view("stati").size());
 }
 
 std::string MatchStatsFile::filePath(const FileStore& files, int typeStat) {
@@ -71,8 +72,10 @@ void MatchStatsFile::reset(FileStore& files, Log& log, int typeStat) {
 }
 
 void MatchStatsFile::removeStaleTemporaries(FileStore& files) {
-    for (int typeStat : {2, 4, MgrDbFile::kEsperto + 2, MgrDbFile::kEsperto + 4})
-        files.removeStaleTemporaries(filePath(files, typeStat));
+    for (int level = 0; level < kLevelCount; ++level) {
+        for (int players : {2, 4})
+            files.removeStaleTemporaries(filePath(files, MgrDbFile::typeFor(players, level)));
+    }
 }
 
 }  // namespace trevolo

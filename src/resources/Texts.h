@@ -102,7 +102,6 @@ inline constexpr Words kMatchesWon{"Vinte a 101: ", "Won to 101: "};
 inline constexpr Words kMatchesOf{" su ", " of "};
 
 // The statistics screen.
-inline constexpr Words kStatisticsExpert{"Statistiche: Esperto", "Statistics: Expert"};
 inline constexpr Words kReset{"Azzera", "Reset"};
 inline constexpr Words kClose{"Chiudi", "Close"};
 inline constexpr Words kResetQuestion{"Azzerare tutte le statistiche?", "Reset all statistics?"};

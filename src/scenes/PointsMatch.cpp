@@ -37,7 +37,7 @@ PointsMatch::~PointsMatch() {
 void PointsMatch::follow(MgrGame& mgr) {
     mgr_ = Handle<MgrGame>(&mgr);
     mgr.pointsMatch = true;
-    score_.players = mgr.numeroPl;
+    score_.players = mgr.numeroPl();
     subscription_ = mgr.events().subscribe([this](const MatchEvent& e) { onEvent(e); });
 }
 
@@ -53,7 +53,7 @@ void PointsMatch::onEvent(const MatchEvent& event) {
     switch (event.kind) {
         case MatchEvent::Kind::DealStarted:
             // The table size is read when the scene starts, after the wiring.
-            score_.players = mgr->numeroPl;
+            score_.players = mgr->numeroPl();
             if (!counted_) {
                 counted_ = true;
                 MatchStatsFile::increment(engine().files(), engine().log(), mgr->statsType(), 1);

@@ -89,20 +89,20 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
     ScoreInvariants scoreChecks(app.engine(), options.seed);
     int matchesEnded = 0;
     std::array<int, 4> matchWins{};
-    std::array<int, 2> matchWinsByLevel{};
+    std::array<int, kLevelCount> matchWinsByLevel{};
     std::uint64_t frames = 0;
     int reported = 0;
     const SeatLevels seatLevels(options.players, options.levels);
     MgrGame* levelled = nullptr;
     bool swapped = false;
     std::array<int, 4> winsSeen{};
-    std::array<int, 2> winsByLevel{};
+    std::array<int, kLevelCount> winsByLevel{};
     // Each win goes to the level that played the winning seat in that deal; the levels move
     // between deals, while the summary shows.
     const auto countLevels = [&] {
         for (int seat = 0; seat < 4; ++seat) {
             if (invariants.wins()[seat] != winsSeen[seat])
-                ++winsByLevel[int(seatLevels.levelOf(seat, swapped))];
+                ++winsByLevel[std::size_t(seatLevels.levelOf(seat, swapped))];
         }
         winsSeen = invariants.wins();
         const bool half =
@@ -134,7 +134,7 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
         if (!mgr)
             return;
         if (!options.monkey)
-            mgr->players[0]->setAutomatic(true);
+            mgr->setAutomatic(0, true);
         if (options.onFirstTurn) {
             mgr->events().subscribe([mgr, &options](const MatchEvent& e) {
                 if (e.kind == MatchEvent::Kind::TurnStarted && e.first)
@@ -151,7 +151,7 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
                 ++matchesEnded;
                 ++matchWins[std::size_t(winner)];
                 if (levelled)
-                    ++matchWinsByLevel[int(seatLevels.levelOf(winner, swapped))];
+                    ++matchWinsByLevel[std::size_t(seatLevels.levelOf(winner, swapped))];
                 if (options.onMatch)
                     options.onMatch(matchesEnded);
             };
@@ -221,6 +221,8 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
         ++result.violations;
     }
     result.winsByLevel = winsByLevel;
+    result.movesReplayed = invariants.replay().moves();
+    result.humanMovesReplayed = invariants.replay().humanMoves();
     result.matches = matchesEnded;
     result.matchWins = matchWins;
     result.matchWinsByLevel = matchWinsByLevel;

@@ -1,5 +1,8 @@
 #include "menus/ScoreSheet.h"
 
+#include <algorithm>
+
+#include "menus/GameLayout.h"
 #include "menus/TextButton.h"
 #include "platform/Engine.h"
 #include "resources/Resources.h"
@@ -26,6 +29,9 @@ constexpr float kHeadY = 2.35f;
 constexpr float kFirstRowY = 1.45f;
 constexpr float kRowStep = 0.85f;
 constexpr float kRowSize = 0.42f;
+constexpr float kBoxHalfWidth = 5.8f;
+// The box ends this far left of the game's buttons, which phones make larger.
+constexpr float kButtonsMargin = 0.15f;
 
 Node& veil(Node& parent, const char* name, Vec3 at, Vec2 size, int image, int order) {
     Node& v = parent.createChild(name);
@@ -82,7 +88,8 @@ void ScoreSheet::build() {
     const Language language = gameLanguage(engine().prefs());
     veil(root, "ScoreBack", {0, 0, 0}, {60, 30}, 1, kBackOrder);
     // A tap on the sheet reaches nothing under it.
-    veil(root, "ScoreBox", {0, 0, 0}, {11.6f, 8.4f}, 0, kBoxOrder).setTapHandler([] {});
+    const float halfWidth = std::min(kBoxHalfWidth, gameButtonsLeftEdge(engine()) - kButtonsMargin);
+    veil(root, "ScoreBox", {0, 0, 0}, {2 * halfWidth, 8.4f}, 0, kBoxOrder).setTapHandler([] {});
     words(root, texts::kScoreTitle.in(language), {0, 3.55f, 0}, 0.55f, kGold, TextAlign::Center);
     words(root, texts::kScoreDeal.in(language), {kDealX, kHeadY, 0}, 0.34f, kGold,
           TextAlign::Right);

@@ -221,6 +221,20 @@ TEST_P(TextClearance, TheScoreSheetOfAPointsMatch) {
             d.app.runSeconds(10.5);
             ASSERT_NE(d.engine().find("ScoreSheet"), nullptr) << where;
             expectClearText(d.engine(), where + ", the score sheet");
+            // The sheet leaves the game's buttons whole: they still work while it shows.
+            const std::vector<Drawable> all = d.engine().drawables();
+            const auto box = std::find_if(all.begin(), all.end(), [](const Drawable& s) {
+                return !s.isText && s.node->name() == "ScoreBox";
+            });
+            ASSERT_NE(box, all.end()) << where;
+            for (const Drawable& s : all) {
+                if (s.isText || !s.node->sprite() || !s.node->tappable() ||
+                    !isButtonArt(s.node->sprite()->image.texture) ||
+                    s.node->name() == "ScoreContinue")
+                    continue;
+                EXPECT_FALSE(overlap(imageBox(*box), imageBox(s)))
+                    << where << ": the sheet lies over " << s.node->name();
+            }
         }
     }
 }

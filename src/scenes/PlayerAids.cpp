@@ -137,20 +137,16 @@ const MenuChoice kMenuChoices[] = {
     {"BtnArrivo", prefkeys::kSortOnArrival,
      [](bool on, Language l) { return yesNo(texts::kSortOnArrival, on, l); }},
     {"BtnLingua", prefkeys::kRulesLanguage,
-     [](bool on, Language l) {
-         (void)on;
-         return std::string(texts::kLanguage.in(l));
-     },
-     true},
+     [](bool, Language l) { return std::string(texts::kLanguage.in(l)); }, true},
 };
 
-void addMenuChoice(Node& root, const MenuChoice& choice) {
+void addMenuChoice(Node& root, const MenuChoice& choice, float cap) {
     Engine& engine = root.engine();
     const Vec2 at = menuButtonPlace(choice.name);
     const bool on = engine.prefs().getInt(choice.prefKey) == 1;
     const Language language = gameLanguage(engine.prefs());
     Node& button = makeTextButton(root, choice.name, choice.caption(on, language), {at.x, at.y, 0},
-                                  kMenuChoiceSize, kButtonOrder, {}, kMenuChoiceCap);
+                                  kMenuChoiceSize, kButtonOrder, {}, cap);
     button.setTapHandler([&engine, &button, &choice] {
         const bool now = engine.prefs().getInt(choice.prefKey) != 1;
         engine.prefs().setInt(choice.prefKey, now ? 1 : 0);
@@ -168,7 +164,7 @@ void addMenuChoice(Node& root, const MenuChoice& choice) {
 // The computer's level: each tap steps to the next level of the list, round to the first;
 // lit while any but the first plays. Written only when the player changes it, so that a
 // first game is the first level's.
-void addLevelChoice(Node& root) {
+void addLevelChoice(Node& root, float cap) {
     Engine& engine = root.engine();
     const Vec2 at = menuButtonPlace("BtnLivello");
     const auto caption = [&engine](int level) {
@@ -178,7 +174,7 @@ void addLevelChoice(Node& root) {
     };
     const int level = levelOrFirst(engine.prefs().getInt(prefkeys::kComputerLevel));
     Node& button = makeTextButton(root, "BtnLivello", caption(level), {at.x, at.y, 0},
-                                  kMenuChoiceSize, kButtonOrder, {}, kMenuChoiceCap);
+                                  kMenuChoiceSize, kButtonOrder, {}, cap);
     button.setTapHandler([&engine, &button, caption] {
         const int now =
             (levelOrFirst(engine.prefs().getInt(prefkeys::kComputerLevel)) + 1) % kLevelCount;
@@ -202,9 +198,19 @@ void addMenuAids(Node& root) {
     makeTextButton(
         root, "BtnStatistiche", texts::kStatistics.in(language), {stats.x, stats.y, 0},
         kMenuScreenSize, kButtonOrder, [&engine] { StatsScreen::open(engine); }, kMenuChoiceCap);
-    addLevelChoice(root);
+    // One size for every choice's words, the largest at which the longest fits its pill.
+    const float room = kMenuChoiceSize.x - 0.35f * kMenuChoiceSize.y;
+    float cap = kMenuChoiceCap;
+    for (const MenuChoice& choice : kMenuChoices) {
+        for (bool on : {false, true})
+            cap = fittingCap(choice.caption(on, language), room, cap);
+    }
+    for (const auto& level : kLevelNames)
+        cap = fittingCap(std::string(texts::kLevel.in(language)) + level.caption.in(language), room,
+                         cap);
+    addLevelChoice(root, cap);
     for (const MenuChoice& choice : kMenuChoices)
-        addMenuChoice(root, choice);
+        addMenuChoice(root, choice, cap);
 }
 
 }  // namespace trevolo

@@ -58,7 +58,7 @@ void storeValue(FileStore& files, Log& log, int typeStat, int key,
 }  // namespace
 
 std::string MgrDbFile::fileName(int typeStat) {
-    const std::string base = playersOf(typeStat) == 2 ? "stati2" : "stati4";
+    std::string base = playersOf(typeStat) == 2 ? "stati2" : "stati4";
     const int level = typeStat / kLevelStride;
     if (level <= 0 || level >= kLevelCount)
         return base;

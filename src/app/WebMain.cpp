@@ -223,7 +223,7 @@ EMSCRIPTEN_KEEPALIVE void trevolo_autoplay() {
         return;
     game->setAutomatic(0, true);
     // A human turn already under way is taken over from its start.
-    if (game->idxCurrPl() == 0 && !game->isDealOver() && !game->players[0]->getPesca() &&
+    if (game->idxCurrPl() == 0 && !game->isDealOver() && !game->record().seats[0].drawn &&
         game->startComputerTurn)
         game->startComputerTurn(*game->players[0]);
     app->wake();

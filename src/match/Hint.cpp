@@ -75,9 +75,10 @@ Hint findHint(MgrGame& mgr) {
     Giocatore& seat = *mgr.players[0];
     MyTable& table = *mgr.myTable;
     std::vector<Card*> hand = seat.getDeckPl()->getAllCards();
-    const bool opened = seat.getAperturaOk();
+    const SeatState& me = mgr.record().seats[0];
+    const bool opened = me.opened;
 
-    if (!seat.getPesca()) {
+    if (!me.drawn) {
         Card* top = mgr.lookDiscardCard();
         if (opened && top) {
             std::vector<Card*> withTop = hand;
@@ -168,10 +169,10 @@ std::string HintAdvisor::situation() const {
     if (!mgrGame || !mgrGame->players[0])
         return "";
     const Giocatore& seat = *mgrGame->players[0];
-    std::string s = std::to_string(mgrGame->turnSerial()) + (seat.getPesca() ? "d" : "u") +
-                    (mgrGame->isDealOver() ? "o" : "p") + "c" +
-                    std::to_string(mgrGame->myTable->getNumCol()) + "p" +
-                    std::to_string(mgrGame->discardArea->disCards.size()) + ":";
+    std::string s =
+        std::to_string(mgrGame->turnSerial()) + (mgrGame->record().seats[0].drawn ? "d" : "u") +
+        (mgrGame->isDealOver() ? "o" : "p") + "c" + std::to_string(mgrGame->myTable->getNumCol()) +
+        "p" + std::to_string(mgrGame->discardArea->disCards.size()) + ":";
     for (const Card* c : seat.getDeckPl()->getAllCards())
         s += std::to_string(c->valore) + "." + std::to_string(c->seme) + "." +
              std::to_string(c->dorso) + ",";

@@ -221,9 +221,9 @@ EMSCRIPTEN_KEEPALIVE void trevolo_autoplay() {
     auto* game = object ? object->get<trevolo::MgrGame>() : nullptr;
     if (!game || !game->players[0] || game->players[0]->isAutomatic())
         return;
-    game->players[0]->setAutomatic(true);
+    game->setAutomatic(0, true);
     // A human turn already under way is taken over from its start.
-    if (game->idxCurrPl == 0 && !game->isDealOver() && !game->players[0]->getPesca() &&
+    if (game->idxCurrPl() == 0 && !game->isDealOver() && !game->players[0]->getPesca() &&
         game->startComputerTurn)
         game->startComputerTurn(*game->players[0]);
     app->wake();

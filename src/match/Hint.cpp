@@ -80,7 +80,7 @@ const char* Hint::kindName(Kind kind) {
 
 Hint findHint(MgrGame& mgr) {
     Hint hint;
-    if (mgr.idxCurrPl != 0 || mgr.isDealing() || mgr.isDealOver() || !mgr.acceptsTaps())
+    if (mgr.idxCurrPl() != 0 || mgr.isDealing() || mgr.isDealOver() || !mgr.acceptsTaps())
         return hint;
     Giocatore& seat = *mgr.players[0];
     MyTable& table = *mgr.myTable;

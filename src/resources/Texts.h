@@ -89,7 +89,6 @@ inline constexpr Words kStoreNotice{"Statistiche non salvate: spazio non scrivib
                                     "Statistics not saved: no room to write them"};
 
 // The statistics screen.
-inline constexpr Words kStatisticsExpert{"Statistiche: Esperto", "Statistics: Expert"};
 inline constexpr Words kReset{"Azzera", "Reset"};
 inline constexpr Words kClose{"Chiudi", "Close"};
 inline constexpr Words kResetQuestion{"Azzerare tutte le statistiche?", "Reset all statistics?"};

@@ -2,8 +2,7 @@
 #include <array>
 
 #include "ads/MgrAd.h"
-#include "computer/ComputerTurn.h"
-#include "computer/EspertoTurn.h"
+#include "computer/Levels.h"
 #include "match/MgrGame.h"
 #include "menus/BtnHome.h"
 #include "menus/BtnOrdina.h"
@@ -122,9 +121,10 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     mgrGame.TYPE_DECK_CARD = dressStock;
     mgrGame.startComputerTurn = [](Giocatore& seat) { seat.execTurno(); };
     // The chosen level plays every computer seat and keeps its own statistics.
-    const bool esperto = engine.prefs().getInt(prefkeys::kComputerLevel) == 1;
-    mgrGame.computerTurnPlan = esperto ? espertoTurn : normaleTurn;
-    mgrGame.statsLevel = esperto ? 1 : 0;
+    const int level = levelOrFirst(engine.prefs().getInt(prefkeys::kComputerLevel));
+    mgrGame.computerTurnPlan = levelTurn;
+    mgrGame.computerLevel = std::string(kLevelNames[std::size_t(level)].name);
+    mgrGame.statsLevel = level;
     table.mgrGame = &mgrGame.tableTaps();
 
     mgrMessage.onNewMano = [&mgrGame] { mgrGame.newMano(); };
@@ -135,7 +135,7 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     // After the match manager, whose start makes the seats and their hands.
     SeatTags& tags = root.createChild("SeatTags").add<SeatTags>();
     tags.table = &table;
-    tags.players = [&mgrGame] { return mgrGame.numeroPl; };
+    tags.players = [&mgrGame] { return mgrGame.numeroPl(); };
     tags.hands = [&mgrGame] {
         std::array<DeckPl*, 4> hands{};
         for (int i = 0; i < 4; ++i)

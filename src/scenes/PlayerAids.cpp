@@ -11,6 +11,7 @@
 #include "names/PrefKeys.h"
 #include "names/SceneNames.h"
 #include "platform/Node.h"
+#include "resources/LevelNames.h"
 #include "resources/Texts.h"
 
 namespace trevolo {
@@ -62,7 +63,7 @@ void addHintButton(Node& root, MgrGame& mgrGame, HintAdvisor& advisor) {
     // The language may change under the rules screen: the words follow on the next frame.
     root.engine().watchFrames(
         box, [&mgrGame, &button, base, handler, wordsIn = Language::Italian]() mutable {
-            const bool shown = mgrGame.idxCurrPl == 0 && mgrGame.acceptsTaps();
+            const bool shown = mgrGame.idxCurrPl() == 0 && mgrGame.acceptsTaps();
             const Language language = gameLanguage(mgrGame.engine().prefs());
             if (shown == (button.sprite() != nullptr) && (!shown || language == wordsIn))
                 return;
@@ -87,7 +88,7 @@ void addGameAids(Node& root, MgrGame& mgrGame, bool buttons) {
 
     DealResult& result = root.createChild("DealResultLine").add<DealResult>();
     mgrGame.onDealEnd = [&mgrGame, &result](int plWinner) {
-        result.show(plWinner, mgrGame.numeroPl, mgrGame.players);
+        result.show(plWinner, mgrGame.numeroPl(), mgrGame.players);
     };
     mgrGame.onDealCleared = [&result] { result.clear(); };
 
@@ -131,11 +132,6 @@ std::string yesNo(const Words& what, bool on, Language language) {
 }
 
 const MenuChoice kMenuChoices[] = {
-    {"BtnLivello", prefkeys::kComputerLevel,
-     [](bool on, Language l) {
-         return std::string(texts::kLevel.in(l)) +
-                (on ? texts::kLevelExpert : texts::kLevelNormal).in(l);
-     }},
     {"BtnVeloce", prefkeys::kFastDeal,
      [](bool on, Language l) { return yesNo(texts::kFastDeal, on, l); }},
     {"BtnArrivo", prefkeys::kSortOnArrival,
@@ -165,6 +161,30 @@ void addMenuChoice(Node& root, const MenuChoice& choice, float cap) {
     setButtonLit(button, on && !choice.rebuildsMenu);
 }
 
+// The computer's level: each tap steps to the next level of the list, round to the first;
+// lit while any but the first plays. Written only when the player changes it, so that a
+// first game is the first level's.
+void addLevelChoice(Node& root, float cap) {
+    Engine& engine = root.engine();
+    const Vec2 at = menuButtonPlace("BtnLivello");
+    const auto caption = [&engine](int level) {
+        const Language language = gameLanguage(engine.prefs());
+        return std::string(texts::kLevel.in(language)) +
+               kLevelNames[std::size_t(level)].caption.in(language);
+    };
+    const int level = levelOrFirst(engine.prefs().getInt(prefkeys::kComputerLevel));
+    Node& button = makeTextButton(root, "BtnLivello", caption(level), {at.x, at.y, 0},
+                                  kMenuChoiceSize, kButtonOrder, {}, cap);
+    button.setTapHandler([&engine, &button, caption] {
+        const int now =
+            (levelOrFirst(engine.prefs().getInt(prefkeys::kComputerLevel)) + 1) % kLevelCount;
+        engine.prefs().setInt(prefkeys::kComputerLevel, now);
+        setButtonText(button, caption(now));
+        setButtonLit(button, now != 0);
+    });
+    setButtonLit(button, level != 0);
+}
+
 }  // namespace
 
 void addMenuAids(Node& root) {
@@ -179,12 +199,16 @@ void addMenuAids(Node& root) {
         root, "BtnStatistiche", texts::kStatistics.in(language), {stats.x, stats.y, 0},
         kMenuScreenSize, kButtonOrder, [&engine] { StatsScreen::open(engine); }, kMenuChoiceCap);
     // One size for every choice's words, the largest at which the longest fits its pill.
+    const float room = kMenuChoiceSize.x - 0.35f * kMenuChoiceSize.y;
     float cap = kMenuChoiceCap;
     for (const MenuChoice& choice : kMenuChoices) {
         for (bool on : {false, true})
-            cap = fittingCap(choice.caption(on, language),
-                             kMenuChoiceSize.x - 0.35f * kMenuChoiceSize.y, cap);
+            cap = fittingCap(choice.caption(on, language), room, cap);
     }
+    for (const auto& level : kLevelNames)
+        cap = fittingCap(std::string(texts::kLevel.in(language)) + level.caption.in(language), room,
+                         cap);
+    addLevelChoice(root, cap);
     for (const MenuChoice& choice : kMenuChoices)
         addMenuChoice(root, choice, cap);
 }

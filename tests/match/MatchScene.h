@@ -38,7 +38,7 @@ struct MatchScene {
     }
 
     // Runs to the first turn of the deal that starts now.
-    void runDeal() { app.runSeconds(mgr->numeroPl == 4 ? 33.7 : 18.1); }
+    void runDeal() { app.runSeconds(mgr->numeroPl() == 4 ? 33.7 : 18.1); }
     // The scene shows the match's record, less the cards on their way, which the scene
     // cannot tell from lost ones.
     bool showsRecord() const {
@@ -48,7 +48,7 @@ struct MatchScene {
         mgr->readScene(shown);
         return kept == shown;
     }
-    int stat(int key) { return MgrDbFile::getStatistiche(app.files(), mgr->numeroPl, key); }
+    int stat(int key) { return MgrDbFile::getStatistiche(app.files(), mgr->numeroPl(), key); }
     int logCount(const std::string& prefix) {
         int n = 0;
         for (const std::string& line : app.log().lines())

@@ -189,6 +189,11 @@ TEST(MatchStateJson, ReadsBackWhatItWroteAndRefusesAnythingElse) {
     EXPECT_TRUE(broken([](nlohmann::json& j) { j["columns"][0][0] = {1, 2}; }));
     EXPECT_TRUE(broken([](nlohmann::json& j) { j["toColumns"][0]["column"] = 4; }));
     EXPECT_TRUE(broken([](nlohmann::json& j) { j = nlohmann::json::array(); }));
+    EXPECT_TRUE(broken([](nlohmann::json& j) { j["discard"].push_back(j["stock"][0]); }))
+        << "a card in two places";
+    EXPECT_TRUE(broken([](nlohmann::json& j) { j["seats"][1]["hand"] = {40}; }))
+        << "a hand at a seat two players leave empty";
+    EXPECT_TRUE(broken([](nlohmann::json& j) { j["current"] = 3; }));
     EXPECT_TRUE(broken([](nlohmann::json& j) { j["pointsMatch"] = "yes"; }));
 }
 

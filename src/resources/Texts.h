@@ -99,6 +99,10 @@ inline constexpr Words kRecordTurns{"Vittoria in meno turni: ", "Fewest turns to
 inline constexpr Words kTwoPlayers{"2 giocatori", "2 players"};
 inline constexpr Words kFourPlayers{"4 giocatori", "4 players"};
 
+// The phone page's card that offers a new build.
+inline constexpr Words kNewVersion{"Nuova versione — tocca per aggiornare",
+                                   "New version — tap to update"};
+
 // The rules screen.
 inline constexpr Words kHowToPlay{"Come si gioca", "How to play"};
 // The button names the other language, in that language.

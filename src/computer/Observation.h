@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "match/MatchState.h"
 #include "match/PileEvent.h"
 
 namespace trevolo {
@@ -47,7 +48,7 @@ struct Observation {
     bool operator==(const Observation&) const = default;
 
     // The seat that plays after this one.
-    int nextSeat() const { return players == 4 ? (seat + 1) % 4 : (seat == 0 ? 2 : 0); }
+    int nextSeat() const { return seatAfter(players, seat); }
 };
 
 }  // namespace trevolo

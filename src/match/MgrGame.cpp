@@ -65,7 +65,22 @@ void MgrGame::start() {
     e.prefs().setInt(prefkeys::kSoundOn, 1);
     numeroTurni = 0;
     match_ = MatchState();
+    if (resumeFrom) {
+        e.start(node(), resumeCore());
+        return;
+    }
     distribCard();
+}
+
+// A frame later, once the stock and the pile have taken their places for this screen.
+Sequence MgrGame::resumeCore() {
+    co_await nextFrame();
+    if (!resumeFrom)
+        co_return;
+    const MatchAtRest from = std::move(*resumeFrom);
+    resumeFrom.reset();
+    show(from.state, from.pile, true);
+    resumeTurn();
 }
 
 void MgrGame::createPlayers() {

@@ -86,6 +86,7 @@ Sequence MgrGame::clickTableCore() {
         showMessage("Giocata Non Valida!!");
         co_return;
     }
+    keepUndoPoint(undoPoint());
     layMelds(seat, melds, vertical);
 }
 
@@ -126,6 +127,9 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
         showMessage("Non hai aperto ancora !!");
         co_return;
     }
+    const Busy busy(busy_);
+    UndoStep before = undoPoint();
+    bool moved = false;
     const std::vector<Card*>* column = &myTable->getColApp(idxCol);
     for (auto it = sel.begin(); it != sel.end(); ++it) {
         const int idxJolly = Trevolo::chkGetJolly(*column, *it);
@@ -133,6 +137,8 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
             continue;
         Card* c = *it;
         sel.erase(it);
+        keepUndoPoint(std::move(before));
+        moved = true;
         engine().start(node(), getJollyCore(myTable->getColApp(idxCol), c, idxJolly, idxCol));
         const std::vector<Handle<Card>> kept = handlesOf(sel);
         co_await waitSeconds(2.5);
@@ -162,6 +168,8 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
         showMessage("Appoggio non valido !!");
         co_return;
     }
+    if (!moved && !sel.empty())
+        keepUndoPoint(std::move(before));
     std::vector<Card*> candidate = sel;
     candidate.insert(candidate.end(), column->begin(), column->end());
     // By identity, so that cards unselected by an exchange leave the hand too.
@@ -176,6 +184,7 @@ void MgrGame::getJolly(std::vector<Card*>& cApp, Card* c, int idxJolly, int idxC
 }
 
 Sequence MgrGame::getJollyCore(std::vector<Card*>& cApp, Card* c, int idxJolly, int idxCol) {
+    const Busy busy(busy_);
     const int seatIdx = idxCurrPl;
     Giocatore& seat = *players[seatIdx];
     Card* joker = cApp[idxJolly];

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "ads/MgrAd.h"
 #include "computer/ComputerTurn.h"
@@ -18,6 +19,8 @@
 #include "resources/GameCatalog.h"
 #include "resources/Resources.h"
 #include "resources/TableView.h"
+#include "scenes/DealAids.h"
+#include "scenes/DealKeeper.h"
 #include "scenes/PlayerAids.h"
 #include "scenes/Scenes.h"
 #include "table/MyTable.h"
@@ -115,8 +118,15 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     mgrGame.mgrMessage = &mgrMessage;
     mgrGame.TYPE_DECK_CARD = dressStock;
     mgrGame.startComputerTurn = [](Giocatore& seat) { seat.execTurno(); };
+    // A deal the player chose to go on with comes with its own table size and level.
+    std::optional<SavedDeal> resumed;
+    if (options.keepDeal)
+        resumed = savedgame::takeResumeRequest();
+    if (resumed)
+        mgrGame.resumeFrom = MatchAtRest{resumed->state, resumed->pile};
     // The chosen level plays every computer seat and keeps its own statistics.
-    const bool esperto = engine.prefs().getInt(prefkeys::kComputerLevel) == 1;
+    const int level = resumed ? resumed->level : engine.prefs().getInt(prefkeys::kComputerLevel);
+    const bool esperto = level == 1;
     mgrGame.computerTurnPlan = esperto ? espertoTurn : normaleTurn;
     mgrGame.statsLevel = esperto ? 1 : 0;
     table.mgrGame = &mgrGame.tableTaps();
@@ -141,6 +151,16 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     mgrMessage.onRewardedAd = [&mgrAd] { mgrAd.ShowRewardedAd(); };
     addGameButtons(root, mgrGame);
     addGameAids(root, mgrGame, options.aidButtons);
+    DealKeeper* keeper = nullptr;
+    if (options.keepDeal) {
+        keeper = &root.createChild("DealKeeper").add<DealKeeper>();
+        keeper->level = esperto ? 1 : 0;
+        if (resumed)
+            keeper->resumedExtra = resumed->extra;
+        keeper->watch(mgrGame);
+    }
+    if (options.aidButtons)
+        addDealAids(root, mgrGame, mgrMessage, keeper);
     root.createChild("ConfirmLeave").add<ConfirmLeave>().leave = [&mgrGame] {
         mgrGame.clickHome();
     };

@@ -7,9 +7,12 @@
 #include "menus/MainMenu.h"
 #include "menus/SelectPlayer.h"
 #include "menus/StoreNotice.h"
+#include "menus/TextButton.h"
+#include "names/PrefKeys.h"
 #include "platform/Node.h"
 #include "resources/Resources.h"
 #include "resources/TableView.h"
+#include "scenes/DealKeeper.h"
 #include "scenes/PlayerAids.h"
 #include "scenes/Scenes.h"
 
@@ -28,6 +31,44 @@ Node& imageObject(Node& root, const char* name, const char* sheet, Vec3 at, int 
 Node& button(Node& root, const char* name, const char* sheet) {
     const Vec2 at = menuButtonPlace(name);
     return imageObject(root, name, sheet, {at.x, at.y, 0}, kButtonDrawOrder);
+}
+
+constexpr int kResumeOrder = 200;
+constexpr float kResumeHeight = 1.33f;
+constexpr const char* kDamagedSaveText = "Partita salvata illeggibile: non si può riprendere";
+
+std::string resumeCaption(const SavedDeal& deal) {
+    return "Riprendi la partita (" + std::to_string(deal.state.players) + " giocatori, " +
+           (deal.level == 1 ? "Esperto" : "Normale") + ")";
+}
+
+// "Riprendi la partita" while a deal is kept; a kept deal that cannot be read is dropped and
+// said once.
+void addResumeChoice(Engine& engine, Node& root) {
+    bool damaged = false;
+    const std::optional<SavedDeal> deal = savedgame::read(engine, &damaged);
+    if (damaged) {
+        Node& notice = root.createChild(savedgame::kDamagedSaveNoticeName);
+        notice.setLocalPosition({0, 0.75f, 0});
+        TextLabel label;
+        label.text = kDamagedSaveText;
+        label.size = 0.28f;
+        label.color = 0xFFE9A8FF;
+        label.drawOrder = 450;
+        notice.setLabel(label);
+    }
+    if (!deal)
+        return;
+    makeTextButton(
+        root, savedgame::kResumeButtonName, resumeCaption(*deal), {0, -1.5f, 0},
+        {8.6f, kResumeHeight}, kResumeOrder,
+        [&engine] {
+            if (std::optional<SavedDeal> now = savedgame::read(engine)) {
+                savedgame::requestResume(std::move(*now));
+                engine.loadScene(kGameScene);
+            }
+        },
+        0.3f);
 }
 
 }  // namespace
@@ -56,6 +97,8 @@ void buildMenuScene(Engine& engine, Node& root, const SceneOptions& options) {
     root.createChild("MainMenu").add<MainMenu>().sel = &sel;
     if (options.aidButtons)
         addMenuAids(root);
+    if (options.keepDeal)
+        addResumeChoice(engine, root);
     showStoreNoticeIfDue(engine);
 }
 

@@ -78,7 +78,7 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
     app.audio().keep = false;
     MgrDbFile::removeStaleTemporaries(app.files());
     app.prefs().setInt(prefkeys::kNumPlayer, options.players);
-    registerScenes(app.engine(), SceneOptions{false});
+    registerScenes(app.engine(), SceneOptions{false, false});
 
     DealInvariants invariants(app.engine(), options.seed);
     std::uint64_t frames = 0;

@@ -128,8 +128,13 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
         co_return;
     }
     const Busy busy(busy_);
-    UndoStep before = undoPoint();
-    bool moved = false;
+    // Kept for undo once the tap has moved a card: the exchange and the attach are one move.
+    std::optional<UndoStep> before = undoPoint();
+    auto keepBefore = [this, &before] {
+        if (before)
+            keepUndoPoint(std::move(*before));
+        before.reset();
+    };
     const std::vector<Card*>* column = &myTable->getColApp(idxCol);
     for (auto it = sel.begin(); it != sel.end(); ++it) {
         const int idxJolly = Trevolo::chkGetJolly(*column, *it);
@@ -137,8 +142,7 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
             continue;
         Card* c = *it;
         sel.erase(it);
-        keepUndoPoint(std::move(before));
-        moved = true;
+        keepBefore();
         engine().start(node(), getJollyCore(myTable->getColApp(idxCol), c, idxJolly, idxCol));
         const std::vector<Handle<Card>> kept = handlesOf(sel);
         co_await waitSeconds(2.5);
@@ -168,8 +172,8 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
         showMessage("Appoggio non valido !!");
         co_return;
     }
-    if (!moved && !sel.empty())
-        keepUndoPoint(std::move(before));
+    if (!sel.empty())
+        keepBefore();
     std::vector<Card*> candidate = sel;
     candidate.insert(candidate.end(), column->begin(), column->end());
     // By identity, so that cards unselected by an exchange leave the hand too.

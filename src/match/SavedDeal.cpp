@@ -137,8 +137,8 @@ std::string SavedDeal::toText() const {
                 {"turns", rest.turns}, {"streak", rest.streak},   {"stock", rest.stock},
                 {"seats", seats},      {"columns", columns},      {"discard", rest.discard},
                 {"pile", history}};
-    if (extra.is_object())
-        out["extra"] = extra;
+    if (extra && extra->is_object())
+        out["extra"] = *extra;
     return out.dump();
 }
 

@@ -18,7 +18,7 @@ struct SavedDeal {
     MatchState state;
     std::vector<PileEvent> pile;
     int level = 0;
-    nlohmann::json extra;  // null, or an object
+    std::optional<nlohmann::json> extra;  // an object
 
     // One line of text.
     std::string toText() const;

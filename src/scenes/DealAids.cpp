@@ -20,8 +20,8 @@ constexpr float kButtonHeight = 1.33f;
 constexpr float kOutOfSight = 1000.0f;
 
 // A button that is there only while `wanted` says so; its words and taps go with it.
-void showWhile(Node& root, Node& button, std::function<bool()> wanted,
-               std::function<std::string()> words) {
+void showWhile(Node& root, Node& button, const std::function<bool()>& wanted,
+               const std::function<std::string()>& words) {
     const Image base = button.sprite()->image;
     const int order = button.sprite()->drawOrder;
     auto shownNow = std::make_shared<bool>(true);

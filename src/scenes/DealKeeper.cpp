@@ -92,8 +92,10 @@ void DealKeeper::save() {
     deal.state = mgrGame->state();
     deal.pile = mgrGame->pileHistory();
     deal.level = level;
-    if (extra)
-        deal.extra = extra();
+    if (extra) {
+        if (nlohmann::json kept = extra(); kept.is_object())
+            deal.extra = std::move(kept);
+    }
     FileStore& files = engine().files();
     files.writeLines(savedgame::path(files), {deal.toText()});
 }

@@ -39,7 +39,7 @@ const SavedDeal& sample() {
 TEST(SavedDeal, WhatIsWrittenReadsBackTheSame) {
     SavedDeal deal = sample();
     ASSERT_GE(deal.state.columns.size(), 3u);
-    deal.extra = {{"totals", {12, 0, 40, 7}}, {"deal", 3}};
+    deal.extra = nlohmann::json{{"totals", {12, 0, 40, 7}}, {"deal", 3}};
     const std::optional<SavedDeal> back = SavedDeal::fromText(deal.toText());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->state, settled(deal.state));
@@ -47,8 +47,8 @@ TEST(SavedDeal, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(back->level, 1);
     EXPECT_EQ(back->extra, deal.extra);
     EXPECT_EQ(back->toText(), deal.toText());
-    deal.extra = nullptr;
-    EXPECT_TRUE(SavedDeal::fromText(deal.toText())->extra.is_null());
+    deal.extra.reset();
+    EXPECT_FALSE(SavedDeal::fromText(deal.toText())->extra);
 }
 
 TEST(SavedDeal, ACutShortTextNeverReads) {

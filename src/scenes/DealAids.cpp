@@ -1,5 +1,6 @@
 #include "scenes/DealAids.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,15 @@ constexpr int kButtonOrder = 200;
 constexpr int kLookButtonOrder = 430;
 constexpr float kButtonHeight = 1.33f;
 constexpr float kOutOfSight = 1000.0f;
+constexpr float kEdgeMargin = 0.1f;
+constexpr float kHalfCardHeight = 1.04f;  // a card at the game's scale is 1.52 x 2.08
+constexpr float kHalfCardWidth = 0.76f;
+// Under the seats' labels (4.85, 0.28 tall), with a little room.
+constexpr float kBelowLabels = 4.6f;
+// The button beside the summary's panel, and under the table's middle while looking, where
+// no hand lies.
+constexpr Vec3 kLookBesidePanel{6.3f, 1.2f, 0};
+constexpr Vec3 kLookWhileLooking{0, -2.45f, 0};
 
 // A button that is there only while `wanted` says so; its words and taps go with it.
 void showWhile(Node& root, Node& button, const std::function<bool()>& wanted,
@@ -50,6 +60,7 @@ void showWhile(Node& root, Node& button, const std::function<bool()>& wanted,
 class TableLook : public Behaviour {
   public:
     MgrMessage* mgrMessage = nullptr;
+    MgrGame* mgrGame = nullptr;
 
     bool looking() const { return looking_; }
     bool wanted() const { return looking_ || (mgrMessage && mgrMessage->openPanel()); }
@@ -65,6 +76,7 @@ class TableLook : public Behaviour {
             moveAway(panel);
             moveAway(engine().find("DealResult"));
             moveAway(engine().find("txtWinner"));
+            bringHandsIn();
         } else {
             looking_ = false;
             for (const Moved& m : moved_) {
@@ -72,11 +84,47 @@ class TableLook : public Behaviour {
                     m.object->setLocalPosition(m.at);
             }
             moved_.clear();
+            for (const HandPlace& h : hands_) {
+                if (h.alive && *h.alive) {
+                    h.hand->intDeck(h.x, h.y, h.hand->orientamento);
+                    h.hand->addCard(nullptr);
+                }
+            }
+            hands_.clear();
             engine().resume();
         }
     }
 
   private:
+    // The computer's hands, face up now, laid out whole on the screen and below their
+    // seats' labels; they go back to their places when the summary goes on.
+    void bringHandsIn() {
+        hands_.clear();
+        if (!mgrGame)
+            return;
+        const Camera& camera = engine().camera();
+        const float top = camera.viewSize - kEdgeMargin;
+        const float right = camera.viewSize * camera.aspect - kEdgeMargin;
+        for (int seat = 1; seat < 4; ++seat) {
+            Giocatore* g = mgrGame->players[seat];
+            DeckPl* hand = g ? g->getDeckPl() : nullptr;
+            if (!hand || !g->isAutomatic() || hand->getNunCardDeck() == 0)
+                continue;
+            hands_.push_back({hand, hand->node().aliveFlag(), hand->xPl, hand->yPl});
+            float x = hand->xPl;
+            float y = hand->yPl;
+            if (hand->orientamento == 3) {
+                y = std::min(y, std::min(top, kBelowLabels) - kHalfCardHeight);
+            } else {
+                // Lying sideways, a card is as wide as a standing one is tall.
+                x = std::clamp(x, -right + kHalfCardHeight, right - kHalfCardHeight);
+                y = std::min(y, std::min(top, kBelowLabels) - kHalfCardWidth);
+            }
+            hand->intDeck(x, y, hand->orientamento);
+            hand->addCard(nullptr);
+        }
+    }
+
     void moveAway(Node* object) {
         if (!object)
             return;
@@ -84,6 +132,12 @@ class TableLook : public Behaviour {
         object->setLocalPosition({kOutOfSight, kOutOfSight, 0});
     }
 
+    struct HandPlace {
+        DeckPl* hand;
+        std::shared_ptr<bool> alive;
+        float x, y;
+    };
+    std::vector<HandPlace> hands_;
     struct Moved {
         Node* object;
         std::shared_ptr<bool> alive;
@@ -110,9 +164,13 @@ void addDealAids(Node& root, MgrGame& mgrGame, MgrMessage& mgrMessage, DealKeepe
 
     TableLook& look = root.createChild("TableLook").add<TableLook>();
     look.mgrMessage = &mgrMessage;
-    Node& button =
-        makeTextButton(root, "BtnGuarda", "Guarda il tavolo", {6.3f, 1.2f, 0},
-                       {4.2f, kButtonHeight}, kLookButtonOrder, [&look] { look.toggle(); });
+    look.mgrGame = &mgrGame;
+    Node& button = makeTextButton(root, "BtnGuarda", "Guarda il tavolo", kLookBesidePanel,
+                                  {4.2f, kButtonHeight}, kLookButtonOrder, {});
+    button.setTapHandler([&look, &button] {
+        look.toggle();
+        buttonBox(button).setLocalPosition(look.looking() ? kLookWhileLooking : kLookBesidePanel);
+    });
     showWhile(
         root, button, [&look] { return look.wanted(); },
         [&look] { return std::string(look.looking() ? "Continua" : "Guarda il tavolo"); });

@@ -1,0 +1,95 @@
+// A look at the table when a deal ends: the computer's revealed hands lie whole on the
+// screen and below their seats' labels, and go back when the summary goes on.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "match/MatchScene.h"
+#include "messages/MgrMessage.h"
+#include "platform/Node.h"
+#include "table/SeatTags.h"
+
+namespace trevolo {
+namespace {
+
+Node* findNamed(Node& from, const std::string& name) {
+    if (from.name() == name && !from.destroyed())
+        return &from;
+    for (const auto& child : from.children()) {
+        if (Node* found = findNamed(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+struct Box {
+    float left, bottom, right, top;
+    bool overlaps(const Box& o) const {
+        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+    }
+};
+
+Box cardBox(const Card& c) {
+    const Vec3 p = c.myObj->worldPosition();
+    const bool sideways = std::abs(std::remainder(c.myObj->worldRotation(), 180.0f)) > 45.0f;
+    const float w = sideways ? 1.04f : 0.76f;
+    const float h = sideways ? 0.76f : 1.04f;
+    return {p.x - w, p.y - h, p.x + w, p.y + h};
+}
+
+TEST(Look, RevealedHandsLieWholeOnScreenAndClearOfTheLabels) {
+    for (const Screen screen : {Screen{2001, 1125}, Screen{2532, 1170}, Screen{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        HeadlessApp app(HeadlessOptions{4, screen, "", nullptr});
+        registerScenes(app.engine());
+        app.prefs().setInt("numPlayer", 4);
+        app.engine().loadScene(kGameScene);
+        MgrGame* mgr = app.engine().find("MgrGame")->get<MgrGame>();
+        mgr->players[0]->setAutomatic(true);
+        for (int s = 0; s < 3600 && !mgr->isDealOver(); ++s)
+            app.runSeconds(1);
+        ASSERT_TRUE(mgr->isDealOver());
+        app.runSeconds(0.5);
+        Node* look = findNamed(*app.engine().sceneRoot(), "BtnGuarda");
+        ASSERT_TRUE(look && look->tappable());
+        std::array<Vec2, 4> before{};
+        for (int seat = 1; seat < 4; ++seat)
+            before[seat] = {mgr->players[seat]->getDeckPl()->xPl,
+                            mgr->players[seat]->getDeckPl()->yPl};
+        look->tap();
+        app.runFrames(2);
+        ASSERT_TRUE(app.engine().paused());
+        const Node* box = look->parent();
+        EXPECT_LT(box->localPosition().y, -2.0f) << "going on is asked below the table's middle";
+        const Camera& camera = app.engine().camera();
+        const Box view{-camera.viewSize * camera.aspect, -camera.viewSize,
+                       camera.viewSize * camera.aspect, camera.viewSize};
+        const Vec2 tags[4] = {{}, SeatTags::kWestAt, SeatTags::kNorthAt, SeatTags::kEastAt};
+        for (int seat = 1; seat < 4; ++seat) {
+            for (const Card* c : mgr->players[seat]->getDeckPl()->getAllCards()) {
+                const Box b = cardBox(*c);
+                EXPECT_TRUE(b.left >= view.left && b.right <= view.right &&
+                            b.bottom >= view.bottom && b.top <= view.top)
+                    << "seat " << seat << " card cut at the edge " << b.left << "," << b.bottom
+                    << "," << b.right << "," << b.top << " view " << view.left << "," << view.bottom
+                    << " rot " << c->myObj->worldRotation();
+                for (int tag = 1; tag < 4; ++tag) {
+                    const Box label{tags[tag].x - 0.7f, tags[tag].y - 0.16f, tags[tag].x + 0.7f,
+                                    tags[tag].y + 0.16f};
+                    EXPECT_FALSE(b.overlaps(label)) << "seat " << seat << " over label " << tag;
+                }
+            }
+        }
+        look->tap();
+        app.runFrames(1);
+        EXPECT_FALSE(app.engine().paused());
+        for (int seat = 1; seat < 4; ++seat) {
+            EXPECT_EQ(mgr->players[seat]->getDeckPl()->xPl, before[seat].x);
+            EXPECT_EQ(mgr->players[seat]->getDeckPl()->yPl, before[seat].y);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace trevolo

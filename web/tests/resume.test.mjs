@@ -1,0 +1,167 @@
+// A deal that outlives its page: a reload and a browser closed while the game was hidden both
+// come back to the menu's "Riprendi la partita" and to the same deal; the pictures of the
+// menu offering it, of "Annulla" in play and of the table looked at, on two phone sizes.
+import assert from "node:assert/strict";
+import { mkdtempSync, rmSync } from "node:fs";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, test } from "node:test";
+
+import { dump, objects, openGame, phone, screenshot, startBrowser, tapObject, waitForDump, waitForFrames } from "./harness.mjs";
+
+const require = createRequire(process.env.TREVOLO_NPM_ROOT + "/");
+const { chromium } = require("playwright-core");
+
+let session;
+before(async () => (session = await startBrowser()));
+after(() => session.close());
+
+const fast = "?noads=1&seed=8&speed=16";
+
+async function tapCard(page, code) {
+  const card = (await objects(page)).find((o) => o.code === code);
+  assert.ok(card, `card ${code} takes no taps`);
+  await page.touchscreen.tap(card.x, card.y);
+}
+
+// The match in a dump, as a resumed deal must show it again.
+const matchOf = (d) => ({
+  current: d.current, first: d.first, turns: d.turns, stock: d.stock, discard: d.discard,
+  table: d.table, seats: d.seats.map((s) => [s.hand, s.opened, s.drawn]),
+});
+
+// From the menu to the human's first turn, the drawn card landed in the hand.
+async function toTheDraw(page, seats = "Btn2Pl") {
+  await tapObject(page, seats);
+  await tapObject(page, "BtnPlay");
+  await waitForDump(page, (d) => d.scene === "Game" && d.current === 0 && d.seats[0].hand.length === 13);
+  await tapObject(page, "stockImage");
+  return waitForDump(page, (d) => d.seats[0].drawn && d.seats[0].hand.length === 14);
+}
+
+test("a page reloaded mid-deal goes on with the deal", async () => {
+  const context = await session.browser.newContext(phone);
+  const page = await openGame(context, session.base, fast);
+  const before = await toTheDraw(page);
+  await page.reload();
+  await waitForFrames(page, 1);
+  let d = await waitForDump(page, (d) => d.scene === "MainMenu" && d.resumable === true);
+  await tapObject(page, "BtnRiprendi");
+  d = await waitForDump(page, (d) => d.scene === "Game" && d.current === 0);
+  assert.deepEqual(matchOf(d), matchOf(before));
+  assert.deepEqual(d.stats, before.stats, "not counted again as started");
+  // The discard passes the turn, as in a deal never left.
+  const card = d.seats[0].hand[0];
+  await tapCard(page, card);
+  await waitForDump(page, (d, c) => d.seats[0].selected.includes(c), card);
+  await tapCard(page, d.discard[d.discard.length - 1]);
+  d = await waitForDump(page, (d) => d.current === 2);
+  assert.equal(d.discard[d.discard.length - 1], card);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test("a browser closed while the game was hidden goes on with the deal", async () => {
+  const profile = mkdtempSync(join(tmpdir(), "trevolo-profile-"));
+  const launch = () => chromium.launchPersistentContext(profile, {
+    ...phone,
+    executablePath: process.env.TREVOLO_CHROMIUM || "/usr/bin/chromium",
+    args: ["--no-sandbox"],
+  });
+  try {
+    let context = await launch();
+    let page = await openGame(context, session.base, fast);
+    const before = await toTheDraw(page);
+    await page.evaluate(() => {
+      Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    });
+    await context.close();
+
+    context = await launch();
+    page = await openGame(context, session.base, fast);
+    await waitForDump(page, (d) => d.scene === "MainMenu" && d.resumable === true);
+    await tapObject(page, "BtnRiprendi");
+    const d = await waitForDump(page, (d) => d.scene === "Game" && d.current === 0);
+    assert.deepEqual(matchOf(d), matchOf(before));
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  } finally {
+    rmSync(profile, { recursive: true, force: true });
+  }
+});
+
+// Page pixels of a point on the table, from the felt's own bounds (19.2 x 10.8 units).
+async function tableToPage(page) {
+  const felt = (await page.evaluate(() => window.trevoloBounds())).find((b) => b.name === "MyTable");
+  return (x, y) => ({
+    x: felt.left + ((x + 9.6) / 19.2) * (felt.right - felt.left),
+    y: felt.top + ((5.4 - y) / 10.8) * (felt.bottom - felt.top),
+  });
+}
+
+for (const size of [{ width: 667, height: 375 }, { width: 844, height: 390 }]) {
+  const tag = `${size.width}x${size.height}`;
+  test(`pictures at ${tag}: the menu offering the deal, "Annulla" in play, the table looked at`, async () => {
+    const context = await session.browser.newContext({ ...phone, viewport: size });
+    const page = await openGame(context, session.base, fast);
+    await toTheDraw(page);
+    // The hint's melds, laid: then they can be taken back.
+    await tapObject(page, "BtnSuggerimento");
+    let d = await waitForDump(page, (d) => d.hint && d.hint.kind === "laydown");
+    for (const code of d.hint.cards) {
+      await tapCard(page, code);
+      await waitForDump(page, (d, c) => d.seats[0].selected.includes(c), code);
+    }
+    await tapObject(page, "MyTable");
+    d = await waitForDump(page, (d) => d.table.length > 0);
+    await waitForDump(page, () => true);
+    const undo = (await objects(page)).find((o) => o.name === "BtnAnnulla");
+    assert.ok(undo, "Annulla shows after a lay-down");
+    await screenshot(page, `annulla-${tag}`);
+    await tapObject(page, "BtnAnnulla");
+    d = await waitForDump(page, (d) => d.table.length === 0 && !d.seats[0].opened);
+    assert.ok(!(await objects(page)).some((o) => o.name === "BtnAnnulla"), "nothing left to take back");
+
+    await tapObject(page, "BtnHome");
+    await waitForDump(page, (d) => d.scene === "MainMenu" && d.resumable === true);
+    await screenshot(page, `menu-riprendi-${tag}`);
+
+    // A four-player deal played to its end, then looked at.
+    await tapObject(page, "Btn4Pl");
+    await tapObject(page, "BtnPlay");
+    await waitForDump(page, (d) => d.scene === "Game" && d.current !== null && d.current >= 0);
+    await page.evaluate(() => window.trevoloAutoplay());
+    await page.waitForFunction(() => window.trevoloObjects().some((o) => o.name === "BtnGuarda"),
+      null, { timeout: 120000, polling: 100 });
+    await tapObject(page, "BtnGuarda");
+    d = await waitForDump(page, (d) => d.dealOver);
+    await screenshot(page, `look-${tag}`);
+    const toPage = await tableToPage(page);
+    const labels = [[-7.95, 4.85], [0, 4.85], [7.95, 4.85]].map(([x, y]) => {
+      const a = toPage(x - 0.7, y + 0.16), b = toPage(x + 0.7, y - 0.16);
+      return { left: a.x, top: a.y, right: b.x, bottom: b.y };
+    });
+    const shown = (await page.evaluate(() => window.trevoloBounds())).filter((b) => /^C\d+_\d+_\d$/.test(b.name));
+    const revealed = new Set(d.seats.slice(1).flatMap((s) => s.hand));
+    const inHands = shown.filter((b) => {
+      const [v, s, back] = b.name.slice(1).split("_").map(Number);
+      const code = v === 14 ? (s === 5 ? 53 : 54) + back * 54 : s * 13 + v + back * 54;
+      return revealed.has(code);
+    });
+    assert.equal(inHands.length, revealed.size);
+    for (const b of inHands) {
+      assert.ok(b.left >= 0 && b.top >= 0 && b.right <= size.width && b.bottom <= size.height,
+        `${b.name} is cut at the screen's edge: ${JSON.stringify(b)}`);
+      for (const l of labels) {
+        const apart = b.right <= l.left || b.left >= l.right || b.bottom <= l.top || b.top >= l.bottom;
+        assert.ok(apart, `${b.name} lies over a seat's label`);
+      }
+    }
+    await tapObject(page, "BtnGuarda");
+    await waitForDump(page, (d) => !d.dealOver || d.table.length === 0);
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+}

@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "cards/DrawOrders.h"
 #include "match/MgrGame.h"
+#include "menus/GameLayout.h"
 #include "menus/TextButton.h"
 #include "messages/MgrMessage.h"
 #include "scenes/DealKeeper.h"
@@ -76,6 +78,11 @@ class TableLook : public Behaviour {
             moveAway(panel);
             moveAway(engine().find("DealResult"));
             moveAway(engine().find("txtWinner"));
+            // The game's buttons would cover a hand at the right; going on is the one way on.
+            for (const std::string& name : gameButtonNames()) {
+                Node* object = engine().find(name);
+                moveAway(object ? object : engine().find(name + "Box"));
+            }
             bringHandsIn();
         } else {
             looking_ = false;
@@ -122,6 +129,10 @@ class TableLook : public Behaviour {
             }
             hand->intDeck(x, y, hand->orientamento);
             hand->addCard(nullptr);
+            // Above the columns and the pile, as the human's own hand lies.
+            const std::vector<Card*>& cards = hand->getAllCards();
+            for (std::size_t i = 0; i < cards.size(); ++i)
+                cards[i]->setSortingOrder(drawOrder::humanHand(int(i)));
         }
     }
 

@@ -59,16 +59,14 @@ void addResumeChoice(Engine& engine, Node& root) {
     }
     if (!deal)
         return;
-    makeTextButton(
-        root, savedgame::kResumeButtonName, resumeCaption(*deal), {0, -1.5f, 0},
-        {8.6f, kResumeHeight}, kResumeOrder,
-        [&engine] {
-            if (std::optional<SavedDeal> now = savedgame::read(engine)) {
-                savedgame::requestResume(std::move(*now));
-                engine.loadScene(kGameScene);
-            }
-        },
-        0.3f);
+    // Between the title's suits and the player counts, where nothing else stands.
+    makeTextButton(root, savedgame::kResumeButtonName, resumeCaption(*deal), {0, 1.15f, 0},
+                   {11.0f, kResumeHeight}, kResumeOrder, [&engine] {
+                       if (std::optional<SavedDeal> now = savedgame::read(engine)) {
+                           savedgame::requestResume(std::move(*now));
+                           engine.loadScene(kGameScene);
+                       }
+                   });
 }
 
 }  // namespace

@@ -66,9 +66,17 @@ TEST(Look, RevealedHandsLieWholeOnScreenAndClearOfTheLabels) {
         const Box view{-camera.viewSize * camera.aspect, -camera.viewSize,
                        camera.viewSize * camera.aspect, camera.viewSize};
         const Vec2 tags[4] = {{}, SeatTags::kWestAt, SeatTags::kNorthAt, SeatTags::kEastAt};
+        const Vec3 home = app.engine().find("BtnHome")->worldPosition();
+        EXPECT_GT(std::abs(home.x), view.right) << "the game's buttons step aside";
+        int columnsTop = 0;
+        for (const auto& [k, column] : mgr->myTable->colAppo) {
+            for (const Card* c : column)
+                columnsTop = std::max(columnsTop, c->getSortingOrder());
+        }
         for (int seat = 1; seat < 4; ++seat) {
             for (const Card* c : mgr->players[seat]->getDeckPl()->getAllCards()) {
                 const Box b = cardBox(*c);
+                EXPECT_GT(c->getSortingOrder(), columnsTop) << "a hand lies over the columns";
                 EXPECT_TRUE(b.left >= view.left && b.right <= view.right &&
                             b.bottom >= view.bottom && b.top <= view.top)
                     << "seat " << seat << " card cut at the edge " << b.left << "," << b.bottom
@@ -84,6 +92,7 @@ TEST(Look, RevealedHandsLieWholeOnScreenAndClearOfTheLabels) {
         look->tap();
         app.runFrames(1);
         EXPECT_FALSE(app.engine().paused());
+        EXPECT_LT(std::abs(app.engine().find("BtnHome")->worldPosition().x), view.right);
         for (int seat = 1; seat < 4; ++seat) {
             EXPECT_EQ(mgr->players[seat]->getDeckPl()->xPl, before[seat].x);
             EXPECT_EQ(mgr->players[seat]->getDeckPl()->yPl, before[seat].y);

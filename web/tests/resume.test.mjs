@@ -116,9 +116,9 @@ for (const size of [{ width: 667, height: 375 }, { width: 844, height: 390 }]) {
     }
     await tapObject(page, "MyTable");
     d = await waitForDump(page, (d) => d.table.length > 0);
-    await waitForDump(page, () => true);
-    const undo = (await objects(page)).find((o) => o.name === "BtnAnnulla");
-    assert.ok(undo, "Annulla shows after a lay-down");
+    // Once the laid cards have landed.
+    await page.waitForFunction(() => window.trevoloObjects().some((o) => o.name === "BtnAnnulla"),
+      null, { timeout: 20000, polling: 100 });
     await screenshot(page, `annulla-${tag}`);
     await tapObject(page, "BtnAnnulla");
     d = await waitForDump(page, (d) => d.table.length === 0 && !d.seats[0].opened);

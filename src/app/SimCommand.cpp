@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -81,6 +82,13 @@ void drawProgress(int done, int total) {
               << done << "/" << total << " deals" << (done >= total ? "\n" : "") << std::flush;
 }
 
+// Why a data folder takes no files, as the system says it, or nothing when it cannot tell.
+std::string unwritableReason(const std::string& dataDir) {
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(dataDir) / "data", error);
+    return error ? " (" + error.message() + ")" : std::string();
+}
+
 nlohmann::json summary(const SimOptions& options, const SelfPlayResult& result) {
     nlohmann::json failures = nlohmann::json::array();
     for (const InvariantFailure& f : result.failures)
@@ -119,22 +127,24 @@ void addSimCommand(CLI::App& app, int& status) {
                   "Play the same deals without checking the rules after every frame");
     sim->add_option("--data-dir", options->dataDir,
                     "Keep preferences and statistics in this folder, not in memory");
-    sim->add_option("--levels", options->levels,
-                    "The computer level of each seat in seat order: normale or esperto, "
-                    "comma-separated, one per player");
+    CLI::Option* levels =
+        sim->add_option("--levels", options->levels,
+                        "The computer level of each seat in seat order: normale or esperto, "
+                        "comma-separated, one per player");
     sim->add_flag("--swap", options->swap, "Move the levels half the table round halfway");
     sim->add_flag("--decision-times", options->decisionTimes,
                   "Print percentiles of the Esperto's decision times on stderr");
-    sim->callback([options, &status] {
+    sim->callback([options, levels, &status] {
         SelfPlayOptions play;
-        if (!options->levels.empty() || options->swap) {
+        const bool levelsGiven = levels->count() > 0;
+        if (levelsGiven || options->swap) {
             std::string problem = "is missing: --swap needs it";
-            const auto levels = options->levels.empty()
+            const auto parsed = !levelsGiven
                                     ? std::nullopt
                                     : parseLevels(options->levels, options->players, problem);
-            if (!levels)
+            if (!parsed)
                 throw UsageError("--levels " + problem);
-            play.levels = *levels;
+            play.levels = *parsed;
             play.swap = options->swap;
         }
         esperto::recordDecisionTimes(options->decisionTimes);
@@ -149,6 +159,10 @@ void addSimCommand(CLI::App& app, int& status) {
         const SelfPlayResult result = runSelfPlay(play);
         if (result.deals < options->deals)
             std::cerr << "\n";
+        if (result.storeWriteFailed)
+            std::cerr << "trevolo: --data-dir " << quote(options->dataDir) << " cannot be written"
+                      << unwritableReason(options->dataDir)
+                      << "; this run's statistics and preferences were kept in memory\n";
         std::cout << summary(*options, result).dump() << "\n";
         if (options->decisionTimes)
             printDecisionTimes();

@@ -100,8 +100,10 @@ void MgrGame::createPlayers() {
         seat.setAutomatic(i != 0);
         seat.setMgrGame(this);
         seat.turnPlan = computerTurnPlan;
-        if (DeckPl* hand = seat.getDeckPl())
+        if (DeckPl* hand = seat.getDeckPl()) {
             hand->onCardJoined = [this, i](const Card& c) { cardLanded(i, c); };
+            hand->sortOnArrival = i == 0 && engine().prefs().getInt(prefkeys::kSortOnArrival) == 1;
+        }
         players[i] = &seat;
     }
 }

@@ -19,6 +19,7 @@
 #include "platform/Node.h"
 #include "platform/Sequence.h"
 #include "players/Giocatore.h"
+#include "resources/Texts.h"
 #include "table/MyTable.h"
 #include "table/TableActions.h"
 
@@ -213,7 +214,8 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
         MgrGame& mgr_;
     };
 
-    void showMessage(const std::string& msg);
+    // The banner, in the game's language.
+    void showMessage(const Words& msg);
     void notePile(int seat, const Card* c, bool taken);
     // Lays each meld that still judges as one as a new table column; the seat has opened.
     void layMelds(Giocatore& seat, std::vector<std::vector<Card*>>& melds, bool vertical);

@@ -51,7 +51,7 @@ Sequence MgrGame::clickTableCore() {
         co_return;
     Giocatore& seat = currentPlayer();
     if (!seat.getPesca()) {
-        showMessage("Devi Prima Pescare!!");
+        showMessage(texts::kDrawFirst);
         co_return;
     }
     std::vector<Card*> sel = seat.getCardsSel();
@@ -72,18 +72,18 @@ Sequence MgrGame::clickTableCore() {
     if (sel.empty())
         co_return;
     if (sel.size() == 2) {
-        showMessage("Giocata Non Valida!!");
+        showMessage(texts::kInvalidPlay);
         co_return;
     }
     if (static_cast<int>(sel.size()) == seat.getDeckPl()->getNunCardDeck()) {
-        showMessage("Combinazione Non Valida!! Non hai lo scarto ");
+        showMessage(texts::kNoDiscardLeft);
         co_return;
     }
     Trevolo::MeldList melds = Trevolo::findCombinaziona(sel, !seat.getAperturaOk());
     if (melds.empty())
         melds = findLayDownAnySize(sel, !seat.getAperturaOk());
     if (melds.empty()) {
-        showMessage("Giocata Non Valida!!");
+        showMessage(texts::kInvalidPlay);
         co_return;
     }
     keepUndoPoint(undoPoint());
@@ -120,11 +120,11 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
     const int seatIdx = idxCurrPl;
     std::vector<Card*> sel = currentPlayer().getCardsSel();
     if (sel.empty()) {
-        showMessage("Nessuna Carta Selezionata !!");
+        showMessage(texts::kNothingSelected);
         co_return;
     }
     if (!currentPlayer().getAperturaOk()) {
-        showMessage("Non hai aperto ancora !!");
+        showMessage(texts::kNotOpenedAttach);
         co_return;
     }
     const Busy busy(busy_);
@@ -151,7 +151,7 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
             co_return;
         sel = stillIn(*currentPlayer().getDeckPl(), liveCards(kept));
         column = &myTable->getColApp(idxCol);
-        // Landing, the joker laid the hand out again, which may already have dropped them.
+        // They leave the hand for the column: none stays raised.
         for (Card* other : sel) {
             if (other->isSelect())
                 other->setSelect();
@@ -161,7 +161,7 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
     Giocatore& seat = currentPlayer();
     // A seat must keep a card to discard.
     if (!sel.empty() && static_cast<int>(sel.size()) >= seat.getDeckPl()->getNunCardDeck()) {
-        showMessage("Combinazione Non Valida!! Non hai lo scarto ");
+        showMessage(texts::kNoDiscardLeft);
         co_return;
     }
     MatchMoves::CodeList codes;
@@ -169,7 +169,7 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
         codes.push_back(CardValue::of(*c).code);
     // Judged on the record: a refused attach leaves the column's jokers as they were.
     if (!MatchMoves::attachAll(record(), codes, idxCol)) {
-        showMessage("Appoggio non valido !!");
+        showMessage(texts::kAttachInvalid);
         co_return;
     }
     if (!sel.empty())

@@ -125,6 +125,10 @@ void MgrGame::cardLanded(int seat, const Card& c) {
     if (auto it = std::find(s.arriving.begin(), s.arriving.end(), code); it != s.arriving.end())
         s.arriving.erase(it);
     s.hand.push_back(code);
+    // The hand sorts itself next, the same way.
+    if (const DeckPl* hand = players[seat] ? players[seat]->getDeckPl() : nullptr;
+        hand && hand->sortOnArrival)
+        sortRecordedHand(seat);
 }
 
 std::vector<Card*> MgrGame::asRecorded(int column, const std::vector<Card*>& objects) const {

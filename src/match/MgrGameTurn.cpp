@@ -37,9 +37,9 @@ void MgrGame::TapGate::startClickTable() {
         mgr_.clickTable();
 }
 
-void MgrGame::showMessage(const std::string& msg) {
+void MgrGame::showMessage(const Words& msg) {
     if (mgrMessage)
-        mgrMessage->displayMessage(msg, currentPlayer().isAutomatic());
+        mgrMessage->displayMessage(say(engine().prefs(), msg), currentPlayer().isAutomatic());
 }
 
 void MgrGame::endDeal(int plWinner) {
@@ -143,12 +143,12 @@ Sequence MgrGame::clickDiscardCardCore() {
             raise(MatchEvent::Kind::Discarded, idxCurrPl, {c});
             startNexPl(false);
         } else {
-            showMessage("Scarto non ammesso !!");
+            showMessage(texts::kDiscardRefused);
         }
         co_await waitSeconds(1.5);
         co_return;
     }
-    showMessage("Non hai ancora Aperto!!");
+    showMessage(texts::kNotOpenedTake);
 }
 
 void MgrGame::notePile(int seat, const Card* c, bool taken) {

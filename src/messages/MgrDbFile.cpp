@@ -9,7 +9,9 @@ namespace trevolo {
 namespace {
 
 // A decimal integer, perhaps with blanks around it or a plus sign; anything else (a file
-// not written by the game) reads 0 so the summary and the counters carry on.
+// not written by the game) reads 0 so the summary and the counters carry on. A number past
+// the int range reads as the end of the range it passed, where counting stops anyway, so
+// deals started still cover the deals won after the next count.
 int parseLine(const std::string& line) {
     const char* first = line.data();
     const char* last = first + line.size();
@@ -22,9 +24,11 @@ int parseLine(const std::string& line) {
         ++first;
     int value = 0;
     auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last)
+    if (end != last)
         return 0;
-    return value;
+    if (error == std::errc::result_out_of_range)
+        return *first == '-' ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    return error == std::errc() ? value : 0;
 }
 
 bool isKey(int key) {

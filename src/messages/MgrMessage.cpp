@@ -22,7 +22,7 @@ using namespace summary;
 }  // namespace
 
 void MgrMessage::start() {
-    arrPnlInfo = Resources::loadSheet(nomeTextureInfo);
+    arrPnlInfo = Resources::loadSheet(nomeTextureInfo, gameLanguage(engine().prefs()));
     arrCifre = Resources::loadSheet(nomeTextureNum);
 }
 
@@ -32,9 +32,26 @@ void MgrMessage::displayMessage(const std::string& msg, bool isAutomatic) {
     engine().start(node(), displayMessageCore(msg));
 }
 
+void MgrMessage::showBanner(const std::string& msg) {
+    if (!txtMessage || !txtMessage->label())
+        return;
+    TextLabel& label = *txtMessage->label();
+    if (bannerCap_ <= 0)
+        bannerCap_ = label.size;
+    label.size = bannerCap_;
+    if (bannerWidth > 0) {
+        // A bold face's letters average 0.86 of its cap height.
+        std::size_t letters = 0;
+        for (unsigned char ch : msg)
+            letters += (ch & 0xC0) != 0x80;
+        if (letters > 0)
+            label.size = std::min(bannerCap_, bannerWidth / (float(letters) * 0.86f));
+    }
+    txtMessage->setText(msg);
+}
+
 Sequence MgrMessage::displayMessageCore(std::string msg) {
-    if (txtMessage)
-        txtMessage->setText(msg);
+    showBanner(msg);
     playSoundWorning();
     // A refusal is felt as well as heard, under the same sound rule.
     if (engine().prefs().getInt(prefkeys::kSoundOn) == 1)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cards/DrawOrders.h"
@@ -10,7 +11,9 @@
 #include "menus/GameLayout.h"
 #include "menus/TextButton.h"
 #include "messages/MgrMessage.h"
+#include "resources/Texts.h"
 #include "scenes/DealKeeper.h"
+#include "table/SeatTags.h"
 
 namespace trevolo {
 
@@ -24,8 +27,13 @@ constexpr float kOutOfSight = 1000.0f;
 constexpr float kEdgeMargin = 0.1f;
 constexpr float kHalfCardHeight = 1.04f;  // a card at the game's scale is 1.52 x 2.08
 constexpr float kHalfCardWidth = 0.76f;
-// Under the seats' labels (4.85, 0.28 tall), with a little room.
-constexpr float kBelowLabels = 4.6f;
+// A seat's label beside its hand: its name (0.28 units tall) and, under it, its count;
+// a row's label stands level with the row's middle.
+constexpr float kLabelHalfWidth = 0.8f;
+constexpr float kLabelAbove = 0.18f;
+constexpr float kLabelBelow = 0.56f;
+constexpr float kLabelRise = 0.19f;
+constexpr float kLabelGap = 0.08f;
 // The button beside the summary's panel, and under the table's middle while looking, where
 // no hand lies.
 constexpr Vec3 kLookBesidePanel{6.3f, 1.2f, 0};
@@ -36,22 +44,20 @@ void showWhile(Node& root, Node& button, const std::function<bool()>& wanted,
                const std::function<std::string()>& words) {
     const Image base = button.sprite()->image;
     const int order = button.sprite()->drawOrder;
-    auto shownNow = std::make_shared<bool>(true);
-    auto update = [&button, base, order, wanted, words, shownNow] {
-        const bool shown = wanted();
-        if (shown == *shownNow) {
-            if (shown)
-                setButtonText(button, words());
+    // What is on show now: the words, or none while the button is away.
+    auto showing = std::make_shared<std::optional<std::string>>(std::string());
+    auto update = [&button, base, order, wanted, words, showing] {
+        std::optional<std::string> now;
+        if (wanted())
+            now = words();
+        if (now == *showing)
             return;
-        }
-        *shownNow = shown;
-        if (shown) {
+        if (now && !*showing)
             button.setSprite(base, order);
-            setButtonText(button, words());
-        } else {
+        else if (!now)
             button.clearSprite();
-            setButtonText(button, "");
-        }
+        setButtonText(button, now.value_or(""));
+        *showing = std::move(now);
     };
     root.engine().watchFrames(buttonBox(button), update);
     update();
@@ -103,29 +109,33 @@ class TableLook : public Behaviour {
     }
 
   private:
-    // The computer's hands, face up now, laid out whole on the screen and below their
-    // seats' labels; they go back to their places when the summary goes on.
+    // The computer's hands, face up now, laid out whole on the screen and drawn over the
+    // columns, each seat's label moved beside its hand where no card lies; all go back
+    // when the summary goes on.
     void bringHandsIn() {
         hands_.clear();
         if (!mgrGame)
             return;
         const Camera& camera = engine().camera();
-        const float top = camera.viewSize - kEdgeMargin;
-        const float right = camera.viewSize * camera.aspect - kEdgeMargin;
+        const Box view{
+            -camera.viewSize * camera.aspect + kEdgeMargin, -camera.viewSize + kEdgeMargin,
+            camera.viewSize * camera.aspect - kEdgeMargin, camera.viewSize - kEdgeMargin};
+        std::vector<int> shown;
         for (int seat = 1; seat < 4; ++seat) {
             Giocatore* g = mgrGame->players[seat];
             DeckPl* hand = g ? g->getDeckPl() : nullptr;
             if (!hand || !g->isAutomatic() || hand->getNunCardDeck() == 0)
                 continue;
+            shown.push_back(seat);
             hands_.push_back({hand, hand->node().aliveFlag(), hand->xPl, hand->yPl});
             float x = hand->xPl;
             float y = hand->yPl;
-            if (hand->orientamento == 3) {
-                y = std::min(y, std::min(top, kBelowLabels) - kHalfCardHeight);
+            if (isRow(*hand)) {
+                y = std::min(y, view.top - kHalfCardHeight);
             } else {
                 // Lying sideways, a card is as wide as a standing one is tall.
-                x = std::clamp(x, -right + kHalfCardHeight, right - kHalfCardHeight);
-                y = std::min(y, std::min(top, kBelowLabels) - kHalfCardWidth);
+                x = std::clamp(x, view.left + kHalfCardHeight, view.right - kHalfCardHeight);
+                y = std::min(y, view.top - kHalfCardWidth);
             }
             hand->intDeck(x, y, hand->orientamento);
             hand->addCard(nullptr);
@@ -134,6 +144,91 @@ class TableLook : public Behaviour {
             for (std::size_t i = 0; i < cards.size(); ++i)
                 cards[i]->setSortingOrder(drawOrder::humanHand(int(i)));
         }
+        std::vector<Box> taken;
+        for (const Giocatore* g : mgrGame->players) {
+            const DeckPl* hand = g ? g->getDeckPl() : nullptr;
+            if (!hand)
+                continue;
+            for (const Card* c : hand->myDeck)
+                taken.push_back(cardBox(*hand, c->node().localPosition()));
+        }
+        const Node* tagsObject = engine().find("SeatTags");
+        const SeatTags* tags = tagsObject ? tagsObject->get<SeatTags>() : nullptr;
+        for (int seat = 1; seat < 4 && tags; ++seat) {
+            Node* label = tags->labelOf(seat);
+            const DeckPl* hand =
+                mgrGame->players[seat] ? mgrGame->players[seat]->getDeckPl() : nullptr;
+            if (!label || !hand)
+                continue;
+            if (std::find(shown.begin(), shown.end(), seat) != shown.end()) {
+                moveTo(label, firstFree(placesBeside(*hand), taken, view));
+                continue;
+            }
+            // The seat that went out keeps its label where it is, or at the top of its
+            // side when a hand moved over it.
+            const float x = isRow(*hand) ? 0.0f
+                                         : std::clamp(hand->xPl, view.left + kLabelHalfWidth,
+                                                      view.right - kLabelHalfWidth);
+            const Vec3 at = label->localPosition();
+            moveTo(label, firstFree({at, {x, view.top - kLabelAbove, 0}}, taken, view));
+        }
+    }
+
+    struct Box {
+        float left, bottom, right, top;
+        bool overlaps(const Box& o) const {
+            return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+        }
+        bool inside(const Box& o) const {
+            return left >= o.left && right <= o.right && bottom >= o.bottom && top <= o.top;
+        }
+    };
+    static bool isRow(const DeckPl& hand) {
+        return hand.orientamento == 1 || hand.orientamento == 3;
+    }
+    static Box cardBox(const DeckPl& hand, Vec3 at) {
+        const float w = isRow(hand) ? kHalfCardWidth : kHalfCardHeight;
+        const float h = isRow(hand) ? kHalfCardHeight : kHalfCardWidth;
+        return {at.x - w, at.y - h, at.x + w, at.y + h};
+    }
+    // A label's name stands at its place, its count (if any) under it.
+    static Box labelBox(Vec3 at) {
+        return {at.x - kLabelHalfWidth, at.y - kLabelBelow, at.x + kLabelHalfWidth,
+                at.y + kLabelAbove};
+    }
+    // Beside the hand: after it, before it, then across it.
+    static std::vector<Vec3> placesBeside(const DeckPl& hand) {
+        const Vec3 first = hand.myDeck.front()->node().localPosition();
+        const Vec3 last = hand.myDeck.back()->node().localPosition();
+        if (isRow(hand)) {
+            const float dx = kHalfCardWidth + kLabelHalfWidth + kLabelGap;
+            return {{last.x + dx, last.y + kLabelRise, 0},
+                    {first.x - dx, first.y + kLabelRise, 0},
+                    {first.x, first.y - kHalfCardHeight - kLabelAbove - kLabelGap, 0}};
+        }
+        const float dy = kHalfCardWidth + kLabelGap;
+        const float towardMiddle = first.x < 0 ? 1.0f : -1.0f;
+        return {
+            {last.x, last.y - dy - kLabelAbove, 0},
+            {first.x, first.y + dy + kLabelBelow, 0},
+            {first.x + towardMiddle * (kHalfCardHeight + kLabelHalfWidth + kLabelGap), first.y, 0}};
+    }
+    // The first of the places where the label lies on screen and no card covers it; the
+    // first place when none is free.
+    static Vec3 firstFree(const std::vector<Vec3>& places, const std::vector<Box>& taken,
+                          const Box& view) {
+        for (const Vec3& at : places) {
+            const Box b = labelBox(at);
+            if (b.inside(view) && std::none_of(taken.begin(), taken.end(),
+                                               [&b](const Box& t) { return t.overlaps(b); }))
+                return at;
+        }
+        return places.front();
+    }
+
+    void moveTo(Node* object, Vec3 at) {
+        moved_.push_back({object, object->aliveFlag(), object->localPosition()});
+        object->setLocalPosition(at);
     }
 
     void moveAway(Node* object) {
@@ -161,7 +256,8 @@ class TableLook : public Behaviour {
 }  // namespace
 
 void addDealAids(Node& root, MgrGame& mgrGame, MgrMessage& mgrMessage, DealKeeper* keeper) {
-    Node& undo = makeTextButton(root, "BtnAnnulla", "Annulla", {1.25f, -0.3f, 0},
+    const Preferences& prefs = root.engine().prefs();
+    Node& undo = makeTextButton(root, "BtnAnnulla", say(prefs, texts::kUndo), {1.25f, -0.3f, 0},
                                 {2.6f, kButtonHeight}, kButtonOrder, [&mgrGame, keeper] {
                                     if (!mgrGame.canUndo())
                                         return;
@@ -171,20 +267,22 @@ void addDealAids(Node& root, MgrGame& mgrGame, MgrMessage& mgrMessage, DealKeepe
                                 });
     showWhile(
         root, undo, [&mgrGame] { return mgrGame.canUndo(); },
-        [] { return std::string("Annulla"); });
+        [&prefs] { return say(prefs, texts::kUndo); });
 
     TableLook& look = root.createChild("TableLook").add<TableLook>();
     look.mgrMessage = &mgrMessage;
     look.mgrGame = &mgrGame;
-    Node& button = makeTextButton(root, "BtnGuarda", "Guarda il tavolo", kLookBesidePanel,
-                                  {4.2f, kButtonHeight}, kLookButtonOrder, {});
+    Node& button = makeTextButton(root, "BtnGuarda", say(prefs, texts::kLookAtTable),
+                                  kLookBesidePanel, {4.2f, kButtonHeight}, kLookButtonOrder, {});
     button.setTapHandler([&look, &button] {
         look.toggle();
         buttonBox(button).setLocalPosition(look.looking() ? kLookWhileLooking : kLookBesidePanel);
     });
     showWhile(
         root, button, [&look] { return look.wanted(); },
-        [&look] { return std::string(look.looking() ? "Continua" : "Guarda il tavolo"); });
+        [&look, &prefs] {
+            return say(prefs, look.looking() ? texts::kGoOn : texts::kLookAtTable);
+        });
 }
 
 }  // namespace trevolo

@@ -32,6 +32,10 @@ namespace {
 
 constexpr int kTableOrder = 0;
 constexpr float kStockScale = 2.0f;
+// The banner's line: below the hint button (its foot at -0.97), above the columns' fence,
+// and no wider than the room left of the discard pile (its edge at 5.24).
+constexpr float kBannerY = -1.75f;
+constexpr float kBannerWidth = 9.8f;
 
 Node& createLabel(Node& root, const std::string& name, Vec3 position, float size) {
     Node& object = root.createChild(name);
@@ -100,12 +104,14 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     const float stockX = engine.screen().width == 1280 ? 7.1f : 7.7f;
     fenceColumns(table, engine, engine.screen().width == 1280 ? 5.5f : 6.0f, stockX);
     Node& txtCount = createLabel(root, "txtCount", {stockX, kCountLabelY, 0}, 0.4f);
-    Node& txtMessage = createLabel(root, "txtMessage", {0, -0.9f, 0}, 0.5f);
+    // Under the hint button's row and left of the pile, so that no button lies under it.
+    Node& txtMessage = createLabel(root, "txtMessage", {0, kBannerY, 0}, 0.5f);
     Node& txtNumberCard = createLabel(root, "txtNumberCard", {0, -1.6f, 0}, 0.4f);
 
     Node& messageObject = root.createChild("MgrMessage");
     MgrMessage& mgrMessage = messageObject.add<MgrMessage>();
     mgrMessage.txtMessage = &txtMessage;
+    mgrMessage.bannerWidth = kBannerWidth;
     mgrMessage.txtNumberCard = &txtNumberCard;
 
     // Before the match manager, so the service is initialised before its first request.

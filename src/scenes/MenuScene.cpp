@@ -12,6 +12,7 @@
 #include "platform/Node.h"
 #include "resources/Resources.h"
 #include "resources/TableView.h"
+#include "resources/Texts.h"
 #include "scenes/DealKeeper.h"
 #include "scenes/PlayerAids.h"
 #include "scenes/Scenes.h"
@@ -20,10 +21,11 @@ namespace trevolo {
 
 namespace {
 
+// In the game's language where the art has words.
 Node& imageObject(Node& root, const char* name, const char* sheet, Vec3 at, int drawOrder) {
     Node& object = root.createChild(name);
     object.setLocalPosition(at);
-    object.setSprite(Resources::loadTexture(sheet), drawOrder);
+    object.setSprite(Resources::loadTexture(sheet, gameLanguage(root.engine().prefs())), drawOrder);
     return object;
 }
 
@@ -35,11 +37,10 @@ Node& button(Node& root, const char* name, const char* sheet) {
 
 constexpr int kResumeOrder = 200;
 constexpr float kResumeHeight = 1.33f;
-constexpr const char* kDamagedSaveText = "Partita salvata illeggibile: non si può riprendere";
-
-std::string resumeCaption(const SavedDeal& deal) {
-    return "Riprendi la partita (" + std::to_string(deal.state.players) + " giocatori, " +
-           (deal.level == 1 ? "Esperto" : "Normale") + ")";
+std::string resumeCaption(const Preferences& prefs, const SavedDeal& deal) {
+    return say(prefs, texts::kResume) + " (" +
+           say(prefs, deal.state.players == 4 ? texts::kFourPlayers : texts::kTwoPlayers) + ", " +
+           say(prefs, deal.level == 1 ? texts::kLevelExpert : texts::kLevelNormal) + ")";
 }
 
 // "Riprendi la partita" while a deal is kept; a kept deal that cannot be read is dropped and
@@ -51,7 +52,7 @@ void addResumeChoice(Engine& engine, Node& root) {
         Node& notice = root.createChild(savedgame::kDamagedSaveNoticeName);
         notice.setLocalPosition({0, 0.75f, 0});
         TextLabel label;
-        label.text = kDamagedSaveText;
+        label.text = say(engine.prefs(), texts::kSaveUnreadable);
         label.size = 0.28f;
         label.color = 0xFFE9A8FF;
         label.drawOrder = 450;
@@ -60,8 +61,8 @@ void addResumeChoice(Engine& engine, Node& root) {
     if (!deal)
         return;
     // Between the title's suits and the player counts, where nothing else stands.
-    makeTextButton(root, savedgame::kResumeButtonName, resumeCaption(*deal), {0, 1.15f, 0},
-                   {11.0f, kResumeHeight}, kResumeOrder, [&engine] {
+    makeTextButton(root, savedgame::kResumeButtonName, resumeCaption(engine.prefs(), *deal),
+                   {0, 1.15f, 0}, {11.0f, kResumeHeight}, kResumeOrder, [&engine] {
                        if (std::optional<SavedDeal> now = savedgame::read(engine)) {
                            savedgame::requestResume(std::move(*now));
                            engine.loadScene(kGameScene);

@@ -9,7 +9,9 @@
 #include "menus/StatsScreen.h"
 #include "menus/TextButton.h"
 #include "names/PrefKeys.h"
+#include "names/SceneNames.h"
 #include "platform/Node.h"
+#include "resources/Texts.h"
 
 namespace trevolo {
 
@@ -51,9 +53,9 @@ class PlaceFromButtonTable : public Behaviour {
 // Shown only while the human may act on its turn: a hint at any other time would be a
 // guess about a position that is about to change.
 void addHintButton(Node& root, MgrGame& mgrGame, HintAdvisor& advisor) {
-    Node& button =
-        makeTextButton(root, "BtnSuggerimento", "Suggerimento", {4.05f, -0.3f, 0},
-                       {3.1f, kButtonHeight}, kButtonOrder, [&advisor] { advisor.showHint(); });
+    Node& button = makeTextButton(
+        root, "BtnSuggerimento", say(root.engine().prefs(), texts::kHintButton), {4.05f, -0.3f, 0},
+        {3.1f, kButtonHeight}, kButtonOrder, [&advisor] { advisor.showHint(); });
     Node& box = buttonBox(button);
     const Image base = button.sprite()->image;
     std::function<void()> handler = [&advisor] { advisor.showHint(); };
@@ -64,7 +66,7 @@ void addHintButton(Node& root, MgrGame& mgrGame, HintAdvisor& advisor) {
         if (shown) {
             button.setSprite(base, kButtonOrder);
             button.setTapHandler(handler);
-            setButtonText(button, "Suggerimento");
+            setButtonText(button, say(mgrGame.engine().prefs(), texts::kHintButton));
         } else {
             button.clearSprite();
             setButtonText(button, "");
@@ -105,51 +107,77 @@ void addGameAids(Node& root, MgrGame& mgrGame, bool buttons) {
     addHintButton(root, mgrGame, advisor);
 }
 
-// The computer's level, left of the play button; lit while the Esperto plays. Stored only
-// when the player changes it, so a first game is the Normale one.
-static void addLevelChoice(Node& root) {
-    Engine& engine = root.engine();
-    const Vec2 play = menuButtonPlace("BtnPlay");
-    auto caption = [](bool esperto) {
-        return std::string("Livello: ") + (esperto ? "Esperto" : "Normale");
-    };
-    const bool esperto = engine.prefs().getInt(prefkeys::kComputerLevel) == 1;
-    Node& button = makeTextButton(root, "BtnLivello", caption(esperto), {-6.0f, play.y, 0},
-                                  {4.8f, kButtonHeight}, kButtonOrder, {}, 0.3f);
-    button.setTapHandler([&engine, &button, caption] {
-        const bool on = engine.prefs().getInt(prefkeys::kComputerLevel) != 1;
-        engine.prefs().setInt(prefkeys::kComputerLevel, on ? 1 : 0);
-        setButtonText(button, caption(on));
-        setButtonLit(button, on);
-    });
-    setButtonLit(button, esperto);
+namespace {
+
+// A choice of the menu, kept in a preference written only when the player changes it, so
+// that a first game is the specified one; lit while on.
+struct MenuChoice {
+    const char* name;
+    const char* prefKey;
+    // The words for the choice on or off, in the game's language.
+    std::string (*caption)(bool on, Language language);
+    // Taken again by the whole menu (the language), rather than by the button alone.
+    bool rebuildsMenu = false;
+};
+
+std::string yesNo(const Words& what, bool on, Language language) {
+    return std::string(what.in(language)) + (on ? texts::kYes : texts::kNo).in(language);
 }
+
+const MenuChoice kMenuChoices[] = {
+    {"BtnLivello", prefkeys::kComputerLevel,
+     [](bool on, Language l) {
+         return std::string(texts::kLevel.in(l)) +
+                (on ? texts::kLevelExpert : texts::kLevelNormal).in(l);
+     }},
+    {"BtnVeloce", prefkeys::kFastDeal,
+     [](bool on, Language l) { return yesNo(texts::kFastDeal, on, l); }},
+    {"BtnArrivo", prefkeys::kSortOnArrival,
+     [](bool on, Language l) { return yesNo(texts::kSortOnArrival, on, l); }},
+    {"BtnLingua", prefkeys::kRulesLanguage,
+     [](bool on, Language l) {
+         (void)on;
+         return std::string(texts::kLanguage.in(l));
+     },
+     true},
+};
+
+void addMenuChoice(Node& root, const MenuChoice& choice) {
+    Engine& engine = root.engine();
+    const Vec2 at = menuButtonPlace(choice.name);
+    const bool on = engine.prefs().getInt(choice.prefKey) == 1;
+    const Language language = gameLanguage(engine.prefs());
+    Node& button = makeTextButton(root, choice.name, choice.caption(on, language), {at.x, at.y, 0},
+                                  kMenuChoiceSize, kButtonOrder, {}, kMenuChoiceCap);
+    button.setTapHandler([&engine, &button, &choice] {
+        const bool now = engine.prefs().getInt(choice.prefKey) != 1;
+        engine.prefs().setInt(choice.prefKey, now ? 1 : 0);
+        if (choice.rebuildsMenu) {
+            engine.loadScene(kMenuScene);
+            return;
+        }
+        setButtonText(button, choice.caption(now, gameLanguage(engine.prefs())));
+        setButtonLit(button, now);
+    });
+    // The language is a choice between two, neither of them "on".
+    setButtonLit(button, on && !choice.rebuildsMenu);
+}
+
+}  // namespace
 
 void addMenuAids(Node& root) {
     Engine& engine = root.engine();
-    // One row, centred: 3.6 + 3.6 + 6.8 units wide with 0.4 between.
-    constexpr float kRowY = -4.55f;
-    constexpr float kCap = 0.3f;  // one size for the row
+    const Language language = gameLanguage(engine.prefs());
+    const Vec2 rules = menuButtonPlace("BtnRegole");
+    const Vec2 stats = menuButtonPlace("BtnStatistiche");
     makeTextButton(
-        root, "BtnRegole", "Regole", {-5.6f, kRowY, 0}, {3.6f, kButtonHeight}, kButtonOrder,
-        [&engine] { RulesScreen::open(engine); }, kCap);
+        root, "BtnRegole", texts::kRules.in(language), {rules.x, rules.y, 0}, kMenuScreenSize,
+        kButtonOrder, [&engine] { RulesScreen::open(engine); }, kMenuChoiceCap);
     makeTextButton(
-        root, "BtnStatistiche", "Statistiche", {-1.6f, kRowY, 0}, {3.6f, kButtonHeight},
-        kButtonOrder, [&engine] { StatsScreen::open(engine); }, kCap);
-    auto caption = [](bool on) {
-        return std::string("Distribuzione veloce: ") + (on ? "sì" : "no");
-    };
-    const bool fast = engine.prefs().getInt(prefkeys::kFastDeal) == 1;
-    Node& button = makeTextButton(root, "BtnVeloce", caption(fast), {4.0f, kRowY, 0},
-                                  {6.8f, kButtonHeight}, kButtonOrder, {}, kCap);
-    button.setTapHandler([&engine, &button, caption] {
-        const bool on = engine.prefs().getInt(prefkeys::kFastDeal) != 1;
-        engine.prefs().setInt(prefkeys::kFastDeal, on ? 1 : 0);
-        setButtonText(button, caption(on));
-        setButtonLit(button, on);
-    });
-    setButtonLit(button, fast);
-    addLevelChoice(root);
+        root, "BtnStatistiche", texts::kStatistics.in(language), {stats.x, stats.y, 0},
+        kMenuScreenSize, kButtonOrder, [&engine] { StatsScreen::open(engine); }, kMenuChoiceCap);
+    for (const MenuChoice& choice : kMenuChoices)
+        addMenuChoice(root, choice);
 }
 
 }  // namespace trevolo

@@ -174,6 +174,7 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
         ++result.violations;
     }
     result.winsByLevel = winsByLevel;
+    result.storeWriteFailed = app.engine().storeWriteFailed();
     result.frames = frames;
     result.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

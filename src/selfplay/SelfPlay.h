@@ -45,6 +45,8 @@ struct SelfPlayResult {
     double wallSeconds = 0;
     // Deals won by each level's seats (by Level); counted only when levels are given.
     std::array<int, 2> winsByLevel{};
+    // A file of the data folder could not be written; the run went on in memory.
+    bool storeWriteFailed = false;
 };
 
 SelfPlayResult runSelfPlay(const SelfPlayOptions& options);

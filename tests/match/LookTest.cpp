@@ -39,65 +39,76 @@ Box cardBox(const Card& c) {
 }
 
 TEST(Look, RevealedHandsLieWholeOnScreenAndClearOfTheLabels) {
-    for (const Screen screen : {Screen{2001, 1125}, Screen{2532, 1170}, Screen{1280, 720}}) {
-        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
-        HeadlessApp app(HeadlessOptions{4, screen, "", nullptr});
-        registerScenes(app.engine());
-        app.prefs().setInt("numPlayer", 4);
-        app.engine().loadScene(kGameScene);
-        MgrGame* mgr = app.engine().find("MgrGame")->get<MgrGame>();
-        mgr->players[0]->setAutomatic(true);
-        for (int s = 0; s < 3600 && !mgr->isDealOver(); ++s)
-            app.runSeconds(1);
-        ASSERT_TRUE(mgr->isDealOver());
-        app.runSeconds(0.5);
-        Node* look = findNamed(*app.engine().sceneRoot(), "BtnGuarda");
-        ASSERT_TRUE(look && look->tappable());
-        std::array<Vec2, 4> before{};
-        for (int seat = 1; seat < 4; ++seat)
-            before[seat] = {mgr->players[seat]->getDeckPl()->xPl,
-                            mgr->players[seat]->getDeckPl()->yPl};
-        look->tap();
-        app.runFrames(2);
-        ASSERT_TRUE(app.engine().paused());
-        const Node* box = look->parent();
-        EXPECT_LT(box->localPosition().y, -2.0f) << "going on is asked below the table's middle";
-        const Camera& camera = app.engine().camera();
-        const Box view{-camera.viewSize * camera.aspect, -camera.viewSize,
-                       camera.viewSize * camera.aspect, camera.viewSize};
-        const Vec2 tags[4] = {{}, SeatTags::kWestAt, SeatTags::kNorthAt, SeatTags::kEastAt};
-        const Vec3 home = app.engine().find("BtnHome")->worldPosition();
-        EXPECT_GT(std::abs(home.x), view.right) << "the game's buttons step aside";
-        int columnsTop = 0;
-        for (const auto& [k, column] : mgr->myTable->colAppo) {
-            for (const Card* c : column)
-                columnsTop = std::max(columnsTop, c->getSortingOrder());
-        }
-        for (int seat = 1; seat < 4; ++seat) {
-            for (const Card* c : mgr->players[seat]->getDeckPl()->getAllCards()) {
-                const Box b = cardBox(*c);
-                EXPECT_GT(c->getSortingOrder(), columnsTop) << "a hand lies over the columns";
-                EXPECT_TRUE(b.left >= view.left && b.right <= view.right &&
-                            b.bottom >= view.bottom && b.top <= view.top)
-                    << "seat " << seat << " card cut at the edge " << b.left << "," << b.bottom
-                    << "," << b.right << "," << b.top << " view " << view.left << "," << view.bottom
-                    << " rot " << c->myObj->worldRotation();
-                for (int tag = 1; tag < 4; ++tag) {
-                    const Box label{tags[tag].x - 0.7f, tags[tag].y - 0.16f, tags[tag].x + 0.7f,
-                                    tags[tag].y + 0.16f};
-                    EXPECT_FALSE(b.overlaps(label)) << "seat " << seat << " over label " << tag;
+    for (const Screen screen : {Screen{2001, 1125}, Screen{2532, 1170}, Screen{1280, 720}})
+        for (const std::uint64_t seed : {4, 11, 23, 40}) {
+            SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) +
+                         " seed " + std::to_string(seed));
+            HeadlessApp app(HeadlessOptions{seed, screen, "", nullptr});
+            registerScenes(app.engine());
+            app.prefs().setInt("numPlayer", 4);
+            app.engine().loadScene(kGameScene);
+            MgrGame* mgr = app.engine().find("MgrGame")->get<MgrGame>();
+            mgr->players[0]->setAutomatic(true);
+            for (int s = 0; s < 3600 && !mgr->isDealOver(); ++s)
+                app.runSeconds(1);
+            ASSERT_TRUE(mgr->isDealOver());
+            app.runSeconds(0.5);
+            Node* look = findNamed(*app.engine().sceneRoot(), "BtnGuarda");
+            ASSERT_TRUE(look && look->tappable());
+            std::array<Vec2, 4> before{};
+            for (int seat = 1; seat < 4; ++seat)
+                before[seat] = {mgr->players[seat]->getDeckPl()->xPl,
+                                mgr->players[seat]->getDeckPl()->yPl};
+            look->tap();
+            app.runFrames(2);
+            ASSERT_TRUE(app.engine().paused());
+            const Node* box = look->parent();
+            EXPECT_LT(box->localPosition().y, -2.0f)
+                << "going on is asked below the table's middle";
+            const Camera& camera = app.engine().camera();
+            const Box view{-camera.viewSize * camera.aspect, -camera.viewSize,
+                           camera.viewSize * camera.aspect, camera.viewSize};
+            const SeatTags* tags = app.engine().find("SeatTags")->get<SeatTags>();
+            // A label's name and the count under it, at the text's size of 0.28 units.
+            std::vector<Box> labels;
+            for (int seat = 1; seat < 4; ++seat) {
+                const Vec3 at = tags->labelOf(seat)->worldPosition();
+                const Box l{at.x - 0.75f, at.y - 0.52f, at.x + 0.75f, at.y + 0.16f};
+                EXPECT_TRUE(l.left >= view.left && l.right <= view.right &&
+                            l.bottom >= view.bottom && l.top <= view.top)
+                    << "label " << seat << " on screen";
+                labels.push_back(l);
+            }
+            const Vec3 home = app.engine().find("BtnHome")->worldPosition();
+            EXPECT_GT(std::abs(home.x), view.right) << "the game's buttons step aside";
+            int columnsTop = 0;
+            for (const auto& [k, column] : mgr->myTable->colAppo) {
+                for (const Card* c : column)
+                    columnsTop = std::max(columnsTop, c->getSortingOrder());
+            }
+            for (int seat = 1; seat < 4; ++seat) {
+                for (const Card* c : mgr->players[seat]->getDeckPl()->getAllCards()) {
+                    const Box b = cardBox(*c);
+                    EXPECT_GT(c->getSortingOrder(), columnsTop) << "a hand lies over the columns";
+                    EXPECT_TRUE(b.left >= view.left && b.right <= view.right &&
+                                b.bottom >= view.bottom && b.top <= view.top)
+                        << "seat " << seat << " card cut at the edge " << b.left << "," << b.bottom
+                        << "," << b.right << "," << b.top << " view " << view.left << ","
+                        << view.bottom << " rot " << c->myObj->worldRotation();
+                    for (std::size_t tag = 0; tag < labels.size(); ++tag)
+                        EXPECT_FALSE(b.overlaps(labels[tag]))
+                            << "seat " << seat << " over label " << tag + 1;
                 }
             }
+            look->tap();
+            app.runFrames(1);
+            EXPECT_FALSE(app.engine().paused());
+            EXPECT_LT(std::abs(app.engine().find("BtnHome")->worldPosition().x), view.right);
+            for (int seat = 1; seat < 4; ++seat) {
+                EXPECT_EQ(mgr->players[seat]->getDeckPl()->xPl, before[seat].x);
+                EXPECT_EQ(mgr->players[seat]->getDeckPl()->yPl, before[seat].y);
+            }
         }
-        look->tap();
-        app.runFrames(1);
-        EXPECT_FALSE(app.engine().paused());
-        EXPECT_LT(std::abs(app.engine().find("BtnHome")->worldPosition().x), view.right);
-        for (int seat = 1; seat < 4; ++seat) {
-            EXPECT_EQ(mgr->players[seat]->getDeckPl()->xPl, before[seat].x);
-            EXPECT_EQ(mgr->players[seat]->getDeckPl()->yPl, before[seat].y);
-        }
-    }
 }
 
 }  // namespace

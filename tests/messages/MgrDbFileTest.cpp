@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"Empty", "", {0, 0, 0, 0, 0}, "1\n0\n0\n0\n0\n"},
         DamagedCase{"FewerLines", "4\n2\n", {4, 2, 0, 0, 0}, "5\n2\n0\n0\n0\n"},
         DamagedCase{"EmptyLine", "4\n\n1\n1\n3\n", {4, 0, 1, 1, 3}, "5\n0\n1\n1\n3\n"},
-        DamagedCase{"Garbage", "x\n2a\n+\n+-4\n99999999999\n", {0, 0, 0, 0, 0}, "1\n0\n0\n0\n0\n"},
+        DamagedCase{"Garbage", "x\n2a\n+\n+-4\n99999999999x\n", {0, 0, 0, 0, 0}, "1\n0\n0\n0\n0\n"},
         DamagedCase{
             "BlanksOrSignInside", "1 2\n+ 4\n++1\n- 3\n4x\n", {0, 0, 0, 0, 0}, "1\n0\n0\n0\n0\n"},
         DamagedCase{"BlanksAroundAndPlus",
@@ -111,7 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"ExtraLines", "1\n2\n3\n4\n5\n6\n7\n", {1, 2, 3, 4, 5}, "2\n2\n3\n4\n5\n"},
         DamagedCase{"Negative", "-3\n0\n0\n0\n0\n", {-3, 0, 0, 0, 0}, "-2\n0\n0\n0\n0\n"},
         DamagedCase{
-            "TopOfRange", "2147483647\n", {2147483647, 0, 0, 0, 0}, "2147483647\n0\n0\n0\n0\n"}),
+            "TopOfRange", "2147483647\n", {2147483647, 0, 0, 0, 0}, "2147483647\n0\n0\n0\n0\n"},
+        DamagedCase{"PastTheRange",
+                    "99999999999999999999999\n5\n6\n-2147483649\n+2147483648\n",
+                    {2147483647, 5, 6, -2147483647 - 1, 2147483647},
+                    "2147483647\n5\n6\n-2147483648\n2147483647\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Stats, KeysOutsideOneToFiveDoNothing) {

@@ -31,6 +31,8 @@ DENSITY = {
     "pnlInfo": 1.1, "2pl": 1.2, "4pl": 1.2, "play": 1.2, "logo": 1.2, "adCard": 1.2,
     "skip": 1.2, "ordinamento": 1.4, "suono": 1.4, "home": 1.4, "tasto": 2.6,
 }
+# The English twins of the sheets with words are drawn at the same scales.
+DENSITY.update({name + "En": DENSITY[name] for name in ("pnlInfo", "2pl", "4pl", "play", "adCard", "skip")})
 # Full-screen pictures with soft texture: lossy at a lower quality looks the same.
 SOFT = {"table", "menuBg"}
 JOBS = int(os.environ.get("TREVOLO_JOBS", os.cpu_count() or 4))

@@ -87,32 +87,45 @@ TEST(Resume, AGameClosedAfterTheDrawGoesOnWhereItWas) {
     EXPECT_EQ(after[2].at("discard").size(), before[0].at("discard").size() + 1);
 }
 
+// A data folder whose game plays against the chosen computer level.
+void chooseLevel(const DataDir& dir, int level) {
+    if (level != 0)
+        writeAll(dir.path / "prefs.json", "{\"computerLevel\": " + std::to_string(level) + "}\n");
+}
+
 TEST(Resume, AResumedDealPlaysOnAsOneNeverClosed) {
-    for (const int players : {2, 4}) {
-        SCOPED_TRACE(std::to_string(players) + " players");
-        const std::string toDraw =
-            players == 4 ? "wait 33.7\ntap stock\nwait 1\n" : std::string(kToTheDraw);
-        const std::string discard = "tap hand 0\ntap discard\n";
-        // A computer turn later (all of them, with four), the human's turn waits.
-        const std::string later = "wait 90\ndump\n";
-        DataDir never;
-        const json played = play(toDraw + discard + later, never, false, players).at(0);
-        ASSERT_EQ(played.at("current"), 0);
-        ASSERT_LT(played.at("stock").get<int>(), players == 4 ? 54 : 80) << "the computer drew";
+    for (const int level : {0, 1})
+        for (const int players : {2, 4}) {
+            SCOPED_TRACE(std::to_string(players) + " players, level " + std::to_string(level));
+            const std::string toDraw =
+                players == 4 ? "wait 33.7\ntap stock\nwait 1\n" : std::string(kToTheDraw);
+            const std::string discard = "tap hand 0\ntap discard\n";
+            // A computer turn later (all of them, with four), the human's turn waits.
+            const std::string later = "wait 90\ndump\n";
+            DataDir never;
+            chooseLevel(never, level);
+            const json played = play(toDraw + discard + later, never, false, players).at(0);
+            ASSERT_EQ(played.at("current"), 0);
+            ASSERT_LT(played.at("stock").get<int>(), players == 4 ? 54 : 80) << "the computer drew";
 
-        DataDir afterDraw;
-        play(toDraw + "quit\n", afterDraw, false, players);
-        const json resumed =
-            play("tap button resume\nwait 1\n" + discard + later, afterDraw, true, players).at(0);
-        EXPECT_EQ(matchOf(resumed), matchOf(played));
+            DataDir afterDraw;
+            chooseLevel(afterDraw, level);
+            play(toDraw + "quit\n", afterDraw, false, players);
+            const json resumed =
+                play("tap button resume\nwait 1\n" + discard + later, afterDraw, true, players)
+                    .at(0);
+            EXPECT_EQ(matchOf(resumed), matchOf(played));
 
-        // Closed while a computer seat plays: its turn starts again and makes the same moves.
-        DataDir inComputerTurn;
-        play(toDraw + discard + "wait 2.5\nquit\n", inComputerTurn, false, players);
-        const json again = play("tap button resume\n" + later, inComputerTurn, true, players).at(0);
-        EXPECT_EQ(matchOf(again), matchOf(played));
-        EXPECT_EQ(again.at("stats"), played.at("stats"));
-    }
+            // Closed while a computer seat plays: its turn starts again and makes the same moves.
+            DataDir inComputerTurn;
+            chooseLevel(inComputerTurn, level);
+            play(toDraw + discard + "wait 2.5\nquit\n", inComputerTurn, false, players);
+            const json again =
+                play("tap button resume\n" + later, inComputerTurn, true, players).at(0);
+            EXPECT_EQ(matchOf(again), matchOf(played));
+            EXPECT_EQ(again.at("stats"), played.at("stats"));
+            EXPECT_EQ(again.at("prefs").value("computerLevel", 0), level);
+        }
 }
 
 const Node* live(Engine& e, const std::string& name) {

@@ -11,6 +11,7 @@
 #include "menus/GameLayout.h"
 #include "menus/TextButton.h"
 #include "messages/MgrMessage.h"
+#include "resources/Resources.h"
 #include "resources/Texts.h"
 #include "scenes/DealKeeper.h"
 #include "table/SeatTags.h"
@@ -34,6 +35,9 @@ constexpr float kLabelAbove = 0.18f;
 constexpr float kLabelBelow = 0.56f;
 constexpr float kLabelRise = 0.19f;
 constexpr float kLabelGap = 0.08f;
+// The veil image's nominal side, and its order just under the labels' (195).
+constexpr float kVeilSize = 0.16f;
+constexpr int kGroundOrder = 194;
 // The button beside the summary's panel, and under the table's middle while looking, where
 // no hand lies.
 constexpr Vec3 kLookBesidePanel{6.3f, 1.2f, 0};
@@ -104,6 +108,11 @@ class TableLook : public Behaviour {
                 }
             }
             hands_.clear();
+            for (const Ground& g : grounds_) {
+                if (g.alive && *g.alive)
+                    g.node->destroy();
+            }
+            grounds_.clear();
             engine().resume();
         }
     }
@@ -144,14 +153,24 @@ class TableLook : public Behaviour {
             for (std::size_t i = 0; i < cards.size(); ++i)
                 cards[i]->setSortingOrder(drawOrder::humanHand(int(i)));
         }
-        std::vector<Box> taken;
+        // The hands must stay clear of the labels; the columns and the pile had better.
+        std::vector<Box> hands;
         for (const Giocatore* g : mgrGame->players) {
             const DeckPl* hand = g ? g->getDeckPl() : nullptr;
             if (!hand)
                 continue;
             for (const Card* c : hand->myDeck)
-                taken.push_back(cardBox(*hand, c->node().localPosition()));
+                hands.push_back(cardBox(*hand, c->node().localPosition()));
         }
+        std::vector<Box> cards = hands;
+        for (const auto& [k, column] : mgrGame->myTable->colAppo) {
+            for (const Card* c : column)
+                cards.push_back(uprightBox(c->node().worldPosition()));
+        }
+        for (const Card* c : mgrGame->discardArea->disCards)
+            cards.push_back(uprightBox(c->node().worldPosition()));
+        if (mgrGame->deckGame)
+            cards.push_back(uprightBox(mgrGame->deckGame->node().worldPosition()));
         const Node* tagsObject = engine().find("SeatTags");
         const SeatTags* tags = tagsObject ? tagsObject->get<SeatTags>() : nullptr;
         for (int seat = 1; seat < 4 && tags; ++seat) {
@@ -160,17 +179,24 @@ class TableLook : public Behaviour {
                 mgrGame->players[seat] ? mgrGame->players[seat]->getDeckPl() : nullptr;
             if (!label || !hand)
                 continue;
+            std::vector<Vec3> places;
             if (std::find(shown.begin(), shown.end(), seat) != shown.end()) {
-                moveTo(label, firstFree(placesBeside(*hand), taken, view));
-                continue;
+                places = placesBeside(*hand);
+            } else {
+                // The seat that went out keeps its label where it is, or at the top of its
+                // side when a hand moved over it.
+                const float x = isRow(*hand) ? 0.0f
+                                             : std::clamp(hand->xPl, view.left + kLabelHalfWidth,
+                                                          view.right - kLabelHalfWidth);
+                places = {centreOf(*label, label->localPosition()), {x, view.top - kLabelAbove, 0}};
             }
-            // The seat that went out keeps its label where it is, or at the top of its
-            // side when a hand moved over it.
-            const float x = isRow(*hand) ? 0.0f
-                                         : std::clamp(hand->xPl, view.left + kLabelHalfWidth,
-                                                      view.right - kLabelHalfWidth);
-            const Vec3 at = label->localPosition();
-            moveTo(label, firstFree({at, {x, view.top - kLabelAbove, 0}}, taken, view));
+            const std::optional<Vec3> clear = firstFree(places, cards, view);
+            const Vec3 at =
+                clear ? *clear : firstFree(places, hands, view).value_or(places.front());
+            moveTo(label, anchorOf(*label, at));
+            // Over a card, white words need a ground of their own.
+            if (!clear)
+                backWords(*label);
         }
     }
 
@@ -213,17 +239,40 @@ class TableLook : public Behaviour {
             {first.x, first.y + dy + kLabelBelow, 0},
             {first.x + towardMiddle * (kHalfCardHeight + kLabelHalfWidth + kLabelGap), first.y, 0}};
     }
-    // The first of the places where the label lies on screen and no card covers it; the
-    // first place when none is free.
-    static Vec3 firstFree(const std::vector<Vec3>& places, const std::vector<Box>& taken,
-                          const Box& view) {
+    // The first of the places where the label lies on screen and none of `taken` covers it.
+    static std::optional<Vec3> firstFree(const std::vector<Vec3>& places,
+                                         const std::vector<Box>& taken, const Box& view) {
         for (const Vec3& at : places) {
             const Box b = labelBox(at);
             if (b.inside(view) && std::none_of(taken.begin(), taken.end(),
                                                [&b](const Box& t) { return t.overlaps(b); }))
                 return at;
         }
-        return places.front();
+        return std::nullopt;
+    }
+    static Box uprightBox(Vec3 at) {
+        return {at.x - kHalfCardWidth, at.y - kHalfCardHeight, at.x + kHalfCardWidth,
+                at.y + kHalfCardHeight};
+    }
+    // Places above are the middle of a label's words; a label written from its left edge
+    // stands half their width to the left.
+    static float leftShift(const Node& label) {
+        const TextLabel* text = label.label();
+        return text && text->align == TextAlign::Left ? kLabelHalfWidth : 0.0f;
+    }
+    static Vec3 centreOf(const Node& label, Vec3 anchor) {
+        return {anchor.x + leftShift(label), anchor.y, anchor.z};
+    }
+    static Vec3 anchorOf(const Node& label, Vec3 centre) {
+        return {centre.x - leftShift(label), centre.y, centre.z};
+    }
+    // A dark ground under a label's name and count, gone when the look ends.
+    void backWords(Node& label) {
+        Node& ground = label.createChild("lookGround");
+        ground.setSprite(Resources::loadSheet("Png/velo").at(0), kGroundOrder);
+        ground.setScale({2 * kLabelHalfWidth / kVeilSize, (kLabelAbove + kLabelBelow) / kVeilSize});
+        ground.setLocalPosition({leftShift(label), (kLabelAbove - kLabelBelow) / 2, 0});
+        grounds_.push_back({&ground, ground.aliveFlag()});
     }
 
     void moveTo(Node* object, Vec3 at) {
@@ -244,6 +293,11 @@ class TableLook : public Behaviour {
         float x, y;
     };
     std::vector<HandPlace> hands_;
+    struct Ground {
+        Node* node;
+        std::shared_ptr<bool> alive;
+    };
+    std::vector<Ground> grounds_;
     struct Moved {
         Node* object;
         std::shared_ptr<bool> alive;

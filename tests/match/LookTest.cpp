@@ -72,8 +72,11 @@ TEST(Look, RevealedHandsLieWholeOnScreenAndClearOfTheLabels) {
             // A label's name and the count under it, at the text's size of 0.28 units.
             std::vector<Box> labels;
             for (int seat = 1; seat < 4; ++seat) {
-                const Vec3 at = tags->labelOf(seat)->worldPosition();
-                const Box l{at.x - 0.75f, at.y - 0.52f, at.x + 0.75f, at.y + 0.16f};
+                const Node& tag = *tags->labelOf(seat);
+                const Vec3 at = tag.worldPosition();
+                // A label written from its left edge has its middle to the right.
+                const float middle = tag.label()->align == TextAlign::Left ? at.x + 0.75f : at.x;
+                const Box l{middle - 0.75f, at.y - 0.52f, middle + 0.75f, at.y + 0.16f};
                 EXPECT_TRUE(l.left >= view.left && l.right <= view.right &&
                             l.bottom >= view.bottom && l.top <= view.top)
                     << "label " << seat << " on screen";

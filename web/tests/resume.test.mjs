@@ -1,6 +1,8 @@
 // A deal that outlives its page: a reload and a browser closed while the game was hidden both
 // come back to the menu's "Riprendi la partita" and to the same deal; the pictures of the
-// menu offering it, of "Annulla" in play and of the table looked at, on two phone sizes.
+// menu offering it, of "Annulla" in play and of the table looked at, on two phone sizes
+// (that no revealed card lies over a seat's label is checked on the scene itself, in
+// tests/match/LookTest.cpp).
 import assert from "node:assert/strict";
 import { mkdtempSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
@@ -92,15 +94,6 @@ test("a browser closed while the game was hidden goes on with the deal", async (
   }
 });
 
-// Page pixels of a point on the table, from the felt's own bounds (19.2 x 10.8 units).
-async function tableToPage(page) {
-  const felt = (await page.evaluate(() => window.trevoloBounds())).find((b) => b.name === "MyTable");
-  return (x, y) => ({
-    x: felt.left + ((x + 9.6) / 19.2) * (felt.right - felt.left),
-    y: felt.top + ((5.4 - y) / 10.8) * (felt.bottom - felt.top),
-  });
-}
-
 for (const size of [{ width: 667, height: 375 }, { width: 844, height: 390 }]) {
   const tag = `${size.width}x${size.height}`;
   test(`pictures at ${tag}: the menu offering the deal, "Annulla" in play, the table looked at`, async () => {
@@ -138,11 +131,6 @@ for (const size of [{ width: 667, height: 375 }, { width: 844, height: 390 }]) {
     await tapObject(page, "BtnGuarda");
     d = await waitForDump(page, (d) => d.dealOver);
     await screenshot(page, `look-${tag}`);
-    const toPage = await tableToPage(page);
-    const labels = [[-7.95, 4.85], [0, 4.85], [7.95, 4.85]].map(([x, y]) => {
-      const a = toPage(x - 0.7, y + 0.16), b = toPage(x + 0.7, y - 0.16);
-      return { left: a.x, top: a.y, right: b.x, bottom: b.y };
-    });
     const shown = (await page.evaluate(() => window.trevoloBounds())).filter((b) => /^C\d+_\d+_\d$/.test(b.name));
     const revealed = new Set(d.seats.slice(1).flatMap((s) => s.hand));
     const inHands = shown.filter((b) => {
@@ -154,10 +142,6 @@ for (const size of [{ width: 667, height: 375 }, { width: 844, height: 390 }]) {
     for (const b of inHands) {
       assert.ok(b.left >= 0 && b.top >= 0 && b.right <= size.width && b.bottom <= size.height,
         `${b.name} is cut at the screen's edge: ${JSON.stringify(b)}`);
-      for (const l of labels) {
-        const apart = b.right <= l.left || b.left >= l.right || b.bottom <= l.top || b.top >= l.bottom;
-        assert.ok(apart, `${b.name} lies over a seat's label`);
-      }
     }
     await tapObject(page, "BtnGuarda");
     await waitForDump(page, (d) => !d.dealOver || d.table.length === 0);

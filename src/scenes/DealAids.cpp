@@ -173,6 +173,9 @@ class TableLook : public Behaviour {
             cards.push_back(uprightBox(mgrGame->deckGame->node().worldPosition()));
         const Node* tagsObject = engine().find("SeatTags");
         const SeatTags* tags = tagsObject ? tagsObject->get<SeatTags>() : nullptr;
+        // "Tocca a te" has nothing to say once the deal is over, and going on is asked there.
+        if (tags)
+            moveAway(tags->labelOf(0));
         for (int seat = 1; seat < 4 && tags; ++seat) {
             Node* label = tags->labelOf(seat);
             const DeckPl* hand =

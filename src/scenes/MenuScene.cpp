@@ -36,11 +36,11 @@ Node& button(Node& root, const char* name, const char* sheet) {
 }
 
 constexpr int kResumeOrder = 200;
-constexpr float kResumeHeight = 1.33f;
-std::string resumeCaption(const Preferences& prefs, const SavedDeal& deal) {
-    return say(prefs, texts::kResume) + " (" +
-           say(prefs, deal.state.players == 4 ? texts::kFourPlayers : texts::kTwoPlayers) + ", " +
-           say(prefs, deal.level == 1 ? texts::kLevelExpert : texts::kLevelNormal) + ")";
+// The table size and level, under the button.
+constexpr float kResumeDetailBelow = 0.95f;
+std::string resumeDetail(const Preferences& prefs, const SavedDeal& deal) {
+    return say(prefs, deal.state.players == 4 ? texts::kFourPlayers : texts::kTwoPlayers) + ", " +
+           say(prefs, deal.level == 1 ? texts::kLevelExpert : texts::kLevelNormal);
 }
 
 // "Riprendi la partita" while a deal is kept; a kept deal that cannot be read is dropped and
@@ -60,14 +60,25 @@ void addResumeChoice(Engine& engine, Node& root) {
     }
     if (!deal)
         return;
-    // Between the title's suits and the player counts, where nothing else stands.
-    makeTextButton(root, savedgame::kResumeButtonName, resumeCaption(engine.prefs(), *deal),
-                   {0, 1.15f, 0}, {11.0f, kResumeHeight}, kResumeOrder, [&engine] {
-                       if (std::optional<SavedDeal> now = savedgame::read(engine)) {
-                           savedgame::requestResume(std::move(*now));
-                           engine.loadScene(kGameScene);
-                       }
-                   });
+    const Vec2 at = menuButtonPlace(savedgame::kResumeButtonName);
+    makeTextButton(
+        root, savedgame::kResumeButtonName, say(engine.prefs(), texts::kResume), {at.x, at.y, 0},
+        kMenuChoiceSize, kResumeOrder,
+        [&engine] {
+            if (std::optional<SavedDeal> now = savedgame::read(engine)) {
+                savedgame::requestResume(std::move(*now));
+                engine.loadScene(kGameScene);
+            }
+        },
+        kMenuChoiceCap);
+    Node& detail = root.createChild("RiprendiDettaglio");
+    detail.setLocalPosition({at.x, at.y - kResumeDetailBelow, 0});
+    TextLabel label;
+    label.text = resumeDetail(engine.prefs(), *deal);
+    label.size = kMenuChoiceCap;
+    label.color = 0xE8E8E8FF;
+    label.drawOrder = kResumeOrder + 1;
+    detail.setLabel(label);
 }
 
 }  // namespace

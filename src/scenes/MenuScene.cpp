@@ -50,7 +50,8 @@ void addResumeChoice(Engine& engine, Node& root) {
     const std::optional<SavedDeal> deal = savedgame::read(engine, &damaged);
     if (damaged) {
         Node& notice = root.createChild(savedgame::kDamagedSaveNoticeName);
-        notice.setLocalPosition({0, 0.75f, 0});
+        // Above the store's own notice, below the title's suits.
+        notice.setLocalPosition({0, 1.5f, 0});
         TextLabel label;
         label.text = say(engine.prefs(), texts::kSaveUnreadable);
         label.size = 0.28f;

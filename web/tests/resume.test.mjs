@@ -94,6 +94,27 @@ test("a browser closed while the game was hidden goes on with the deal", async (
   }
 });
 
+test("a damaged kept deal is dropped with a word, and the rest of the page's storage stays", async () => {
+  const context = await session.browser.newContext(phone);
+  const page = await openGame(context, session.base, fast);
+  // Statistics to keep.
+  await page.evaluate(() => localStorage.setItem("trevolo:/trevolo/stati2", "5\n3\n1\n1\n9\n"));
+  const before = await page.evaluate(() => JSON.stringify(Object.entries(localStorage).filter(([k]) => /stati/.test(k)).sort()));
+  await page.evaluate(() => localStorage.setItem("trevolo:/trevolo/data/partita", '{"game":"trevolo-deal","version":1,"players":2,'));
+  await page.reload();
+  await waitForFrames(page, 1);
+  const d = await waitForDump(page, (d) => d.scene === "MainMenu");
+  assert.equal(d.resumable, undefined);
+  assert.deepEqual(d.stats["2"], [5, 3, 1, 1, 9]);
+  await screenshot(page, "menu-unreadable-save");
+  const after = await page.evaluate(() => JSON.stringify(Object.entries(localStorage).filter(([k]) => /stati/.test(k)).sort()));
+  assert.equal(after, before);
+  assert.match(after, /stati2/);
+  assert.equal(await page.evaluate(() => localStorage.getItem("trevolo:/trevolo/data/partita")), "", "dropped, so said once");
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
 for (const size of [{ width: 667, height: 375 }, { width: 844, height: 390 }]) {
   const tag = `${size.width}x${size.height}`;
   test(`pictures at ${tag}: the menu offering the deal, "Annulla" in play, the table looked at`, async () => {

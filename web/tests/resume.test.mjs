@@ -35,6 +35,8 @@ const matchOf = (d) => ({
 
 // From the menu to the human's first turn, the drawn card landed in the hand.
 async function toTheDraw(page, seats = "Btn2Pl") {
+  // Every picture in first: a reload or a closed browser must not cut one off on its way.
+  await page.waitForFunction(() => window.trevoloLoaded());
   await tapObject(page, seats);
   await tapObject(page, "BtnPlay");
   await waitForDump(page, (d) => d.scene === "Game" && d.current === 0 && d.seats[0].hand.length === 13);
@@ -97,6 +99,8 @@ test("a browser closed while the game was hidden goes on with the deal", async (
 test("a damaged kept deal is dropped with a word, and the rest of the page's storage stays", async () => {
   const context = await session.browser.newContext(phone);
   const page = await openGame(context, session.base, fast);
+  // Every picture in before the reload, so that none is cut off on its way.
+  await page.waitForFunction(() => window.trevoloLoaded());
   // Statistics to keep.
   await page.evaluate(() => localStorage.setItem("trevolo:/trevolo/stati2", "5\n3\n1\n1\n9\n"));
   const before = await page.evaluate(() => JSON.stringify(Object.entries(localStorage).filter(([k]) => /stati/.test(k)).sort()));

@@ -27,7 +27,7 @@ std::string DealResult::winnerLine(int plWinner, int numeroPl, Language language
         return texts::kStockOut.in(language);
     if (plWinner == 0)
         return texts::kYouWon.in(language);
-    const std::string computer = texts::kComputerWins.in(language);
+    std::string computer = texts::kComputerWins.in(language);
     if (numeroPl != 4)
         return computer;
     return computer + " (" + SeatTags::seatName(plWinner).in(language) + ")";

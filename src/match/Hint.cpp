@@ -70,7 +70,7 @@ const char* Hint::kindName(Kind kind) {
 
 Hint findHint(MgrGame& mgr) {
     Hint hint;
-    if (mgr.idxCurrPl != 0 || mgr.isDealing() || mgr.isDealOver() || !mgr.acceptsTaps())
+    if (mgr.idxCurrPl() != 0 || mgr.isDealing() || mgr.isDealOver() || !mgr.acceptsTaps())
         return hint;
     Giocatore& seat = *mgr.players[0];
     MyTable& table = *mgr.myTable;
@@ -207,8 +207,7 @@ void HintAdvisor::showHint() {
     }
     if (current_.kind == Hint::Kind::Attach)
         ringColumn(current_.column);
-    if (txtHint)
-        txtHint->setText(words(current_, gameLanguage(engine().prefs())));
+    showWords(words(current_, gameLanguage(engine().prefs())));
 }
 
 // One frame round the whole column, over its cards and under the pile and the hand.
@@ -237,6 +236,15 @@ void HintAdvisor::ringColumn(int column) {
     f.setScale(
         {(right - left) / kImageWidth + kCardScale, (top - bottom) / kImageHeight + kCardScale});
     frames_.push_back({&f, f.aliveFlag()});
+}
+
+void HintAdvisor::showWords(const std::string& text) {
+    if (!txtHint || !txtHint->label())
+        return;
+    if (wordsCap_ <= 0)
+        wordsCap_ = txtHint->label()->size;
+    txtHint->label()->size = wordsWidth > 0 ? fittingCap(text, wordsWidth, wordsCap_) : wordsCap_;
+    txtHint->setText(text);
 }
 
 void HintAdvisor::clear() {

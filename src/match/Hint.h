@@ -37,6 +37,7 @@ class HintAdvisor : public Behaviour {
   public:
     MgrGame* mgrGame = nullptr;  // set in the scene
     Node* txtHint = nullptr;     // set in the scene: the line of words
+    float wordsWidth = 0;        // the words stand no wider, smaller when need be (0: any)
 
     void start() override;
     void showHint();
@@ -49,6 +50,7 @@ class HintAdvisor : public Behaviour {
 
   private:
     std::string situation() const;
+    void showWords(const std::string& words);
     void ringColumn(int column);
     void clear();
 
@@ -60,6 +62,7 @@ class HintAdvisor : public Behaviour {
         std::shared_ptr<bool> alive;
     };
     std::vector<Frame> frames_;
+    float wordsCap_ = 0;
 };
 
 }  // namespace trevolo

@@ -1,4 +1,5 @@
 // The scene laid out from a match state, and the human's moves taken back.
+#include <algorithm>
 #include <map>
 
 #include "cards/UtilGame.h"
@@ -40,31 +41,29 @@ Card& MgrGame::makeCard(Node& parent, int code, int order, int orient, bool huma
     return c;
 }
 
-void MgrGame::show(const MatchState& shown, const std::vector<PileEvent>& pile, bool chime) {
+void MgrGame::show(const MatchState& shown, bool chime) {
     const MatchState s = settled(shown);
     for (Giocatore* seat : players)
         seat->resetPlayer();
     discardArea->reset();
     myTable->reset();
 
-    numeroPl = s.players;
-    idxCurrPl = s.current;
-    idxInitPl = s.first;
-    numeroTurni = s.turns;
-    numVinCons = s.streak;
-    dealing_ = false;
+    match_ = s;
+    dealMoves_.clear();
     hurried_ = false;
-    dealOver_ = s.dealOver;
     turnEnding_ = false;
     jokersOutOfColumns_ = 0;
-    pileHistory_ = pile;
-
     for (int i = 0; i < 4; ++i) {
         Giocatore& seat = *players[i];
         DeckPl& hand = *seat.getDeckPl();
+        setAutomatic(i, s.seats[i].automatic);
         const bool human = !seat.isAutomatic();
+        // The hand shows the order it had; cards landing one by one are not sorted in.
+        const bool sorting = hand.sortOnArrival;
+        hand.sortOnArrival = false;
         for (int code : s.seats[i].hand)
             hand.addCard(&makeCard(hand.node(), code, kHandCardOrder, i + 1, human));
+        hand.sortOnArrival = sorting;
         seat.setPesca(s.seats[i].drawn);
         seat.setAperturaOk(s.seats[i].opened);
     }
@@ -83,15 +82,15 @@ void MgrGame::show(const MatchState& shown, const std::vector<PileEvent>& pile, 
     deckGame->cardDeck = s.stock;
     deckGame->startMano();
 
+    // The landing cards above wrote the hands into the record again, in the same order.
     match_ = s;
-    countersInto(match_);
     // The chime belongs to a turn coming round; a position shown again keeps quiet.
-    if (idxCurrPl != -1 && !dealOver_)
-        myTable->setPlayActive(idxCurrPl, !chime || players[idxCurrPl]->isAutomatic());
+    if (match_.current != -1 && !match_.dealOver)
+        myTable->setPlayActive(match_.current, !chime || players[match_.current]->isAutomatic());
 }
 
 void MgrGame::resumeTurn() {
-    if (idxCurrPl == -1 || dealOver_ || dealing_)
+    if (match_.current == -1 || match_.dealOver || match_.dealing)
         return;
     ++turnSerial_;
     Giocatore& seat = currentPlayer();
@@ -100,11 +99,11 @@ void MgrGame::resumeTurn() {
 }
 
 MgrGame::UndoStep MgrGame::undoPoint() const {
-    return {settled(state()), pileHistory_};
+    return {settled(match_), dealMoves_.size()};
 }
 
 void MgrGame::keepUndoPoint(UndoStep step) {
-    if (idxCurrPl != 0 || players[0]->isAutomatic())
+    if (match_.current != 0 || players[0]->isAutomatic())
         return;
     if (undoTurn_ != turnSerial_) {
         undo_.clear();
@@ -115,7 +114,7 @@ void MgrGame::keepUndoPoint(UndoStep step) {
 
 bool MgrGame::canUndo() const {
     if (undo_.empty() || undoTurn_ != turnSerial_ || *busy_ != 0 || !acceptsTaps() ||
-        idxCurrPl != 0 || !match_.atRest() || jokersOutOfColumns_ != 0)
+        match_.current != 0 || !match_.atRest() || jokersOutOfColumns_ != 0)
         return false;
     for (const Card* c : discardArea->disCards) {
         if (c->isFlying())
@@ -149,7 +148,11 @@ void MgrGame::undoLast() {
     for (const Card* c : players[0]->getDeckPl()->getAllCards())
         lying[CardValue::of(*c).code] = c->node().localPosition();
     const std::uint64_t keep = undoTurn_;
-    show(step.state, step.pile);
+    std::vector<Move> moves = std::move(dealMoves_);
+    show(step.state);
+    // The moves taken back are no longer the deal's.
+    moves.resize(std::min(moves.size(), step.moves));
+    dealMoves_ = std::move(moves);
     undoTurn_ = keep;
     const std::map<int, int> after = placesOf(match_);
     auto flyBack = [&](Card* c) {

@@ -2,28 +2,26 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "match/MatchState.h"
-#include "match/PileEvent.h"
 
 namespace trevolo {
 
-// A deal in progress as it is kept between two runs of the game: the match at rest, what
-// the pile has seen, the computer level that plays it and, for a mode that keeps more
-// (a points match), one JSON object of its own.
+// A deal in progress as it is kept between two runs of the game: the match at rest, the
+// computer level that plays it and, for a mode that keeps more (a points match), one JSON
+// object of its own.
 struct SavedDeal {
-    static constexpr int kVersion = 1;
+    static constexpr int kVersion = 2;
 
     MatchState state;
-    std::vector<PileEvent> pile;
-    int level = 0;
+    std::string level = "normale";        // a name of resources/LevelNames.h
     std::optional<nlohmann::json> extra;  // an object
 
     // One line of text.
     std::string toText() const;
     // The deal in the text, or none when the text is not a whole, sound deal of this
-    // version: every card once, the seats and counters within their ranges.
+    // version in play: every card once, the seats, levels and counters within their ranges.
+    // The human plays seat 0 again, whoever played it when it was kept.
     static std::optional<SavedDeal> fromText(const std::string& text);
 };
 

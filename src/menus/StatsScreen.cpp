@@ -8,6 +8,7 @@
 #include "messages/SummaryCounts.h"
 #include "messages/SummaryLayout.h"
 #include "names/PrefKeys.h"
+#include "resources/LevelNames.h"
 #include "resources/Resources.h"
 #include "resources/Texts.h"
 
@@ -107,7 +108,7 @@ void StatsScreen::build() {
     veil(node(), "StatsBack", {0, 0, 0}, {60, 2 * top + 4}, 0, kBackOrder);
     const ImageSheet& panels = Resources::loadSheet("Png/pnlInfo", language);
     // The counts of the level chosen in the menu: each level keeps its own.
-    const int level = e.prefs().getInt(prefkeys::kComputerLevel) == 1 ? 1 : 0;
+    const int level = levelOrFirst(e.prefs().getInt(prefkeys::kComputerLevel));
 
     // The panels as large as the room under the bar allows with the two records beneath,
     // never so small that their captions stop reading; below that the screen scrolls.
@@ -148,8 +149,11 @@ void StatsScreen::build() {
     veil(bar, "StatsBarBack", {0, (kContentTop + 0.15f + top + 1) / 2, 0},
          {60, top + 1 - kContentTop - 0.15f}, 0, kBarOrder);
     const float barY = (kContentTop + std::min(top, 5.4f)) / 2 + 0.05f;
-    words(bar, (level == 1 ? texts::kStatisticsExpert : texts::kStatistics).in(language),
-          {level == 1 ? -5.2f : -6.2f, barY, 0}, 0.5f, kHeaderOrder);
+    // Every level but the first is named: "Statistiche: Esperto".
+    std::string header = texts::kStatistics.in(language);
+    if (level != 0)
+        header += std::string(": ") + kLevelNames[std::size_t(level)].caption.in(language);
+    words(bar, header, {level == 0 ? -6.2f : -5.2f, barY, 0}, 0.5f, kHeaderOrder);
     makeTextButton(bar, "StatsReset", texts::kReset.in(language), {3.9f, barY, 0},
                    {3.0f, kButtonHeight}, kHeaderOrder, [this] { askReset(); });
     makeTextButton(bar, "StatsClose", texts::kClose.in(language), {7.2f, barY, 0},
@@ -189,9 +193,12 @@ void StatsScreen::cancelReset() {
 
 void StatsScreen::resetNow() {
     Engine& e = engine();
-    for (int typeStat : {2, 4, MgrDbFile::typeFor(2, 1), MgrDbFile::typeFor(4, 1)}) {
-        for (int key = 1; key <= MgrDbFile::NUM_MAX_FILE; ++key)
-            MgrDbFile::setStatistiche(e.files(), e.log(), typeStat, key, 0);
+    for (int level = 0; level < kLevelCount; ++level) {
+        for (int players : {2, 4}) {
+            for (int key = 1; key <= MgrDbFile::NUM_MAX_FILE; ++key)
+                MgrDbFile::setStatistiche(e.files(), e.log(), MgrDbFile::typeFor(players, level),
+                                          key, 0);
+        }
     }
     build();
 }

@@ -4,6 +4,8 @@
 #include <functional>
 #include <limits>
 
+#include "resources/LevelNames.h"
+
 namespace trevolo {
 
 namespace {
@@ -55,9 +57,11 @@ void storeValue(FileStore& files, Log& log, int typeStat, int key,
 }  // namespace
 
 std::string MgrDbFile::fileName(int typeStat) {
-    if (typeStat >= kEsperto)
-        return fileName(typeStat - kEsperto) + "esperto";
-    return typeStat == 2 ? "stati2" : "stati4";
+    std::string base = playersOf(typeStat) == 2 ? "stati2" : "stati4";
+    const int level = typeStat / kLevelStride;
+    if (level <= 0 || level >= kLevelCount)
+        return base;
+    return base + std::string(kLevelNames[std::size_t(level)].name);
 }
 
 std::string MgrDbFile::filePath(const FileStore& files, int typeStat) {
@@ -96,8 +100,10 @@ void MgrDbFile::setStatistiche(FileStore& files, Log& log, int typeStat, int key
 }
 
 void MgrDbFile::removeStaleTemporaries(FileStore& files) {
-    for (int typeStat : {2, 4, kEsperto + 2, kEsperto + 4})
-        files.removeStaleTemporaries(filePath(files, typeStat));
+    for (int level = 0; level < kLevelCount; ++level) {
+        for (int players : {2, 4})
+            files.removeStaleTemporaries(filePath(files, typeFor(players, level)));
+    }
 }
 
 }  // namespace trevolo

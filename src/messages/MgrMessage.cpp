@@ -7,6 +7,7 @@
 #include "messages/SummaryLayout.h"
 #include "names/PrefKeys.h"
 #include "resources/Resources.h"
+#include "resources/Texts.h"
 
 namespace trevolo {
 
@@ -39,14 +40,8 @@ void MgrMessage::showBanner(const std::string& msg) {
     if (bannerCap_ <= 0)
         bannerCap_ = label.size;
     label.size = bannerCap_;
-    if (bannerWidth > 0) {
-        // A bold face's letters average 0.86 of its cap height.
-        std::size_t letters = 0;
-        for (unsigned char ch : msg)
-            letters += (ch & 0xC0) != 0x80;
-        if (letters > 0)
-            label.size = std::min(bannerCap_, bannerWidth / (float(letters) * 0.86f));
-    }
+    if (bannerWidth > 0)
+        label.size = fittingCap(msg, bannerWidth, bannerCap_);
     txtMessage->setText(msg);
 }
 

@@ -41,7 +41,7 @@ class FileStore;
 class FilePreferences : public MemoryPreferences {
   public:
     // A file larger than this is not the game's: it is ignored as damaged.
-    static constexpr std::size_t kMaxFileBytes = 64 * 1024;
+    static constexpr std::size_t kMaxFileBytes = std::size_t{64} * 1024;
 
     FilePreferences(FileStore& files, std::string path);
 

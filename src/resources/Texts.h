@@ -23,9 +23,17 @@ struct Words {
 // The language chosen in the menu; Italian until the player picks another.
 Language gameLanguage(const Preferences& prefs);
 void setGameLanguage(Preferences& prefs, Language language);
+// The very first start of the game (nothing stored yet) on a device that asks for another
+// language than Italian opens in English, and keeps it; any later start, or an Italian
+// device, keeps what is stored (Italian when nothing is).
+void pickFirstLanguage(Preferences& prefs, bool deviceSpeaksItalian);
 inline std::string say(const Preferences& prefs, const Words& words) {
     return words.in(gameLanguage(prefs));
 }
+
+// The cap height at which the words stand no wider than `width` (the game's bold face runs
+// 0.86 of the cap height a letter on average), at most `cap`.
+float fittingCap(const std::string& words, float width, float cap);
 
 namespace texts {
 
@@ -89,7 +97,6 @@ inline constexpr Words kLookAtTable{"Guarda il tavolo", "Look at the table"};
 inline constexpr Words kGoOn{"Continua", "Continue"};
 
 // The statistics screen.
-inline constexpr Words kStatisticsExpert{"Statistiche: Esperto", "Statistics: Expert"};
 inline constexpr Words kReset{"Azzera", "Reset"};
 inline constexpr Words kClose{"Chiudi", "Close"};
 inline constexpr Words kResetQuestion{"Azzerare tutte le statistiche?", "Reset all statistics?"};

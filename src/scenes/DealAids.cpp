@@ -38,10 +38,9 @@ constexpr float kLabelGap = 0.08f;
 // The veil image's nominal side, and its order just under the labels' (195).
 constexpr float kVeilSize = 0.16f;
 constexpr int kGroundOrder = 194;
-// The button beside the summary's panel, and under the table's middle while looking, where
-// no hand lies.
-constexpr Vec3 kLookBesidePanel{6.3f, 1.2f, 0};
-constexpr Vec3 kLookWhileLooking{0, -2.45f, 0};
+// In the strip between the lowest column and the human's hand, where no card lies, left of
+// "Tocca a te" and right of the west's label.
+constexpr Vec3 kLookAt{-3.8f, -2.99f, 0};
 
 // A button that is there only while `wanted` says so; its words and taps go with it.
 void showWhile(Node& root, Node& button, const std::function<bool()>& wanted,
@@ -329,12 +328,9 @@ void addDealAids(Node& root, MgrGame& mgrGame, MgrMessage& mgrMessage, DealKeepe
     TableLook& look = root.createChild("TableLook").add<TableLook>();
     look.mgrMessage = &mgrMessage;
     look.mgrGame = &mgrGame;
-    Node& button = makeTextButton(root, "BtnGuarda", say(prefs, texts::kLookAtTable),
-                                  kLookBesidePanel, {4.2f, kButtonHeight}, kLookButtonOrder, {});
-    button.setTapHandler([&look, &button] {
-        look.toggle();
-        buttonBox(button).setLocalPosition(look.looking() ? kLookWhileLooking : kLookBesidePanel);
-    });
+    Node& button =
+        makeTextButton(root, "BtnGuarda", say(prefs, texts::kLookAtTable), kLookAt,
+                       {4.2f, kButtonHeight}, kLookButtonOrder, [&look] { look.toggle(); });
     showWhile(
         root, button, [&look] { return look.wanted(); },
         [&look, &prefs] {

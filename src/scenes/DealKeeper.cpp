@@ -86,11 +86,10 @@ void DealKeeper::watch(MgrGame& mgr) {
 }
 
 void DealKeeper::save() {
-    if (!mgrGame || mgrGame->isDealing() || mgrGame->isDealOver() || mgrGame->idxCurrPl == -1)
+    if (!mgrGame || mgrGame->isDealing() || mgrGame->isDealOver() || mgrGame->idxCurrPl() == -1)
         return;
     SavedDeal deal;
     deal.state = mgrGame->state();
-    deal.pile = mgrGame->pileHistory();
     deal.level = level;
     if (extra) {
         if (nlohmann::json kept = extra(); kept.is_object())

@@ -38,8 +38,8 @@ std::optional<SavedDeal> takeResumeRequest();
 // new deal starts and when the deal ends, as nothing is left to go on with.
 class DealKeeper : public Behaviour {
   public:
-    MgrGame* mgrGame = nullptr;  // set in the scene
-    int level = 0;               // the computer level playing the deal
+    MgrGame* mgrGame = nullptr;     // set in the scene
+    std::string level = "normale";  // the computer level playing the deal, by name
     // A mode that keeps more with the deal (a points match): its object, or null.
     std::function<nlohmann::json()> extra;
 

@@ -3,8 +3,7 @@
 #include <optional>
 
 #include "ads/MgrAd.h"
-#include "computer/ComputerTurn.h"
-#include "computer/EspertoTurn.h"
+#include "computer/Levels.h"
 #include "match/MgrGame.h"
 #include "menus/BtnHome.h"
 #include "menus/BtnOrdina.h"
@@ -129,12 +128,13 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     if (options.keepDeal)
         resumed = savedgame::takeResumeRequest();
     if (resumed)
-        mgrGame.resumeFrom = MatchAtRest{resumed->state, resumed->pile};
+        mgrGame.resumeFrom = resumed->state;
     // The chosen level plays every computer seat and keeps its own statistics.
-    const int level = resumed ? resumed->level : engine.prefs().getInt(prefkeys::kComputerLevel);
-    const bool esperto = level == 1;
-    mgrGame.computerTurnPlan = esperto ? espertoTurn : normaleTurn;
-    mgrGame.statsLevel = esperto ? 1 : 0;
+    const int level = resumed ? levelIndex(resumed->level)
+                              : levelOrFirst(engine.prefs().getInt(prefkeys::kComputerLevel));
+    mgrGame.computerTurnPlan = levelTurn;
+    mgrGame.computerLevel = std::string(kLevelNames[std::size_t(level)].name);
+    mgrGame.statsLevel = level;
     table.mgrGame = &mgrGame.tableTaps();
 
     mgrMessage.onNewMano = [&mgrGame] { mgrGame.newMano(); };
@@ -145,7 +145,7 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     // After the match manager, whose start makes the seats and their hands.
     SeatTags& tags = root.createChild("SeatTags").add<SeatTags>();
     tags.table = &table;
-    tags.players = [&mgrGame] { return mgrGame.numeroPl; };
+    tags.players = [&mgrGame] { return mgrGame.numeroPl(); };
     tags.hands = [&mgrGame] {
         std::array<DeckPl*, 4> hands{};
         for (int i = 0; i < 4; ++i)
@@ -160,7 +160,7 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     DealKeeper* keeper = nullptr;
     if (options.keepDeal) {
         keeper = &root.createChild("DealKeeper").add<DealKeeper>();
-        keeper->level = esperto ? 1 : 0;
+        keeper->level = mgrGame.computerLevel;
         if (resumed)
             keeper->resumedExtra = resumed->extra;
         keeper->watch(mgrGame);

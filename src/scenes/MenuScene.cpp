@@ -10,6 +10,7 @@
 #include "menus/TextButton.h"
 #include "names/PrefKeys.h"
 #include "platform/Node.h"
+#include "resources/LevelNames.h"
 #include "resources/Resources.h"
 #include "resources/TableView.h"
 #include "resources/Texts.h"
@@ -40,7 +41,7 @@ constexpr int kResumeOrder = 200;
 constexpr float kResumeDetailBelow = 0.95f;
 std::string resumeDetail(const Preferences& prefs, const SavedDeal& deal) {
     return say(prefs, deal.state.players == 4 ? texts::kFourPlayers : texts::kTwoPlayers) + ", " +
-           say(prefs, deal.level == 1 ? texts::kLevelExpert : texts::kLevelNormal);
+           say(prefs, kLevelNames[std::size_t(levelOrFirst(levelIndex(deal.level)))].caption);
 }
 
 // "Riprendi la partita" while a deal is kept; a kept deal that cannot be read is dropped and

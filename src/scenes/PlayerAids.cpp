@@ -11,6 +11,7 @@
 #include "names/PrefKeys.h"
 #include "names/SceneNames.h"
 #include "platform/Node.h"
+#include "resources/LevelNames.h"
 #include "resources/Texts.h"
 
 namespace trevolo {
@@ -59,19 +60,23 @@ void addHintButton(Node& root, MgrGame& mgrGame, HintAdvisor& advisor) {
     Node& box = buttonBox(button);
     const Image base = button.sprite()->image;
     std::function<void()> handler = [&advisor] { advisor.showHint(); };
-    root.engine().watchFrames(box, [&mgrGame, &button, base, handler] {
-        const bool shown = mgrGame.idxCurrPl == 0 && mgrGame.acceptsTaps();
-        if (shown == (button.sprite() != nullptr))
-            return;
-        if (shown) {
-            button.setSprite(base, kButtonOrder);
-            button.setTapHandler(handler);
-            setButtonText(button, say(mgrGame.engine().prefs(), texts::kHintButton));
-        } else {
-            button.clearSprite();
-            setButtonText(button, "");
-        }
-    });
+    // The language may change under the rules screen: the words follow on the next frame.
+    root.engine().watchFrames(
+        box, [&mgrGame, &button, base, handler, wordsIn = Language::Italian]() mutable {
+            const bool shown = mgrGame.idxCurrPl() == 0 && mgrGame.acceptsTaps();
+            const Language language = gameLanguage(mgrGame.engine().prefs());
+            if (shown == (button.sprite() != nullptr) && (!shown || language == wordsIn))
+                return;
+            if (shown) {
+                button.setSprite(base, kButtonOrder);
+                button.setTapHandler(handler);
+                setButtonText(button, texts::kHintButton.in(language));
+                wordsIn = language;
+            } else {
+                button.clearSprite();
+                setButtonText(button, "");
+            }
+        });
     button.clearSprite();
     setButtonText(button, "");
 }
@@ -83,20 +88,22 @@ void addGameAids(Node& root, MgrGame& mgrGame, bool buttons) {
 
     DealResult& result = root.createChild("DealResultLine").add<DealResult>();
     mgrGame.onDealEnd = [&mgrGame, &result](int plWinner) {
-        result.show(plWinner, mgrGame.numeroPl, mgrGame.players);
+        result.show(plWinner, mgrGame.numeroPl(), mgrGame.players);
     };
     mgrGame.onDealCleared = [&result] { result.clear(); };
 
-    // Beside the hand, left, clear of a west hand's cards.
-    Node& points = label(root, "txtPunti", {-7.9f, -2.3f, 0}, 0.36f, TextAlign::Left);
+    // Above the hand (a raised card's top at -2.76), right of a west seat's label, left of
+    // "Tocca a te".
+    Node& points = label(root, "txtPunti", {-6.3f, -2.35f, 0}, 0.36f, TextAlign::Left);
     points.add<SelectionPoints>().mgrGame = &mgrGame;
 
-    // Above the points, left of the discard pile.
-    Node& words = label(root, "txtHint", {-7.9f, -1.7f, 0}, 0.36f, TextAlign::Left);
+    // Above the banner's line, clear of a west hand's cards and left of the hint button.
+    Node& words = label(root, "txtHint", {-7.9f, -1.2f, 0}, 0.36f, TextAlign::Left);
     words.label()->color = 0xFFD84AFF;
     HintAdvisor& advisor = root.createChild("HintAdvisor").add<HintAdvisor>();
     advisor.mgrGame = &mgrGame;
     advisor.txtHint = &words;
+    advisor.wordsWidth = 10.2f;
 
     if (!buttons)
         return;
@@ -125,30 +132,21 @@ std::string yesNo(const Words& what, bool on, Language language) {
 }
 
 const MenuChoice kMenuChoices[] = {
-    {"BtnLivello", prefkeys::kComputerLevel,
-     [](bool on, Language l) {
-         return std::string(texts::kLevel.in(l)) +
-                (on ? texts::kLevelExpert : texts::kLevelNormal).in(l);
-     }},
     {"BtnVeloce", prefkeys::kFastDeal,
      [](bool on, Language l) { return yesNo(texts::kFastDeal, on, l); }},
     {"BtnArrivo", prefkeys::kSortOnArrival,
      [](bool on, Language l) { return yesNo(texts::kSortOnArrival, on, l); }},
     {"BtnLingua", prefkeys::kRulesLanguage,
-     [](bool on, Language l) {
-         (void)on;
-         return std::string(texts::kLanguage.in(l));
-     },
-     true},
+     [](bool, Language l) { return std::string(texts::kLanguage.in(l)); }, true},
 };
 
-void addMenuChoice(Node& root, const MenuChoice& choice) {
+void addMenuChoice(Node& root, const MenuChoice& choice, float cap) {
     Engine& engine = root.engine();
     const Vec2 at = menuButtonPlace(choice.name);
     const bool on = engine.prefs().getInt(choice.prefKey) == 1;
     const Language language = gameLanguage(engine.prefs());
     Node& button = makeTextButton(root, choice.name, choice.caption(on, language), {at.x, at.y, 0},
-                                  kMenuChoiceSize, kButtonOrder, {}, kMenuChoiceCap);
+                                  kMenuChoiceSize, kButtonOrder, {}, cap);
     button.setTapHandler([&engine, &button, &choice] {
         const bool now = engine.prefs().getInt(choice.prefKey) != 1;
         engine.prefs().setInt(choice.prefKey, now ? 1 : 0);
@@ -161,6 +159,30 @@ void addMenuChoice(Node& root, const MenuChoice& choice) {
     });
     // The language is a choice between two, neither of them "on".
     setButtonLit(button, on && !choice.rebuildsMenu);
+}
+
+// The computer's level: each tap steps to the next level of the list, round to the first;
+// lit while any but the first plays. Written only when the player changes it, so that a
+// first game is the first level's.
+void addLevelChoice(Node& root, float cap) {
+    Engine& engine = root.engine();
+    const Vec2 at = menuButtonPlace("BtnLivello");
+    const auto caption = [&engine](int level) {
+        const Language language = gameLanguage(engine.prefs());
+        return std::string(texts::kLevel.in(language)) +
+               kLevelNames[std::size_t(level)].caption.in(language);
+    };
+    const int level = levelOrFirst(engine.prefs().getInt(prefkeys::kComputerLevel));
+    Node& button = makeTextButton(root, "BtnLivello", caption(level), {at.x, at.y, 0},
+                                  kMenuChoiceSize, kButtonOrder, {}, cap);
+    button.setTapHandler([&engine, &button, caption] {
+        const int now =
+            (levelOrFirst(engine.prefs().getInt(prefkeys::kComputerLevel)) + 1) % kLevelCount;
+        engine.prefs().setInt(prefkeys::kComputerLevel, now);
+        setButtonText(button, caption(now));
+        setButtonLit(button, now != 0);
+    });
+    setButtonLit(button, level != 0);
 }
 
 }  // namespace
@@ -176,8 +198,19 @@ void addMenuAids(Node& root) {
     makeTextButton(
         root, "BtnStatistiche", texts::kStatistics.in(language), {stats.x, stats.y, 0},
         kMenuScreenSize, kButtonOrder, [&engine] { StatsScreen::open(engine); }, kMenuChoiceCap);
+    // One size for every choice's words, the largest at which the longest fits its pill.
+    const float room = kMenuChoiceSize.x - 0.35f * kMenuChoiceSize.y;
+    float cap = kMenuChoiceCap;
+    for (const MenuChoice& choice : kMenuChoices) {
+        for (bool on : {false, true})
+            cap = fittingCap(choice.caption(on, language), room, cap);
+    }
+    for (const auto& level : kLevelNames)
+        cap = fittingCap(std::string(texts::kLevel.in(language)) + level.caption.in(language), room,
+                         cap);
+    addLevelChoice(root, cap);
     for (const MenuChoice& choice : kMenuChoices)
-        addMenuChoice(root, choice);
+        addMenuChoice(root, choice, cap);
 }
 
 }  // namespace trevolo

@@ -20,12 +20,12 @@ class SeatTags : public Behaviour {
   public:
     // Where each label stands, in scene units, in space that no card reaches: the north's
     // and the east's name over their counts in the corners left and right of the north
-    // hand, clear of the west and east hands; the west's and "Tocca a te" in the strip
-    // between the lowest column and the human's hand (a raised card included).
-    static constexpr Vec2 kWestAt{-8.4f, -2.99f};
+    // hand, clear of the west and east hands; the west's and "Tocca a te" on the line
+    // above the human's hand, a raised card's top (-2.76) included, under the banner's.
+    static constexpr Vec2 kWestAt{-8.4f, -2.35f};
     static constexpr Vec2 kNorthAt{-7.91f, 4.98f};
     static constexpr Vec2 kEastAt{8.01f, 4.98f};
-    static constexpr Vec2 kYourTurnAt{0.0f, -2.99f};
+    static constexpr Vec2 kYourTurnAt{0.0f, -2.35f};
     static constexpr unsigned kLit = 0xFFD45EFF;
     static constexpr unsigned kDim = 0xE8E8E8FF;
 

@@ -48,7 +48,7 @@ TEST(Look, RevealedHandsLieWholeOnScreenAndClearOfTheLabels) {
             app.prefs().setInt("numPlayer", 4);
             app.engine().loadScene(kGameScene);
             MgrGame* mgr = app.engine().find("MgrGame")->get<MgrGame>();
-            mgr->players[0]->setAutomatic(true);
+            mgr->setAutomatic(0, true);
             for (int s = 0; s < 3600 && !mgr->isDealOver(); ++s)
                 app.runSeconds(1);
             ASSERT_TRUE(mgr->isDealOver());

@@ -144,7 +144,8 @@ TEST(ResumeFaults, ADamagedKeptDealIsSaidOnceAndCostsNothingElse) {
     const std::string good = keptDeal();
     ASSERT_TRUE(SavedDeal::fromText(good.substr(0, good.size() - 1)));
     std::string otherVersion = good;
-    otherVersion.replace(otherVersion.find("\"version\":1"), 11, "\"version\":7");
+    const std::string version = "\"version\":" + std::to_string(SavedDeal::kVersion);
+    otherVersion.replace(otherVersion.find(version), version.size(), "\"version\":7");
     std::vector<std::pair<std::string, std::string>> cases = {
         {"garbage", "\x89PNG\r\n\x1a\n binary \xff\xfe"},
         {"another version", otherVersion},

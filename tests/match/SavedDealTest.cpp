@@ -16,16 +16,15 @@ SavedDeal dealInPlay() {
     app.prefs().setInt("numPlayer", 4);
     app.engine().loadScene(kGameScene);
     MgrGame* mgr = app.engine().find("MgrGame")->get<MgrGame>();
-    mgr->players[0]->setAutomatic(true);
+    mgr->setAutomatic(0, true);
     SavedDeal deal;
     for (int second = 0; second < 1200 && deal.state.columns.size() < 3; ++second) {
         app.runSeconds(1);
         if (mgr->isDealOver())
             break;
         deal.state = mgr->state();
-        deal.pile = mgr->pileHistory();
     }
-    deal.level = 1;
+    deal.level = "esperto";
     for (SeatState& seat : deal.state.seats)
         seat.automatic = &seat != &deal.state.seats[0];
     return deal;
@@ -43,8 +42,8 @@ TEST(SavedDeal, WhatIsWrittenReadsBackTheSame) {
     const std::optional<SavedDeal> back = SavedDeal::fromText(deal.toText());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->state, settled(deal.state));
-    EXPECT_EQ(back->pile, deal.pile);
-    EXPECT_EQ(back->level, 1);
+    EXPECT_FALSE(back->state.history.empty());
+    EXPECT_EQ(back->level, "esperto");
     EXPECT_EQ(back->extra, deal.extra);
     EXPECT_EQ(back->toText(), deal.toText());
     deal.extra.reset();
@@ -66,33 +65,45 @@ TEST(SavedDeal, ForeignDamagedOrOtherVersionTextsNeverRead) {
         return at == std::string::npos ? s : s.replace(at, from.size(), to);
     };
     const nlohmann::json j = nlohmann::json::parse(good);
-    auto with = [&j](const char* key, const nlohmann::json& value) {
+    // The kept deal with one thing of it changed.
+    auto with = [&j](const nlohmann::json::json_pointer& at, const nlohmann::json& value) {
         nlohmann::json k = j;
-        k[key] = value;
+        k[at] = value;
         return k.dump();
     };
+    using Ptr = nlohmann::json::json_pointer;
     nlohmann::json twice = j;
-    twice["discard"].push_back(twice["stock"][0]);
+    twice["state"]["discard"].push_back(twice["state"]["stock"][0]);
     nlohmann::json lost = j;
-    lost["stock"].erase(0);
+    lost["state"]["stock"].erase(0);
     nlohmann::json badHand = j;
-    badHand["seats"][1]["hand"].push_back("7");
+    badHand["state"]["seats"][1]["hand"].push_back("7");
+    nlohmann::json flying = j;
+    flying["state"]["seats"][1]["arriving"].push_back(flying["state"]["stock"][0]);
+    flying["state"]["stock"].erase(0);
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"empty", ""},
         {"garbage", "\x01\xff garbage \x7f"},
         {"another JSON", R"({"numPlayer":2,"soundOn":1})"},
         {"an array", "[1,2,3]"},
         {"another game", edited("trevolo-deal", "trevolo-other")},
-        {"a later version", with("version", 2)},
-        {"an older version", with("version", 0)},
-        {"three players", with("players", 3)},
-        {"a seat that does not play", with("current", 5)},
+        {"a later version", with(Ptr("/version"), SavedDeal::kVersion + 1)},
+        {"an older version", with(Ptr("/version"), SavedDeal::kVersion - 1)},
+        {"no state", with(Ptr("/state"), nullptr)},
+        {"a level not in the list", with(Ptr("/level"), "maestro")},
+        {"a seat's level not in the list", with(Ptr("/state/seats/2/level"), "maestro")},
+        {"three players", with(Ptr("/state/players"), 3)},
+        {"a seat that does not play", with(Ptr("/state/current"), 5)},
+        {"no seat's turn", with(Ptr("/state/current"), -1)},
+        {"a deal being dealt", with(Ptr("/state/dealing"), true)},
+        {"a deal over", with(Ptr("/state/dealOver"), true)},
         {"a card twice", twice.dump()},
         {"a card missing", lost.dump()},
         {"a card as text", badHand.dump()},
-        {"a column that is not a list", with("columns", nlohmann::json::array({7}))},
-        {"extra that is not an object", with("extra", 3)},
-        {"a turn count out of range", with("turns", -4)},
+        {"a card in the air", flying.dump()},
+        {"a column that is not a list", with(Ptr("/state/columns"), nlohmann::json::array({7}))},
+        {"extra that is not an object", with(Ptr("/extra"), 3)},
+        {"a turn count out of range", with(Ptr("/state/turns"), -4)},
         {"trailing bytes", good + "x"},
     };
     for (const auto& [name, text] : cases)

@@ -12,7 +12,7 @@ namespace trevolo {
 namespace {
 
 // The match at every turn start of a few deals with every seat played by the computer.
-std::vector<MatchAtRest> statesFromPlay(int players, std::uint64_t seed, int deals) {
+std::vector<MatchState> statesFromPlay(int players, std::uint64_t seed, int deals) {
     HeadlessApp app(HeadlessOptions{seed, Screen{1920, 1080}, "", nullptr});
     app.log().keep = false;
     app.audio().keep = false;
@@ -20,12 +20,12 @@ std::vector<MatchAtRest> statesFromPlay(int players, std::uint64_t seed, int dea
     app.prefs().setInt("numPlayer", players);
     app.engine().loadScene(kGameScene);
     MgrGame* mgr = app.engine().find("MgrGame")->get<MgrGame>();
-    mgr->players[0]->setAutomatic(true);
-    std::vector<MatchAtRest> out;
+    mgr->setAutomatic(0, true);
+    std::vector<MatchState> out;
     int ended = 0;
     mgr->events().subscribe([&](const MatchEvent& e) {
         if (e.kind == MatchEvent::Kind::TurnStarted)
-            out.push_back({mgr->state(), mgr->pileHistory()});
+            out.push_back(mgr->state());
         else if (e.kind == MatchEvent::Kind::DealWon || e.kind == MatchEvent::Kind::StockEmpty)
             ++ended;
     });
@@ -59,7 +59,7 @@ bool anyFlying(MgrGame& mgr) {
 TEST(ShowState, StatesFromSelfPlayAreShownAtRestAndReadBackUnchanged) {
     for (const int players : {2, 4}) {
         SCOPED_TRACE(std::to_string(players) + " players");
-        const std::vector<MatchAtRest> states = statesFromPlay(players, 5, 2);
+        const std::vector<MatchState> states = statesFromPlay(players, 5, 2);
         ASSERT_GT(states.size(), 40u);
         MatchScene s(players);
         s.runDeal();
@@ -67,15 +67,12 @@ TEST(ShowState, StatesFromSelfPlayAreShownAtRestAndReadBackUnchanged) {
         // One scene shows them one after the other: each clears what the last one left.
         for (std::size_t i = 0; i < states.size(); i += 3) {
             SCOPED_TRACE("turn start " + std::to_string(i));
-            MatchState want = settled(states[i].state);
-            for (int seat = 0; seat < 4; ++seat)
-                want.seats[seat].automatic = s.mgr->players[seat]->isAutomatic();
-            s.mgr->show(states[i].state, states[i].pile);
+            const MatchState want = settled(states[i]);
+            s.mgr->show(states[i]);
             MatchState shown;
             s.mgr->readScene(shown);
             ASSERT_EQ(shown, want);
             EXPECT_EQ(s.mgr->state(), want);
-            EXPECT_EQ(s.mgr->pileHistory(), states[i].pile);
             s.app.runFrames(2);
             s.mgr->readScene(shown);
             ASSERT_EQ(shown, want) << "nothing moves after the showing";

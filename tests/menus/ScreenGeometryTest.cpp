@@ -263,7 +263,7 @@ TEST(SeatTags, FourPlayersSeeEachComputerHandsCountAndWhoseTurnItIs) {
     mgr.players[0]->getDeckPl()->getAllCards().back()->setSelect();
     mgr.clickDiscardCard();
     g.d.app.runSeconds(0.5);
-    EXPECT_EQ(mgr.idxCurrPl, 1);
+    EXPECT_EQ(mgr.idxCurrPl(), 1);
     EXPECT_TRUE(lit(1));
     EXPECT_FALSE(lit(2) || lit(3));
     EXPECT_EQ(text(0), "");

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <regex>
 #include <stdexcept>
@@ -218,14 +219,23 @@ TEST_F(StatsOnDisk, StartRemovesStaleTemporariesOfBothFiles) {
 }
 
 // Blanks around, a plus sign, leading zeros and "-0" are tolerated; a sign alone, blanks
-// inside or other characters are not.
+// inside or other characters are not. A number past the int range reads as the range's end.
 bool readsAs(const std::string& line, int v) {
     static const std::regex decimal("[ \t]*([+-]?)0*([1-9][0-9]*|0)[ \t]*");
     std::smatch m;
     if (!std::regex_match(line, m, decimal))
         return false;
+    const bool negative = m[1].str() == "-";
+    const std::string digits = m[2].str();
+    const std::string end = std::to_string(negative ? std::numeric_limits<int>::min()
+                                                    : std::numeric_limits<int>::max());
+    const std::string endDigits = negative ? end.substr(1) : end;
+    const bool outOfRange = digits.size() > endDigits.size() ||
+                            (digits.size() == endDigits.size() && digits > endDigits);
+    if (outOfRange)
+        return std::to_string(v) == end;
     const long long magnitude = v < 0 ? -static_cast<long long>(v) : v;
-    return (m[1].str() == "-") == (v < 0) && m[2].str() == std::to_string(magnitude);
+    return negative == (v < 0) && digits == std::to_string(magnitude);
 }
 
 // Whatever bytes the file holds, the reader gives five values, each the line's own number

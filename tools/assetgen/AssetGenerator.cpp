@@ -12,6 +12,7 @@
 #include "CardArt.h"
 #include "IconArt.h"
 #include "PanelArt.h"
+#include "PngFile.h"
 #include "SoundSynth.h"
 #include "TableArt.h"
 #include "WavFile.h"
@@ -127,7 +128,7 @@ std::string renderImage(const std::string& outDir, const SheetInfo& sheet, int i
     std::string error;
     if (!painted)
         error = "no art for " + sheet.path;
-    else if (cairo_surface_write_to_png(surface, file.c_str()) != CAIRO_STATUS_SUCCESS)
+    else if (!writePng(surface, file))
         error = "cannot write " + file;
     cairo_surface_destroy(surface);
     return error;

@@ -124,7 +124,9 @@ def main():
     # Sounds are not listed: the page keeps the one format it plays as it loads it.
     icons = sorted(str(p.relative_to(out)) for p in (out / "icons").glob("*.png"))
     shell = ["./", "manifest.webmanifest", *icons, page_script[0], module_script[0], wasm[0]]
-    listed = shell + sorted(v[0] for v in table.values())
+    # The English art is kept as it is first drawn (the worker keeps what the page fetches),
+    # so an Italian player's first visit downloads none of it.
+    listed = shell + sorted(v[0] for k, v in table.items() if not k.split("/")[1].endswith("En"))
     worker = [f"const CACHE = 'trevolo-{version}';", "const FILES = ["]
     worker += [f"    './{f}'," if f != "./" else "    './'," for f in listed]
     worker += ["];", (web / "sw-body.js").read_text()]

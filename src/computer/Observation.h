@@ -41,6 +41,8 @@ struct Observation {
     std::vector<PileEvent> history;             // oldest first
     std::array<SeatView, 4> seats{};
     int stock = 0;
+    // The deal is one of a points match: what is left in hand at its end costs points.
+    bool forPoints = false;
 
     bool operator==(const Observation&) const = default;
 

@@ -51,6 +51,8 @@ struct MatchState {
     int streak = -1;
     bool dealing = false;
     bool dealOver = false;
+    // The deal is one of a points match: the cards left in a hand at its end cost points.
+    bool pointsMatch = false;
 
     bool operator==(const MatchState&) const = default;
 

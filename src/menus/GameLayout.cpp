@@ -64,8 +64,9 @@ const std::vector<MenuButtonPlace>& menuButtonPlaces() {
         {"BtnVeloce", {-6.7f, -1.4f}},
         {"BtnArrivo", {-6.7f, -2.95f}},
         {"BtnLingua", {6.7f, 0.15f}},
+        {"BtnPartita", {6.7f, -1.4f}},
         // Going on with a kept deal, its table size and level written under it.
-        {"BtnRiprendi", {6.7f, -1.4f}},
+        {"BtnRiprendi", {6.7f, -2.95f}},
     };
     return places;
 }

@@ -43,9 +43,6 @@ class DealKeeper : public Behaviour {
     // A mode that keeps more with the deal (a points match): its object, or null.
     std::function<nlohmann::json()> extra;
 
-    // What the resumed deal's mode kept with it.
-    std::optional<nlohmann::json> resumedExtra;
-
     // Listens to the match from its start, before its first deal begins.
     void watch(MgrGame& mgr);
     void save();

@@ -7,6 +7,7 @@
 #include "messages/MgrMessage.h"
 #include "platform/Node.h"
 #include "scenes/DealKeeper.h"
+#include "scenes/PointsMatch.h"
 
 namespace trevolo {
 
@@ -60,6 +61,9 @@ void addMatch(Engine& engine, json& out) {
     out["seats"] = seats;
     out["table"] = table;
     out["discard"] = discard;
+    // Only while a points match is on, so that other dumps stay as they were.
+    if (const PointsMatch* points = PointsMatch::find(engine))
+        out["scores"] = {{"deal", points->score().deal}, {"total", points->score().total}};
     // Only once the player has asked for a hint, so that other dumps stay as they were.
     Node* advisorObject = engine.find("HintAdvisor");
     if (const HintAdvisor* advisor = advisorObject ? advisorObject->get<HintAdvisor>() : nullptr;

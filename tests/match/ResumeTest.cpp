@@ -128,6 +128,32 @@ TEST(Resume, AResumedDealPlaysOnAsOneNeverClosed) {
         }
 }
 
+TEST(Resume, APointsMatchGoesOnWithItsScoreAndAPlainDealStaysPlain) {
+    DataDir dir;
+    writeAll(dir.path / "prefs.json", "{\"pointsMatch\": 1}\n");
+    play(std::string(kToTheDraw) + "quit\n", dir);
+    json kept = json::parse(readAll(dir.save()));
+    ASSERT_TRUE(kept.contains("extra"));
+    // Three deals into the match, as a score this game writes.
+    kept["extra"]["points"]["total"] = {40, 0, 67, 0};
+    kept["extra"]["points"]["deal"] = {12, 0, 30, 0};
+    kept["extra"]["points"]["deals"] = 3;
+    writeAll(dir.save(), kept.dump() + "\n");
+    // The mode is the kept deal's, whatever the menu says now.
+    writeAll(dir.path / "prefs.json", "{\"pointsMatch\": 0}\n");
+    const json resumed = play("tap button resume\nwait 1\ndump\n", dir, true).at(0);
+    ASSERT_TRUE(resumed.contains("scores"));
+    EXPECT_EQ(resumed.at("scores").at("total"), json({40, 0, 67, 0}));
+    EXPECT_EQ(resumed.at("seats").at(0).at("drawn"), true);
+
+    DataDir plain;
+    play(std::string(kToTheDraw) + "quit\n", plain);
+    writeAll(plain.path / "prefs.json", "{\"pointsMatch\": 1}\n");
+    const json again = play("tap button resume\nwait 1\ndump\n", plain, true).at(0);
+    EXPECT_EQ(again.at("scene"), "Game");
+    EXPECT_FALSE(again.contains("scores"));
+}
+
 const Node* live(Engine& e, const std::string& name) {
     const Node* n = e.find(name);
     return n && !n->destroyed() ? n : nullptr;

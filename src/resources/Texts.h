@@ -101,6 +101,14 @@ inline constexpr Words kMatchTie{"Parità: si gioca un'altra mano", "A tie: one 
 inline constexpr Words kMatchesWon{"Vinte a 101: ", "Won to 101: "};
 inline constexpr Words kMatchesOf{" su ", " of "};
 
+// Going on with a deal: the menu's offer, taking moves back, a look at the table.
+inline constexpr Words kResume{"Riprendi la partita", "Resume the game"};
+inline constexpr Words kSaveUnreadable{"Partita salvata illeggibile: non si può riprendere",
+                                       "Saved game unreadable: it cannot be resumed"};
+inline constexpr Words kUndo{"Annulla", "Undo"};
+inline constexpr Words kLookAtTable{"Guarda il tavolo", "Look at the table"};
+inline constexpr Words kGoOn{"Continua", "Continue"};
+
 // The statistics screen.
 inline constexpr Words kReset{"Azzera", "Reset"};
 inline constexpr Words kClose{"Chiudi", "Close"};

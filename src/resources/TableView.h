@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+
 #include "platform/Screen.h"
 
 namespace trevolo {
@@ -8,9 +10,23 @@ inline constexpr float kTableHalfWidth = 9.6f;
 inline constexpr float kTableHalfHeight = 5.4f;
 inline constexpr Vec2 kTableHalfExtents{kTableHalfWidth, kTableHalfHeight};
 
+// Everything the game scene shows, hands at their seats whole (the west hand reaches x
+// -10.74, the north hand y 6.34), with a small margin: kept in view on narrower screens.
+inline constexpr Vec2 kGameHalfExtents{10.85f, 6.45f};
+
 // A scene's view before the camera fit: the whole table visible at this aspect.
 inline float initialViewSize(float aspect) {
     return viewSizeShowing(kTableHalfExtents, aspect);
+}
+
+// The uniform scale at which a table-sized picture (the felt) covers the camera's whole
+// view, cropped on one side rather than stretched; 1 on a wide screen, whose view is the
+// table itself.
+inline float tableCoverScale(const Camera& camera) {
+    if (camera.aspect >= kWideAspect)
+        return 1.0f;
+    const Vec2 half = camera.halfView();
+    return std::max({1.0f, half.x / kTableHalfWidth, half.y / kTableHalfHeight});
 }
 
 }  // namespace trevolo

@@ -88,11 +88,25 @@ void fenceColumns(MyTable& table, const Engine& engine, float pileX, float stock
     table.yPileTop = kPileY + MyTable::kCardHalfHeight + kMargin;
 }
 
+// On a screen narrower than the table, the felt drawn again over the table's own, large
+// enough to cover the whole view (the table's objects are its children and keep their
+// scale); a tap on it is a tap on the table.
+void coverScreenWithFelt(Node& root, Node& tableObject) {
+    const float cover = tableCoverScale(root.engine().camera());
+    if (cover <= 1.0f)
+        return;
+    Node& felt = root.createChild("FeltCover");
+    felt.setSprite(tableObject.sprite()->image, kTableOrder);
+    felt.setScale({cover, cover});
+    felt.setTapHandler([&tableObject] { tableObject.tap(); });
+}
+
 }  // namespace
 
 void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
-    // The scene's own camera: the whole table in view, then fitted to the screen.
-    engine.camera().frame(kTableHalfExtents);
+    // The scene's own camera: the whole table in view, then fitted to the screen; on a
+    // narrower screen every hand whole, the felt covering the room above and below.
+    engine.camera().frame(kTableHalfExtents, kGameHalfExtents);
     root.createChild("InitScenaGame").add<InitScenaGame>();
 
     Node& tableObject = root.createChild("MyTable");
@@ -102,6 +116,7 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     table.table = felt;
     table.myObj = &tableObject;
     table.soundInitTurn = SoundClip{clips::kTurn};
+    coverScreenWithFelt(root, tableObject);
 
     // Just above the stock, clear of the south hand; the stock sits at x 7.1 on 1280-pixel
     // screens and at 7.7 on any other.
@@ -118,6 +133,10 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     // No wider than the room left of the pile (at x 5.5 on 1280-pixel screens).
     const float pileLeft = (engine.screen().width == 1280 ? 5.5f : 6.0f) - MyTable::kCardHalfWidth;
     mgrMessage.bannerWidth = std::min(kBannerWidth, 2 * (pileLeft - 0.12f));
+    // A narrower screen leaves the wide letters' overhang (up to 5% past the fitting's
+    // measure) clear of the pile too.
+    if (engine.camera().aspect < kWideAspect)
+        mgrMessage.bannerWidth = std::min(kBannerWidth, 2 * (pileLeft - 0.12f) * 0.95f);
     mgrMessage.txtNumberCard = &txtNumberCard;
 
     // Before the match manager, so the service is initialised before its first request.

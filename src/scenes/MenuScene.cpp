@@ -89,7 +89,8 @@ void buildMenuScene(Engine& engine, Node& root, const SceneOptions& options) {
     // The scene's own camera: the whole table in view.
     engine.camera().frame(kTableHalfExtents);
 
-    imageObject(root, "MenuBg", "Png/menuBg", {0, 0, 0}, 0);
+    const float cover = tableCoverScale(engine.camera());
+    imageObject(root, "MenuBg", "Png/menuBg", {0, 0, 0}, 0).setScale({cover, cover});
     imageObject(root, "Logo", "Png/logo", {0, 3.0f, 0}, 100);
 
     // The selector loads its sheets before the menu controller applies the stored count.

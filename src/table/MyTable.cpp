@@ -22,6 +22,26 @@ struct Band {
     Vec2 scale;
 };
 
+// A narrower screen shows felt past the table's edges: the seat's band runs along the
+// screen's own edge, the whole length of it.
+void toViewEdge(Band& band, int idxPl, const Camera& camera) {
+    if (camera.aspect >= kWideAspect || !band.image)
+        return;
+    const Vec2 half = camera.halfView();
+    const float alongX = half.x / 9.6f, alongY = half.y / 5.4f;
+    const float outX = half.x - 9.6f, outY = half.y - 5.4f;
+    const bool across = idxPl == 0 || idxPl == 2;
+    if (across) {
+        band.position.x *= alongX;
+        band.position.y += idxPl == 0 ? -outY : outY;
+        band.scale.x *= alongX;
+    } else {
+        band.position.x += idxPl == 1 ? -outX : outX;
+        band.position.y *= alongY;
+        band.scale.y *= alongY;
+    }
+}
+
 }  // namespace
 
 void MyTable::start() {
@@ -188,6 +208,7 @@ void MyTable::setPlayActive(int idxPl, bool isAutomatic) {
         default:
             break;
     }
+    toViewEdge(band, idxPl, engine().camera());
     if (activePl)
         activePl->destroy();
     Node& indicator = node().createChild("activePl");

@@ -70,7 +70,19 @@ void SeatTags::placeBesideHands(Vec2 (&places)[4], float& cornerSize) const {
     places[1].x = westRight + 0.16f;
     places[2].x = (westRight + northLeft) / 2;
     places[3].x = (northRight + eastLeft) / 2;
-    const float room = std::min(northLeft - westRight, eastLeft - northRight) - 0.1f;
+    float room = std::min(northLeft - westRight, eastLeft - northRight) - 0.1f;
+    const Camera& camera = engine().camera();
+    if (camera.aspect < kWideAspect) {
+        // A narrower screen shows room above the side hands (their top card 0.76 over their
+        // first place): the corners there are wider, clear of both hands.
+        constexpr float kSideTop = 0.76f, kMargin = 0.1f;
+        const float edge = camera.halfView().x - kMargin;
+        const float y =
+            std::max(west->yPl, east->yPl) + kSideTop + kMargin + kCountBelow + 0.8f * kTagSize;
+        places[2] = {(-edge + northLeft) / 2, y};
+        places[3] = {(northRight + edge) / 2, y};
+        room = std::min(northLeft + edge, edge - northRight) - 2 * kMargin;
+    }
     for (int seat : {2, 3})
         cornerSize = fittingCap(say(engine().prefs(), seatName(seat)), room, cornerSize);
     cornerSize = std::max(cornerSize, 0.2f);

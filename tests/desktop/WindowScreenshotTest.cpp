@@ -112,8 +112,12 @@ class Picture {
     }
 
   private:
+    // As the game scene's camera frames this shape (the menu's matches it at 16:9).
     Vec2 toPixel(Vec2 world) const {
-        const float ppu = float(height()) / (2 * initialViewSize(float(width()) / float(height())));
+        Camera camera;
+        camera.aspect = float(width()) / float(height());
+        camera.frame(kTableHalfExtents, kGameHalfExtents);
+        const float ppu = float(height()) / (2 * camera.viewSize);
         return {width() / 2.0f + world.x * ppu, height() / 2.0f - world.y * ppu};
     }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "match/MgrGame.h"
 #include "menus/InitScenaGame.h"
 #include "menus/SceneDriver.h"
 #include "messages/MgrMessage.h"
@@ -44,7 +45,7 @@ TEST(InitScenaGame, EveryGameSceneFitsFromTheScenesOwnCamera) {
     d.engine().camera().aspect = 0.5f;
     d.engine().loadScene(kGameScene);
     const float first = d.engine().camera().viewSize;
-    EXPECT_NEAR(first, initialViewSize(0.5f) * 0.5f * 1920 / 1080, 1e-4f);
+    EXPECT_NEAR(first, viewSizeShowing(kGameHalfExtents, 0.5f) * 0.5f * 1920 / 1080, 1e-4f);
     d.tap("BtnHome");
     d.engine().loadScene(kGameScene);
     EXPECT_FLOAT_EQ(d.engine().camera().viewSize, first);
@@ -87,6 +88,46 @@ TEST(InitScenaGame, TheSummaryPanelsAndTheirDigitsStayInViewOnEveryScreen) {
                 EXPECT_TRUE(inView(d.engine(), *digit)) << "panel " << panel;
             d.app.runSeconds(4.0);
         }
+    }
+}
+
+// A screen narrower than the table shows every object whole, the felt over all of it; a wide
+// one shows the table itself, as before.
+TEST(InitScenaGame, NarrowerScreensShowEveryObjectWholeOnFeltToTheEdges) {
+    const Screen narrow[] = {{1024, 768}, {2048, 1536, 2}, {1440, 1080}, {1680, 1050}, {1280, 800}};
+    for (const Screen& screen : narrow) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        SceneDriver d(screen);
+        d.app.prefs().setInt("numPlayer", 4);
+        d.engine().loadScene(kGameScene);
+        d.app.runSeconds(34.5);
+        // The human's widest hand, one card raised.
+        MgrGame& mgr = d.behaviour<MgrGame>("MgrGame");
+        mgr.getNextCard();
+        d.app.runSeconds(1);
+        mgr.players[0]->getDeckPl()->getAllCards().back()->setSelect();
+        d.app.runFrames(2);
+        int shown = 0;
+        for (const Drawable& s : d.engine().drawables()) {
+            if (s.isText || s.node->sprite()->pivot != Pivot::Center ||
+                s.node->sprite()->image.texture == "Png/table")
+                continue;
+            ++shown;
+            EXPECT_TRUE(inView(d.engine(), *s.node));
+        }
+        EXPECT_GT(shown, 4 * 13);  // the four hands at least
+        const Vec2 half = d.engine().camera().halfView();
+        const Node& felt = d.object("FeltCover");
+        const float feltHalfW = felt.sprite()->image.width() / kPixelsPerUnit * felt.scale().x / 2;
+        const float feltHalfH = felt.sprite()->image.height() / kPixelsPerUnit * felt.scale().y / 2;
+        EXPECT_GE(feltHalfW, half.x - 1e-4f);
+        EXPECT_GE(feltHalfH, half.y - 1e-4f);
+    }
+    for (const Screen& screen : {Screen{1920, 1080}, Screen{1280, 720}}) {
+        SceneDriver d(screen);
+        d.engine().loadScene(kGameScene);
+        EXPECT_FLOAT_EQ(d.engine().camera().viewSize, kTableHalfHeight);
+        EXPECT_EQ(d.engine().find("FeltCover"), nullptr);
     }
 }
 

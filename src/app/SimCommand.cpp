@@ -24,6 +24,7 @@ struct SimOptions {
     bool noCheck = false;
     std::string dataDir;
     std::string levels;
+    std::vector<Level> levelList;
     bool swap = false;
     bool decisionTimes = false;
 };
@@ -37,7 +38,7 @@ std::optional<std::vector<Level>> parseLevels(const std::string& text, int playe
     while (std::getline(in, name, ',')) {
         const std::optional<Level> level = parseLevel(name);
         if (!level) {
-            problem = quote(name) + ": not a level (normale or esperto)";
+            problem = quote(name) + ": not a level (normale, esperto or facile)";
             return std::nullopt;
         }
         levels.push_back(*level);
@@ -97,9 +98,18 @@ nlohmann::json summary(const SimOptions& options, const SelfPlayResult& result) 
                           {"failures", failures},
                           {"frames", result.frames},
                           {"wallSeconds", result.wallSeconds}};
-    if (!options.levels.empty())
-        out["winsByLevel"] = {{"normale", result.winsByLevel[int(Level::Normale)]},
-                              {"esperto", result.winsByLevel[int(Level::Esperto)]}};
+    if (!options.levels.empty()) {
+        // Normale and Esperto always, as the summaries have always had them; others when
+        // they play.
+        nlohmann::json wins;
+        for (int level = 0; level < levels::kCount; ++level) {
+            const bool plays = std::find(options.levelList.begin(), options.levelList.end(),
+                                         Level(level)) != options.levelList.end();
+            if (level == levels::kNormale || level == levels::kEsperto || plays)
+                wins[levels::kKey[std::size_t(level)]] = result.winsByLevel[std::size_t(level)];
+        }
+        out["winsByLevel"] = wins;
+    }
     return out;
 }
 
@@ -120,7 +130,7 @@ void addSimCommand(CLI::App& app, int& status) {
     sim->add_option("--data-dir", options->dataDir,
                     "Keep preferences and statistics in this folder, not in memory");
     sim->add_option("--levels", options->levels,
-                    "The computer level of each seat in seat order: normale or esperto, "
+                    "The computer level of each seat in seat order: normale, esperto or facile, "
                     "comma-separated, one per player");
     sim->add_flag("--swap", options->swap, "Move the levels half the table round halfway");
     sim->add_flag("--decision-times", options->decisionTimes,
@@ -135,6 +145,7 @@ void addSimCommand(CLI::App& app, int& status) {
             if (!levels)
                 throw UsageError("--levels " + problem);
             play.levels = *levels;
+            options->levelList = *levels;
             play.swap = options->swap;
         }
         esperto::recordDecisionTimes(options->decisionTimes);

@@ -439,14 +439,6 @@ Codes openingMelds(const Context& ctx) {
 
 }  // namespace
 
-int takenThisTurn(const Observation& obs) {
-    if (!obs.drawn || obs.history.empty())
-        return 0;
-    // Nothing reaches the pile between the take and the discard that ends the turn.
-    const PileEvent& last = obs.history.back();
-    return last.taken && last.seat == obs.seat ? last.code : 0;
-}
-
 bool takeDiscard(const Observation& obs) {
     Deliberation d = Deliberation::takeDiscard(obs);
     while (!d.done())
@@ -609,7 +601,7 @@ Deliberation Deliberation::discard(const Observation& obs) {
     };
     if (obs.hand.size() <= 1)
         return decided(obs.hand.empty() ? -1 : obs.hand.front());
-    const int taken = takenThisTurn(obs);
+    const int taken = obs.takenThisTurn();
     if (auto out = findGoOut(obs)) {
         if (out->melds.empty() && out->attaches.empty() && out->discard != taken)
             return decided(out->discard);
@@ -622,6 +614,13 @@ Deliberation Deliberation::discard(const Observation& obs) {
             w->skip = c;
     }
     w->micros = double(std::clock() - start) * 1e6 / CLOCKS_PER_SEC;
+    return Deliberation(std::move(w));
+}
+
+Deliberation Deliberation::answered(int answer) {
+    auto w = std::make_unique<Work>(Observation{});
+    w->finished = true;
+    w->answer = answer;
     return Deliberation(std::move(w));
 }
 

@@ -7,6 +7,7 @@
 #include "messages/MgrDbFile.h"
 #include "messages/SummaryCounts.h"
 #include "messages/SummaryLayout.h"
+#include "names/LevelNames.h"
 #include "names/PrefKeys.h"
 #include "resources/Resources.h"
 
@@ -91,7 +92,7 @@ void StatsScreen::build() {
     veil(node(), "StatsBack", {0, 0, 0}, {60, 30}, 0, kBackOrder);
     const ImageSheet panels = Resources::loadSheet("Png/pnlInfo");
     // The counts of the level chosen in the menu: each level keeps its own.
-    const int level = engine().prefs().getInt(prefkeys::kComputerLevel) == 1 ? 1 : 0;
+    const int level = levels::fromPreference(engine().prefs().getInt(prefkeys::kComputerLevel));
     for (int side = 0; side < 2; ++side) {
         Node& panel = node().createChild(side == 0 ? "Stats2" : "Stats4");
         panel.setSprite(panels.at(std::size_t(kPanelOf[side])), kPanelOrder);
@@ -99,8 +100,11 @@ void StatsScreen::build() {
         panel.setLocalPosition({side == 0 ? -kPanelX : kPanelX, kPanelY, 0});
         addCounts(panel, engine().files(), MgrDbFile::typeFor(side == 0 ? 2 : 4, level));
     }
-    words(node(), level == 1 ? "Statistiche: Esperto" : "Statistiche",
-          {level == 1 ? -5.2f : -6.2f, kBarY, 0}, 0.5f, kHeaderOrder);
+    const bool levelled = level != levels::kNormale;
+    words(node(),
+          levelled ? std::string("Statistiche: ") + levels::kCaption[std::size_t(level)]
+                   : std::string("Statistiche"),
+          {levelled ? -5.2f : -6.2f, kBarY, 0}, 0.5f, kHeaderOrder);
     makeTextButton(node(), "StatsReset", "Azzera", {3.9f, kBarY, 0}, {3.0f, kButtonHeight},
                    kHeaderOrder, [this] { askReset(); });
     makeTextButton(node(), "StatsClose", "Chiudi", {7.2f, kBarY, 0}, {3.0f, kButtonHeight},
@@ -129,9 +133,12 @@ void StatsScreen::cancelReset() {
 
 void StatsScreen::resetNow() {
     Engine& e = engine();
-    for (int typeStat : {2, 4, MgrDbFile::typeFor(2, 1), MgrDbFile::typeFor(4, 1)}) {
-        for (int key = 1; key <= MgrDbFile::NUM_MAX_FILE; ++key)
-            MgrDbFile::setStatistiche(e.files(), e.log(), typeStat, key, 0);
+    for (int level = 0; level < levels::kCount; ++level) {
+        for (int players : {2, 4}) {
+            for (int key = 1; key <= MgrDbFile::NUM_MAX_FILE; ++key)
+                MgrDbFile::setStatistiche(e.files(), e.log(), MgrDbFile::typeFor(players, level),
+                                          key, 0);
+        }
     }
     build();
 }

@@ -51,9 +51,11 @@ void storeValue(FileStore& files, Log& log, int typeStat, int key,
 }  // namespace
 
 std::string MgrDbFile::fileName(int typeStat) {
-    if (typeStat >= kEsperto)
-        return fileName(typeStat - kEsperto) + "esperto";
-    return typeStat == 2 ? "stati2" : "stati4";
+    const int level = typeStat / kLevelStep;
+    std::string file = playersOf(typeStat) == 2 ? "stati2" : "stati4";
+    if (level >= 1 && level < levels::kCount)
+        return file + levels::kKey[std::size_t(level)];
+    return file;
 }
 
 std::string MgrDbFile::filePath(const FileStore& files, int typeStat) {
@@ -92,8 +94,10 @@ void MgrDbFile::setStatistiche(FileStore& files, Log& log, int typeStat, int key
 }
 
 void MgrDbFile::removeStaleTemporaries(FileStore& files) {
-    for (int typeStat : {2, 4, kEsperto + 2, kEsperto + 4})
-        files.removeStaleTemporaries(filePath(files, typeStat));
+    for (int level = 0; level < levels::kCount; ++level) {
+        for (int players : {2, 4})
+            files.removeStaleTemporaries(filePath(files, typeFor(players, level)));
+    }
 }
 
 }  // namespace trevolo

@@ -14,7 +14,7 @@ inline constexpr const char* kTimeLastView = "timeLastView";  // text: last adve
 // Written only when the player changes them; missing, they read as the defaults.
 inline constexpr const char* kFastDeal = "fastDeal";            // 1: the fast deal
 inline constexpr const char* kRulesLanguage = "rulesLang";      // 1: the rules in English
-inline constexpr const char* kComputerLevel = "computerLevel";  // 1: the Esperto computer
+inline constexpr const char* kComputerLevel = "computerLevel";  // an index of names/LevelNames.h
 
 inline constexpr int kTipoOrderRank = 1;
 inline constexpr int kTipoOrderSuit = 2;

@@ -2,8 +2,7 @@
 #include <array>
 
 #include "ads/MgrAd.h"
-#include "computer/ComputerTurn.h"
-#include "computer/EspertoTurn.h"
+#include "computer/ComputerLevels.h"
 #include "match/MgrGame.h"
 #include "menus/BtnHome.h"
 #include "menus/BtnOrdina.h"
@@ -13,6 +12,7 @@
 #include "menus/GameLayout.h"
 #include "menus/InitScenaGame.h"
 #include "messages/MgrMessage.h"
+#include "names/LevelNames.h"
 #include "names/PrefKeys.h"
 #include "platform/Node.h"
 #include "resources/GameCatalog.h"
@@ -116,9 +116,9 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     mgrGame.TYPE_DECK_CARD = dressStock;
     mgrGame.startComputerTurn = [](Giocatore& seat) { seat.execTurno(); };
     // The chosen level plays every computer seat and keeps its own statistics.
-    const bool esperto = engine.prefs().getInt(prefkeys::kComputerLevel) == 1;
-    mgrGame.computerTurnPlan = esperto ? espertoTurn : normaleTurn;
-    mgrGame.statsLevel = esperto ? 1 : 0;
+    const int level = levels::fromPreference(engine.prefs().getInt(prefkeys::kComputerLevel));
+    mgrGame.computerTurnPlan = turnOfLevel(level);
+    mgrGame.statsLevel = level;
     table.mgrGame = &mgrGame.tableTaps();
 
     mgrMessage.onNewMano = [&mgrGame] { mgrGame.newMano(); };

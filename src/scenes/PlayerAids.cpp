@@ -8,6 +8,7 @@
 #include "menus/RulesScreen.h"
 #include "menus/StatsScreen.h"
 #include "menus/TextButton.h"
+#include "names/LevelNames.h"
 #include "names/PrefKeys.h"
 #include "platform/Node.h"
 
@@ -105,24 +106,28 @@ void addGameAids(Node& root, MgrGame& mgrGame, bool buttons) {
     addHintButton(root, mgrGame, advisor);
 }
 
-// The computer's level, left of the play button; lit while the Esperto plays. Stored only
-// when the player changes it, so a first game is the Normale one.
+// The computer's level, left of the play button: each tap offers the next one, and it is lit
+// while another than Normale plays. Stored only when the player changes it, so a first game
+// is the Normale one.
 static void addLevelChoice(Node& root) {
     Engine& engine = root.engine();
     const Vec2 play = menuButtonPlace("BtnPlay");
-    auto caption = [](bool esperto) {
-        return std::string("Livello: ") + (esperto ? "Esperto" : "Normale");
+    auto caption = [](int level) {
+        return std::string("Livello: ") + levels::kCaption[std::size_t(level)];
     };
-    const bool esperto = engine.prefs().getInt(prefkeys::kComputerLevel) == 1;
-    Node& button = makeTextButton(root, "BtnLivello", caption(esperto), {-6.0f, play.y, 0},
+    const auto stored = [&engine] {
+        return levels::fromPreference(engine.prefs().getInt(prefkeys::kComputerLevel));
+    };
+    const int level = stored();
+    Node& button = makeTextButton(root, "BtnLivello", caption(level), {-6.0f, play.y, 0},
                                   {4.8f, kButtonHeight}, kButtonOrder, {}, 0.3f);
-    button.setTapHandler([&engine, &button, caption] {
-        const bool on = engine.prefs().getInt(prefkeys::kComputerLevel) != 1;
-        engine.prefs().setInt(prefkeys::kComputerLevel, on ? 1 : 0);
-        setButtonText(button, caption(on));
-        setButtonLit(button, on);
+    button.setTapHandler([&engine, &button, caption, stored] {
+        const int next = (stored() + 1) % levels::kCount;
+        engine.prefs().setInt(prefkeys::kComputerLevel, next);
+        setButtonText(button, caption(next));
+        setButtonLit(button, next != levels::kNormale);
     });
-    setButtonLit(button, esperto);
+    setButtonLit(button, level != levels::kNormale);
 }
 
 void addMenuAids(Node& root) {

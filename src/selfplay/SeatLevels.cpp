@@ -2,22 +2,22 @@
 
 #include <algorithm>
 
-#include "computer/ComputerTurn.h"
-#include "computer/EspertoTurn.h"
+#include "computer/ComputerLevels.h"
 #include "match/MgrGame.h"
+#include "names/LevelNames.h"
 
 namespace trevolo {
 
 std::optional<Level> parseLevel(std::string_view name) {
-    if (name == "normale")
-        return Level::Normale;
-    if (name == "esperto")
-        return Level::Esperto;
+    for (int i = 0; i < levels::kCount; ++i) {
+        if (name == levels::kKey[std::size_t(i)])
+            return Level(i);
+    }
     return std::nullopt;
 }
 
 const char* levelName(Level level) {
-    return level == Level::Esperto ? "esperto" : "normale";
+    return levels::kKey[std::size_t(level)];
 }
 
 std::vector<int> playingSeats(int players) {
@@ -44,7 +44,7 @@ void SeatLevels::apply(MgrGame& mgr, bool swapped) const {
     for (int seat : seats_) {
         Giocatore* g = mgr.players[seat];
         if (g)
-            g->turnPlan = levelOf(seat, swapped) == Level::Esperto ? espertoTurn : normaleTurn;
+            g->turnPlan = turnOfLevel(int(levelOf(seat, swapped)));
     }
 }
 

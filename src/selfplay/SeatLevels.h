@@ -10,9 +10,10 @@ namespace trevolo {
 
 class MgrGame;
 
-enum class Level { Normale = 0, Esperto = 1 };
+// As names/LevelNames.h counts them.
+enum class Level { Normale = 0, Esperto = 1, Facile = 2 };
 
-// "normale" or "esperto"; none for anything else.
+// "normale", "esperto" or "facile"; none for anything else.
 std::optional<Level> parseLevel(std::string_view name);
 const char* levelName(Level level);
 

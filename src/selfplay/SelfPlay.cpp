@@ -87,7 +87,7 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
     MgrGame* levelled = nullptr;
     bool swapped = false;
     std::array<int, 4> winsSeen{};
-    std::array<int, 2> winsByLevel{};
+    std::array<int, levels::kCount> winsByLevel{};
     // Each win goes to the level that played the winning seat in that deal; the levels move
     // between deals, while the summary shows.
     const auto countLevels = [&] {

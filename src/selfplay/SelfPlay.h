@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "match/MatchState.h"
+#include "names/LevelNames.h"
 #include "selfplay/DealInvariants.h"
 #include "selfplay/SeatLevels.h"
 
@@ -46,7 +47,7 @@ struct SelfPlayResult {
     std::uint64_t frames = 0;
     double wallSeconds = 0;
     // Deals won by each level's seats (by Level); counted only when levels are given.
-    std::array<int, 2> winsByLevel{};
+    std::array<int, levels::kCount> winsByLevel{};
 };
 
 SelfPlayResult runSelfPlay(const SelfPlayOptions& options);

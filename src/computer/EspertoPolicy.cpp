@@ -92,9 +92,22 @@ struct Context {
         return known;
     }
 
-    double cost(const std::vector<Card*>& cards) const {
-        const std::vector<Meld> melds = findMelds(cards);
+    double cost(const std::vector<Card*>& cards) {
+        return bestSplit(cards, meldsOf(cards), {obs.opened, &board}).cost;
+    }
+    double cost(const std::vector<Card*>& cards, const std::vector<Meld>& melds) const {
         return bestSplit(cards, melds, {obs.opened, &board}).cost;
+    }
+
+    // The melds of the cards, kept for the last cards asked: every measure of one hand
+    // weighed starts from them.
+    const std::vector<Meld>& meldsOf(const std::vector<Card*>& cards) {
+        if (!meldsKnown_ || cards != meldsFor_) {
+            meldsFor_ = cards;
+            melds_ = findMelds(cards);
+            meldsKnown_ = true;
+        }
+        return melds_;
     }
 
     // The kinds of card not seen yet, each with its copies and what it is worth alone, made
@@ -126,6 +139,7 @@ struct Context {
         if (total_ <= 0)
             return 0;
         const double base = cost(cards);
+        const std::vector<Meld> melds = meldsOf(cards);
         double gain = unseen.jokers * 0.7;
         std::vector<Card*> with = cards;
         with.push_back(nullptr);
@@ -136,7 +150,7 @@ struct Context {
                 continue;
             }
             with.back() = k.card;
-            gain += k.odds * std::max(0.0, base + 1.0 - cost(with));
+            gain += k.odds * std::max(0.0, base + 1.0 - cost(with, findMeldsAdding(with, melds)));
         }
         return gain / total_;
     }
@@ -146,6 +160,7 @@ struct Context {
         kindsReady();
         if (total_ <= 0)
             return 0;
+        const std::vector<Meld> melds = meldsOf(cards);
         std::vector<Card*> with = cards;
         with.push_back(nullptr);
         double hits = 0;
@@ -153,12 +168,12 @@ struct Context {
             if (!nearAny(k.card, cards))
                 continue;
             with.back() = k.card;
-            if (canOpen(with))
+            if (canOpen(with, findMeldsAdding(with, melds)))
                 hits += k.odds;
         }
         if (unseen.jokers > 0) {
             with.back() = joker();
-            if (canOpen(with))
+            if (canOpen(with, findMeldsAdding(with, melds)))
                 hits += unseen.jokers;
         }
         return hits / total_;
@@ -169,25 +184,21 @@ struct Context {
         kindsReady();
         if (total_ <= 0 || !obs.opened || int(cards.size()) > kGoOutHand)
             return 0;
-        // One copy of what the seat sees serves every hand weighed: only its cards change.
-        if (!probe_) {
-            probe_ = obs;
-            probe_->history.clear();
-        }
-        Observation& probe = *probe_;
-        probe.hand.clear();
-        for (const Card* c : cards)
-            probe.hand.push_back(codeOf(*c));
-        probe.hand.push_back(0);
+        // The seat's own board serves every hand weighed: only its cards change, and the
+        // search puts the board back as it was.
+        const std::vector<Meld> melds = meldsOf(cards);
+        std::vector<Card*>& probe = probe_;
+        probe.assign(cards.begin(), cards.end());
+        probe.push_back(nullptr);
         double hits = 0;
         for (const Kind& k : kinds_) {
-            probe.hand.back() = codeOf(*k.card);
-            if (findGoOut(probe))
+            probe.back() = k.card;
+            if (findGoOut(obs, board, probe, findMeldsAdding(probe, melds)))
                 hits += k.odds;
         }
         if (unseen.jokers > 0) {
-            probe.hand.back() = codeOf(*joker());
-            if (findGoOut(probe))
+            probe.back() = joker();
+            if (findGoOut(obs, board, probe, findMeldsAdding(probe, melds)))
                 hits += unseen.jokers;
         }
         return hits / total_;
@@ -260,7 +271,10 @@ struct Context {
     bool kindsDone_ = false;
     double total_ = 0;
     Card* joker_ = nullptr;
-    std::optional<Observation> probe_;
+    std::vector<Card*> probe_;
+    bool meldsKnown_ = false;
+    std::vector<Card*> meldsFor_;
+    std::vector<Meld> melds_;
 };
 
 struct Candidate {

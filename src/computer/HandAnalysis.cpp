@@ -58,6 +58,7 @@ int meldPoints(std::vector<Card*> group) {
 }
 
 Board::Board(const Observation& obs) {
+    forget();
     for (int code : obs.hand)
         hand.push_back(make(code));
     for (const auto& column : obs.table) {
@@ -75,27 +76,61 @@ Board::Board(const Observation& obs) {
 }
 
 Card* Board::make(int code) {
-    pool_.emplace_back(UtilGame::getRealValCard(code), UtilGame::getSemeCard(code),
+    if (pool_.empty() || pool_.back().size() == kBlock) {
+        pool_.emplace_back();
+        pool_.back().reserve(kBlock);
+    }
+    std::vector<Card>& block = pool_.back();
+    block.emplace_back(UtilGame::getRealValCard(code), UtilGame::getSemeCard(code),
                        UtilGame::getDorsoCard(code));
-    return &pool_.back();
+    return &block.back();
 }
 
+void Board::forget() const {
+    fit_.fill(kUnknown);
+    joker_.fill(kUnknown);
+}
+
+namespace {
+
+// Where a card's answers are kept: by its code, or nowhere for a card with no code.
+int slotOf(const Card& c) {
+    const int code = codeOf(c);
+    return code >= 1 && code <= 108 ? code : 0;
+}
+
+}  // namespace
+
 int Board::firstFit(Card* c) const {
-    for (int k = 0; k < int(columns.size()); ++k) {
-        std::vector<Card*> list = columns[k];
-        list.push_back(c);
-        if (meldPoints(list) != 0)
-            return k;
+    const int slot = slotOf(*c);
+    if (slot != 0 && fit_[std::size_t(slot)] != kUnknown)
+        return fit_[std::size_t(slot)];
+    int found = -1;
+    for (int k = 0; k < int(columns.size()) && found == -1; ++k) {
+        scratch_.assign(columns[k].begin(), columns[k].end());
+        scratch_.push_back(c);
+        Trevolo::sortCardsByValore(scratch_);
+        if (Trevolo::pointsOf(scratch_) != 0)
+            found = k;
     }
-    return -1;
+    // Columns past what a small int holds are never met; such an answer is not kept.
+    if (slot != 0 && found < 100)
+        fit_[std::size_t(slot)] = std::int8_t(found);
+    return found;
 }
 
 bool Board::replacesJoker(const Card* c) const {
     if (c->valore == kJolly)
         return false;
-    return std::any_of(columns.begin(), columns.end(), [c](const std::vector<Card*>& column) {
-        return Trevolo::findJolly(column, c) != -1;
-    });
+    const int slot = slotOf(*c);
+    if (slot != 0 && joker_[std::size_t(slot)] != kUnknown)
+        return joker_[std::size_t(slot)] == 1;
+    const bool found = std::any_of(
+        columns.begin(), columns.end(),
+        [c](const std::vector<Card*>& column) { return Trevolo::findJolly(column, c) != -1; });
+    if (slot != 0)
+        joker_[std::size_t(slot)] = found ? 1 : 0;
+    return found;
 }
 
 void Board::attach(int column, Card* c) {
@@ -107,6 +142,7 @@ void Board::attach(int column, Card* c) {
         x->setValoreOrdFreez();
     Trevolo::sortCardsByAppoggio(list);
     columns[column] = std::move(list);
+    forget();
 }
 
 void Board::layColumn(std::vector<Card*> meld) {
@@ -117,6 +153,35 @@ void Board::layColumn(std::vector<Card*> meld) {
         x->setValoreOrdFreez();
     Trevolo::sortCardsByAppoggio(meld);
     columns.push_back(std::move(meld));
+    forget();
+}
+
+Board::Saved::Saved(const Board& board)
+    : columns_(board.columns), fit_(board.fit_), joker_(board.joker_) {
+    for (const std::vector<Card>& block : board.pool_) {
+        for (const Card& c : block)
+            places_.push_back(
+                {c.valoreOrd, c.mySemeOrder, c.valoreOrdFreez, c.mySemeOrderFreez, c.isJollyTris});
+    }
+}
+
+void Board::Saved::restore(Board& board) const {
+    board.columns = columns_;
+    board.fit_ = fit_;
+    board.joker_ = joker_;
+    std::size_t i = 0;
+    for (std::vector<Card>& block : board.pool_) {
+        for (Card& c : block) {
+            if (i == places_.size())
+                return;
+            const Places& p = places_[i++];
+            c.valoreOrd = p.valoreOrd;
+            c.mySemeOrder = p.mySemeOrder;
+            c.valoreOrdFreez = p.valoreOrdFreez;
+            c.mySemeOrderFreez = p.mySemeOrderFreez;
+            c.isJollyTris = p.isJollyTris;
+        }
+    }
 }
 
 int Unseen::at(int rank, int suit) const {
@@ -153,8 +218,15 @@ Unseen unseenBy(const Observation& obs) {
     return u;
 }
 
-std::vector<Meld> findMelds(const std::vector<Card*>& all) {
+namespace {
+
+// Every meld among the cards, or with with >= 0 only those holding card with: a natural card
+// is in no set of another rank and no run of another suit, so only its own are looked at.
+std::vector<Meld> meldsAmong(const std::vector<Card*>& all, int with) {
     const int n = std::min<int>(int(all.size()), kMaxHand);
+    const bool natural = with >= 0 && with < n && all[with]->valore != kJolly;
+    const int onlyRank = natural ? all[with]->valore : 0;
+    const int onlySuit = natural ? all[with]->seme : -1;
     std::vector<int> jokers;
     // [rank 1..13][suit]: the hand's copies; a rank and suit has two cards at most.
     struct Copies {
@@ -184,6 +256,8 @@ std::vector<Meld> findMelds(const std::vector<Card*>& all) {
     };
     // Sets: one card of each suit chosen, or none; a joker may make the third or fourth.
     for (int r = 1; r <= 13; ++r) {
+        if (onlyRank != 0 && r != onlyRank)
+            continue;
         // Choice 0 is none, then each copy.
         const auto pick = [&](int s, int choice) {
             return choice == 0 ? -1 : by[r][s].at[choice - 1];
@@ -207,6 +281,8 @@ std::vector<Meld> findMelds(const std::vector<Card*>& all) {
     // with at most one rank missing for a joker to fill.
     constexpr std::size_t kMaxChoices = 16;
     for (int s = 0; s < 4; ++s) {
+        if (onlySuit != -1 && s != onlySuit)
+            continue;
         auto copies = [&](int rank) -> const Copies& { return by[rank == 14 ? 1 : rank][s]; };
         for (int a = 1; a <= 13; ++a) {
             if (copies(a).count == 0)
@@ -244,6 +320,10 @@ std::vector<Meld> findMelds(const std::vector<Card*>& all) {
             }
         }
     }
+    if (with >= 0) {
+        const Mask needed = with < n ? bit(with) : 0;
+        std::erase_if(candidates, [needed](Mask m) { return (m & needed) == 0; });
+    }
     std::sort(candidates.begin(), candidates.end());
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
     std::vector<Meld> out;
@@ -261,6 +341,21 @@ std::vector<Meld> findMelds(const std::vector<Card*>& all) {
         if (points != 0)
             out.push_back({m, points, j});
     }
+    return out;
+}
+
+}  // namespace
+
+std::vector<Meld> findMelds(const std::vector<Card*>& all) {
+    return meldsAmong(all, -1);
+}
+
+std::vector<Meld> findMeldsAdding(const std::vector<Card*>& cards,
+                                  const std::vector<Meld>& without) {
+    // The melds holding the last card have its bit, the highest: they sort after the others.
+    std::vector<Meld> out = without;
+    const std::vector<Meld> more = meldsAmong(cards, int(cards.size()) - 1);
+    out.insert(out.end(), more.begin(), more.end());
     return out;
 }
 
@@ -449,7 +544,10 @@ std::vector<std::vector<int>> openings(const std::vector<Meld>& melds, int n, in
 }
 
 bool canOpen(const std::vector<Card*>& cards) {
-    const std::vector<Meld> melds = findMelds(cards);
+    return canOpen(cards, findMelds(cards));
+}
+
+bool canOpen(const std::vector<Card*>& cards, const std::vector<Meld>& melds) {
     if (melds.empty())
         return false;
     return OpeningSearch(melds, std::min<int>(int(cards.size()), kMaxHand)).reaches(kOpening);
@@ -457,34 +555,36 @@ bool canOpen(const std::vector<Card*>& cards) {
 
 namespace {
 
-// Carries the plan out on fresh copies: it empties the hand exactly when every attach
-// finds its column, in the order the match's column walk gives.
-bool playsOut(const Observation& obs, const std::vector<Mask>& melds, std::vector<int> attaches) {
-    Board sim(obs);
+// Carries the plan out on the board's cards, then puts them back: it empties the hand
+// exactly when every attach finds its column, in the order the match's column walk gives.
+bool playsOut(Board& board, const std::vector<Card*>& hand, const std::vector<Mask>& melds,
+              std::vector<int> attaches) {
+    const Board::Saved saved(board);
     for (Mask m : melds)
-        sim.layColumn(cardsOf(sim.hand, m));
+        board.layColumn(cardsOf(hand, m));
     bool progress = true;
     while (progress && !attaches.empty()) {
         progress = false;
         for (auto it = attaches.begin(); it != attaches.end();) {
-            Card* c = sim.hand[*it];
-            const int k = sim.firstFit(c);
+            Card* c = hand[*it];
+            const int k = board.firstFit(c);
             if (k == -1) {
                 ++it;
                 continue;
             }
-            sim.attach(k, c);
+            board.attach(k, c);
             it = attaches.erase(it);
             progress = true;
         }
     }
+    saved.restore(board);
     return attaches.empty();
 }
 
 // The hand cards that can reach the table this turn, one attach making room for the next
 // (a 9 after the 8 that a run was waiting for).
-std::vector<bool> attachableInTurn(const Observation& obs, int n) {
-    Board sim(obs);
+std::vector<bool> attachableInTurn(Board& board, const std::vector<Card*>& hand, int n) {
+    const Board::Saved saved(board);
     std::vector<bool> fits(n, false);
     bool progress = true;
     while (progress) {
@@ -492,30 +592,32 @@ std::vector<bool> attachableInTurn(const Observation& obs, int n) {
         for (int i = 0; i < n; ++i) {
             if (fits[i])
                 continue;
-            const int k = sim.firstFit(sim.hand[i]);
+            const int k = board.firstFit(hand[i]);
             if (k == -1)
                 continue;
-            sim.attach(k, sim.hand[i]);
+            board.attach(k, hand[i]);
             fits[i] = true;
             progress = true;
         }
     }
+    saved.restore(board);
     return fits;
 }
 
 class GoOutSearch {
   public:
-    explicit GoOutSearch(const Observation& obs) : obs_(obs), board_(obs) {
-        n_ = std::min<int>(int(board_.hand.size()), kMaxHand);
-        melds_ = findMelds(board_.hand);
+    GoOutSearch(const Observation& obs, Board& board, const std::vector<Card*>& hand,
+                std::vector<Meld> melds)
+        : obs_(obs), board_(board), hand_(hand), melds_(std::move(melds)) {
+        n_ = std::min<int>(int(hand_.size()), kMaxHand);
         byLowest_.resize(n_);
         for (int i = 0; i < int(melds_.size()); ++i)
             byLowest_[lowestIndex(melds_[i].cards)].push_back(i);
-        fits_ = attachableInTurn(obs, n_);
+        fits_ = attachableInTurn(board_, hand_, n_);
     }
 
     std::optional<GoOut> run() {
-        if (n_ < 2 || n_ != int(board_.hand.size()))
+        if (n_ < 2 || n_ != int(hand_.size()))
             return std::nullopt;
         std::vector<int> chosen;
         std::vector<int> attaches;
@@ -577,23 +679,24 @@ class GoOutSearch {
     }
 
     void accept(const std::vector<Mask>& melds, const std::vector<int>& attaches, int discard) {
-        if (++tries_ > kMaxTries || !playsOut(obs_, melds, attaches))
+        if (++tries_ > kMaxTries || !playsOut(board_, hand_, melds, attaches))
             return;
         GoOut out;
         for (Mask m : melds)
-            out.melds.push_back(codesOf(cardsOf(board_.hand, m)));
+            out.melds.push_back(codesOf(cardsOf(hand_, m)));
         for (int i : attaches)
-            out.attaches.push_back(codeOf(*board_.hand[i]));
-        out.discard = codeOf(*board_.hand[discard]);
+            out.attaches.push_back(codeOf(*hand_[i]));
+        out.discard = codeOf(*hand_[discard]);
         found_ = out;
     }
 
     static constexpr int kMaxLeaves = 20000;
     static constexpr int kMaxTries = 60;
     const Observation& obs_;
-    Board board_;
-    int n_ = 0;
+    Board& board_;
+    const std::vector<Card*>& hand_;
     std::vector<Meld> melds_;
+    int n_ = 0;
     std::vector<std::vector<int>> byLowest_;
     std::vector<bool> fits_;
     std::optional<GoOut> found_;
@@ -604,7 +707,13 @@ class GoOutSearch {
 }  // namespace
 
 std::optional<GoOut> findGoOut(const Observation& obs) {
-    return GoOutSearch(obs).run();
+    Board board(obs);
+    return GoOutSearch(obs, board, board.hand, findMelds(board.hand)).run();
+}
+
+std::optional<GoOut> findGoOut(const Observation& obs, Board& board, const std::vector<Card*>& hand,
+                               std::vector<Meld> melds) {
+    return GoOutSearch(obs, board, hand, std::move(melds)).run();
 }
 
 }  // namespace trevolo::esperto

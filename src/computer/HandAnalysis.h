@@ -4,7 +4,6 @@
 // dead weight, and whether the hand can go out this turn.
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <vector>
 
@@ -36,8 +35,37 @@ class Board {
     void attach(int column, Card* c);
     void layColumn(std::vector<Card*> meld);
 
+    // The columns and the places of every card, kept to be put back after trying moves out
+    // on these same cards.
+    class Saved {
+      public:
+        explicit Saved(const Board& board);
+        void restore(Board& board) const;
+
+      private:
+        struct Places {
+            int valoreOrd, mySemeOrder, valoreOrdFreez, mySemeOrderFreez;
+            bool isJollyTris;
+        };
+        std::vector<std::vector<Card*>> columns_;
+        std::vector<Places> places_;
+        std::array<std::int8_t, 110> fit_{};
+        std::array<std::int8_t, 110> joker_{};
+    };
+
   private:
-    std::deque<Card> pool_;
+    // Cards in blocks that never move once made, so that a block holds many and a question
+    // allocates seldom.
+    static constexpr std::size_t kBlock = 64;
+    std::vector<std::vector<Card>> pool_;
+    // What firstFit and replacesJoker answered for each card code since the columns last
+    // changed; kUnknown before they are asked.
+    static constexpr std::int8_t kUnknown = -3;
+    mutable std::array<std::int8_t, 110> fit_{};
+    mutable std::array<std::int8_t, 110> joker_{};
+    mutable std::vector<Card*> scratch_;
+    void forget() const;
+    friend class Saved;
 };
 
 int codeOf(const Card& c);
@@ -49,8 +77,11 @@ struct Meld {
     int points = 0;
     int jokers = 0;
 };
-// Every meld among the cards (at most kMaxHand).
+// Every meld among the cards (at most kMaxHand), in the order of their card sets.
 std::vector<Meld> findMelds(const std::vector<Card*>& cards);
+// The same, given the melds of every card but the last (fewer than kMaxHand cards).
+std::vector<Meld> findMeldsAdding(const std::vector<Card*>& cards,
+                                  const std::vector<Meld>& without);
 
 // How many copies of each card the seat has not seen anywhere: [rank 1..13][suit 0..3],
 // jokers apart.
@@ -84,6 +115,7 @@ Split bestSplit(const std::vector<Card*>& cards, const std::vector<Meld>& melds,
 
 // Whether melds among the cards make the opening's 40 points with a card left over.
 bool canOpen(const std::vector<Card*>& cards);
+bool canOpen(const std::vector<Card*>& cards, const std::vector<Meld>& melds);
 // Sets of disjoint melds (indices into melds) among n cards that make the opening and leave
 // a card over, none grown past the points it needs; at most limit of them.
 std::vector<std::vector<int>> openings(const std::vector<Meld>& melds, int n, int limit);
@@ -96,5 +128,9 @@ struct GoOut {
     int discard = 0;
 };
 std::optional<GoOut> findGoOut(const Observation& obs);
+// The same over these cards of the board, in this order, whose melds are these, with the
+// board's columns for the table; the board is as it was afterwards.
+std::optional<GoOut> findGoOut(const Observation& obs, Board& board, const std::vector<Card*>& hand,
+                               std::vector<Meld> melds);
 
 }  // namespace trevolo::esperto

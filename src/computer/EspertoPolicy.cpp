@@ -106,8 +106,60 @@ struct Context {
             meldsFor_ = cards;
             melds_ = findMelds(cards);
             meldsKnown_ = true;
+            holdingKnown_.clear();
         }
         return melds_;
+    }
+
+    // The melds that a card not seen yet (a kind's index; the joker after them) makes with
+    // the cards, with is the cards and that card: kept, like the cards' own, for the last
+    // cards asked, as the draw's gain and the chances ask for the same.
+    const std::vector<Meld>& holding(const std::vector<Card*>& cards,
+                                     const std::vector<Card*>& with, std::size_t slot) {
+        meldsOf(cards);
+        if (holdingKnown_.empty()) {
+            holdingKnown_.assign(kinds_.size() + 1, false);
+            fills_.assign(kinds_.size() + 1, false);
+            holding_.resize(kinds_.size() + 1);
+        }
+        if (!holdingKnown_[slot]) {
+            // Every meld a natural card makes holds a card near it; a gap it fills is beside
+            // one too.
+            Card* extra = with.back();
+            const bool near = extra->valore == kJolly || nearAny(extra, cards);
+            if (near)
+                holding_[slot] = meldsHoldingLast(with);
+            else
+                holding_[slot].clear();
+            fills_[slot] = near && std::any_of(melds_.begin(), melds_.end(), [&](const Meld& m) {
+                               return gapFilledBy(m, with, *extra);
+                           });
+            holdingKnown_[slot] = true;
+        }
+        return holding_[slot];
+    }
+
+    // Whether the card in the slot fills the gap of a meld of the cards (with is the cards
+    // and that card): then the cards' melds are not all melds of with.
+    bool fillsAGap(const std::vector<Card*>& cards, const std::vector<Card*>& with,
+                   std::size_t slot) {
+        holding(cards, with, slot);
+        return fills_[slot];
+    }
+
+    // The melds of with: those of the cards, but for a run whose gap the card in the slot
+    // fills, then those the card makes.
+    std::vector<Meld> meldsWith(const std::vector<Card*>& cards, const std::vector<Card*>& with,
+                                std::size_t slot) {
+        const std::vector<Meld>& more = holding(cards, with, slot);
+        std::vector<Meld> all;
+        all.reserve(melds_.size() + more.size());
+        for (const Meld& m : melds_) {
+            if (!fills_[slot] || !gapFilledBy(m, with, *with.back()))
+                all.push_back(m);
+        }
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
     }
 
     // The kinds of card not seen yet, each with its copies and what it is worth alone, made
@@ -138,19 +190,26 @@ struct Context {
         kindsReady();
         if (total_ <= 0)
             return 0;
-        const double base = cost(cards);
-        const std::vector<Meld> melds = meldsOf(cards);
+        const SplitCosts costs(cards, meldsOf(cards), {obs.opened, &board});
+        const double base = costs.cost();
         double gain = unseen.jokers * 0.7;
         std::vector<Card*> with = cards;
         with.push_back(nullptr);
-        for (const Kind& k : kinds_) {
+        for (std::size_t i = 0; i < kinds_.size(); ++i) {
+            const Kind& k = kinds_[i];
             // A card that makes no meld with these is dead beside them: no split to search.
             if (!nearAny(k.card, cards)) {
                 gain += k.odds * k.alone;
                 continue;
             }
             with.back() = k.card;
-            gain += k.odds * std::max(0.0, base + 1.0 - cost(with, findMeldsAdding(with, melds)));
+            if (fillsAGap(cards, with, i)) {
+                gain += k.odds * std::max(0.0, base + 1.0 - cost(with, meldsWith(cards, with, i)));
+                continue;
+            }
+            const double weight = deadWeight(k.card, {obs.opened, &board});
+            gain +=
+                k.odds * std::max(0.0, base + 1.0 - costs.with(weight, holding(cards, with, i)));
         }
         return gain / total_;
     }
@@ -160,20 +219,20 @@ struct Context {
         kindsReady();
         if (total_ <= 0)
             return 0;
-        const std::vector<Meld> melds = meldsOf(cards);
         std::vector<Card*> with = cards;
         with.push_back(nullptr);
         double hits = 0;
-        for (const Kind& k : kinds_) {
+        for (std::size_t i = 0; i < kinds_.size(); ++i) {
+            const Kind& k = kinds_[i];
             if (!nearAny(k.card, cards))
                 continue;
             with.back() = k.card;
-            if (canOpen(with, findMeldsAdding(with, melds)))
+            if (canOpen(with, meldsWith(cards, with, i)))
                 hits += k.odds;
         }
         if (unseen.jokers > 0) {
             with.back() = joker();
-            if (canOpen(with, findMeldsAdding(with, melds)))
+            if (canOpen(with, meldsWith(cards, with, kinds_.size())))
                 hits += unseen.jokers;
         }
         return hits / total_;
@@ -186,19 +245,18 @@ struct Context {
             return 0;
         // The seat's own board serves every hand weighed: only its cards change, and the
         // search puts the board back as it was.
-        const std::vector<Meld> melds = meldsOf(cards);
         std::vector<Card*>& probe = probe_;
         probe.assign(cards.begin(), cards.end());
         probe.push_back(nullptr);
         double hits = 0;
-        for (const Kind& k : kinds_) {
-            probe.back() = k.card;
-            if (findGoOut(obs, board, probe, findMeldsAdding(probe, melds)))
-                hits += k.odds;
+        for (std::size_t i = 0; i < kinds_.size(); ++i) {
+            probe.back() = kinds_[i].card;
+            if (findGoOut(obs, board, probe, meldsWith(cards, probe, i)))
+                hits += kinds_[i].odds;
         }
         if (unseen.jokers > 0) {
             probe.back() = joker();
-            if (findGoOut(obs, board, probe, findMeldsAdding(probe, melds)))
+            if (findGoOut(obs, board, probe, meldsWith(cards, probe, kinds_.size())))
                 hits += unseen.jokers;
         }
         return hits / total_;
@@ -275,6 +333,9 @@ struct Context {
     bool meldsKnown_ = false;
     std::vector<Card*> meldsFor_;
     std::vector<Meld> melds_;
+    std::vector<bool> holdingKnown_;
+    std::vector<bool> fills_;
+    std::vector<std::vector<Meld>> holding_;
 };
 
 struct Candidate {

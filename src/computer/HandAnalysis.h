@@ -4,6 +4,7 @@
 // dead weight, and whether the hand can go out this turn.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -35,22 +36,23 @@ class Board {
     void attach(int column, Card* c);
     void layColumn(std::vector<Card*> meld);
 
-    // The columns and the places of every card, kept to be put back after trying moves out
-    // on these same cards.
-    class Saved {
+    // Moves tried out on these same cards: while it lives, every attach and lay-down is
+    // noted, and at its end the columns and the places of every card are put back.
+    class Trial {
       public:
-        explicit Saved(const Board& board);
-        void restore(Board& board) const;
+        explicit Trial(Board& board);
+        ~Trial();
+        Trial(const Trial&) = delete;
+        Trial& operator=(const Trial&) = delete;
 
       private:
-        struct Places {
-            int valoreOrd, mySemeOrder, valoreOrdFreez, mySemeOrderFreez;
-            bool isJollyTris;
-        };
-        std::vector<std::vector<Card*>> columns_;
-        std::vector<Places> places_;
-        std::array<std::int8_t, 110> fit_{};
-        std::array<std::int8_t, 110> joker_{};
+        Board& board_;
+        std::size_t columns_;
+        std::size_t places_;
+        std::size_t laid_;
+        std::array<int, 110> fit_{};
+        std::array<int, 110> pending_{};
+        std::array<int, 110> joker_{};
     };
 
   private:
@@ -60,12 +62,28 @@ class Board {
     std::vector<std::vector<Card>> pool_;
     // What firstFit and replacesJoker answered for each card code since the columns last
     // changed; kUnknown before they are asked.
-    static constexpr std::int8_t kUnknown = -3;
-    mutable std::array<std::int8_t, 110> fit_{};
-    mutable std::array<std::int8_t, 110> joker_{};
+    static constexpr int kUnknown = -3;
+    mutable std::array<int, 110> fit_{};
+    mutable std::array<int, 110> joker_{};
+    // A column changed since fit_ was found, to be tried again, or -1.
+    mutable std::array<int, 110> pending_{};
     mutable std::vector<Card*> scratch_;
+    // The columns in rank order, made when first needed after they change.
+    mutable std::vector<std::vector<Card*>> sorted_;
+    mutable bool sortedKnown_ = false;
     void forget() const;
-    friend class Saved;
+    void columnChanged(int column) const;
+    bool fitsColumn(int k, Card* c) const;
+    // What open trials need to put back: columns as they were, cards' places as they were.
+    struct Places {
+        Card* card;
+        int valoreOrd, mySemeOrder, valoreOrdFreez, mySemeOrderFreez;
+        bool isJollyTris;
+    };
+    void note(const std::vector<Card*>& cards);
+    int trials_ = 0;
+    std::vector<std::pair<int, std::vector<Card*>>> oldColumns_;
+    std::vector<Places> oldPlaces_;
 };
 
 int codeOf(const Card& c);
@@ -79,9 +97,11 @@ struct Meld {
 };
 // Every meld among the cards (at most kMaxHand), in the order of their card sets.
 std::vector<Meld> findMelds(const std::vector<Card*>& cards);
-// The same, given the melds of every card but the last (fewer than kMaxHand cards).
-std::vector<Meld> findMeldsAdding(const std::vector<Card*>& cards,
-                                  const std::vector<Meld>& without);
+// Whether the card stands in the one gap that the meld's joker fills in a run. Such a meld
+// of a hand is none of the hand with the card: findMelds fills gaps only where the hand has
+// none of the rank, so the melds of a hand with one card more are those of the hand without
+// these, and then those holding the card.
+bool gapFilledBy(const Meld& meld, const std::vector<Card*>& cards, const Card& card);
 
 // How many copies of each card the seat has not seen anywhere: [rank 1..13][suit 0..3],
 // jokers apart.
@@ -102,6 +122,31 @@ struct Split {
 struct Weights {
     bool opened = false;
     const Board* board = nullptr;
+};
+
+// The melds holding the last of the cards.
+std::vector<Meld> meldsHoldingLast(const std::vector<Card*>& cards);
+
+// What the dead cards of the best split of these cards weigh, and of these cards with one
+// more (at the next index: its weight and the melds holding it given), without a split
+// search of their own.
+class SplitCosts {
+  public:
+    SplitCosts(const std::vector<Card*>& cards, const std::vector<Meld>& melds,
+               const Weights& weights);
+    ~SplitCosts();
+    SplitCosts(const SplitCosts&) = delete;
+    SplitCosts& operator=(const SplitCosts&) = delete;
+
+    double cost() const { return cost_; }
+    double with(double weight, const std::vector<Meld>& holding) const;
+
+  private:
+    struct Work;
+    std::unique_ptr<Work> work_;
+    int n_ = 0;
+    Mask all_ = 0;
+    double cost_ = 0;
 };
 
 // What the card weighs when it is in no meld.

@@ -9,6 +9,10 @@
   const context = canvas.getContext("2d", { alpha: false });
   const sheets = [];  // sheet id -> pictures in sheet order: { source, width, height }
   const sheetsLeft = [];  // sheet id -> pictures not yet arrived
+  // The art painted again in English ("...En" sheets) comes only when the game draws it, so
+  // that an Italian player never downloads it; `want` asks for a sheet not yet asked for.
+  const lazy = new Set();
+  let want = () => {};
   const sounds = {};  // clip name -> AudioBuffer
   const AudioContextClass = window.AudioContext || window.webkitAudioContext;
   const audio = AudioContextClass ? new AudioContextClass() : null;
@@ -148,7 +152,10 @@
       },
       image(sheet, index, sx, sy, sw, sh, a, b, c, d, e, f, dx, dy, dw, dh) {
         const picture = sheets[sheet] && sheets[sheet][index];
-        if (!picture) return;
+        if (!picture) {
+          want(sheet);
+          return;
+        }
         const w = picture.width, h = picture.height;
         context.setTransform(a, b, c, d, e, f);
         context.drawImage(picture.source, sx * w, sy * h, sw * w, sh * h, dx, dy, dw, dh);
@@ -182,8 +189,11 @@
         }
       },
     },
-    trevoloSheetReady: (sheet) => sheetsLeft[sheet] === 0,
-    trevoloAllArtReady: () => sheetsLeft.length > 0 && sheetsLeft.every((n) => n === 0),
+    trevoloSheetReady: (sheet) => {
+      want(sheet);
+      return sheetsLeft[sheet] === 0;
+    },
+    trevoloAllArtReady: () => sheetsLeft.length > 0 && sheetsLeft.every((n, id) => n === 0 || lazy.has(id)),
     // A scene whose art has not arrived waits behind the loading notice.
     trevoloLoadingPause(paused) {
       if (firstFrameAt !== null) document.getElementById("loading").classList.toggle("done", !paused);
@@ -212,7 +222,8 @@
       catalog.sheets.forEach((sheet, id) => {
         sheets[id] = [];
         sheetsLeft[id] = sheet.files.length;
-        for (const file of sheet.files) progress.total += entry(file)[1];
+        // The English art counts once it is asked for (loadSheet).
+        if (!sheet.path.endsWith("En")) for (const file of sheet.files) progress.total += entry(file)[1];
       });
       for (const file of Object.values(catalog.sounds)) {
         const twins = build.sounds[file];
@@ -223,7 +234,12 @@
       Module.callMain([]);
       tellVisibility();
       const first = JSON.parse(Module.UTF8ToString(Module._trevolo_scene_sheets()));
-      const loadSheet = (id) => Promise.all(catalog.sheets[id].files.map(async (file, index) => {
+      const loadSheet = (id) => {
+        if (catalog.sheets[id].path.endsWith("En"))
+          for (const file of catalog.sheets[id].files) progress.total += entry(file)[1];
+        return loadPictures(id);
+      };
+      const loadPictures = (id) => Promise.all(catalog.sheets[id].files.map(async (file, index) => {
         const [url, bytes] = entry(file);
         try {
           sheets[id][index] = await loadPicture(url);
@@ -234,8 +250,22 @@
         sheetsLeft[id] -= 1;
         if (sheetsLeft[id] === 0) Module._trevolo_wake();
       }));
+      const asked = new Set(first);
+      want = (id) => {
+        if (id >= 0 && id < catalog.sheets.length && !asked.has(id)) {
+          asked.add(id);
+          lazy.delete(id);
+          loadSheet(id);
+        }
+      };
+      // A game that opens in English takes its English art at once, like the rest.
+      const english = first.some((id) => catalog.sheets[id].path.endsWith("En"));
+      catalog.sheets.forEach((sheet, id) => {
+        if (!english && sheet.path.endsWith("En") && !asked.has(id)) lazy.add(id);
+      });
       await Promise.all(first.map(loadSheet));
-      const rest = catalog.sheets.map((_, id) => id).filter((id) => !first.includes(id));
+      const rest = catalog.sheets.map((_, id) => id).filter((id) => !asked.has(id) && !lazy.has(id));
+      rest.forEach((id) => asked.add(id));
       await Promise.all([
         ...rest.map(loadSheet),
         ...Object.entries(catalog.sounds).map(([name, file]) => loadSound(name, file)),

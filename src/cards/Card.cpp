@@ -110,25 +110,24 @@ void Card::setSelect() {
     noteSelectionChange();
     if (!myObj)
         return;
-    const float d = was ? -kSelectShift : kSelectShift;
-    Vec3 p = myObj->localPosition();
+    const Vec2 d = raise(was ? -kSelectShift : kSelectShift);
+    const Vec3 p = myObj->localPosition();
+    myObj->setLocalPosition({p.x + d.x, p.y + d.y, kCardZ});
+}
+
+Vec2 Card::raise(float d) const {
     switch (orientamento) {
         case 1:
-            p.y += d;
-            break;
+            return {0, d};
         case 2:
-            p.x += d;
-            break;
+            return {d, 0};
         case 3:
-            p.y -= d;
-            break;
+            return {0, -d};
         case 4:
-            p.x -= d;
-            break;
+            return {-d, 0};
         default:
-            return;
+            return {0, 0};
     }
-    myObj->setLocalPosition({p.x, p.y, kCardZ});
 }
 
 void Card::setSemeJollyTris() {
@@ -165,6 +164,17 @@ void Card::positionCard(float x, float y) {
     unselect();
     if (myObj)
         myObj->setLocalPosition({x, y, kCardZ});
+}
+
+void Card::positionKeepingSelection(float x, float y) {
+    if (!selection) {
+        positionCard(x, y);
+        return;
+    }
+    if (!myObj)
+        return;
+    const Vec2 d = raise(kSelectShift);
+    myObj->setLocalPosition({x + d.x, y + d.y, kCardZ});
 }
 
 void Card::ruotateCard(float degrees) {
@@ -303,8 +313,13 @@ Sequence Card::moveCardCore(float xStart, float yStart, float xEnd, float yEnd, 
         log.write("DISTANZA " + asPrintfF(distance));
     const float step = distance > 5.0 ? 0.3f : 0.1f;
     playSound();
+    // A card flying into the human's hand may be tapped on its way: it lands as raised.
+    const bool keepSelection = deck && deck->orientamento == 1;
     auto advance = [&](float x, float y) {
-        positionCard(x, y);
+        if (keepSelection)
+            positionKeepingSelection(x, y);
+        else
+            positionCard(x, y);
         if (ruota)
             ruotateCard(kSpinDegrees);
     };
@@ -329,7 +344,10 @@ Sequence Card::moveCardCore(float xStart, float yStart, float xEnd, float yEnd, 
 }
 
 void Card::arrive(float xEnd, float yEnd, DeckPl* deck) {
-    positionCard(xEnd, yEnd);
+    if (deck && deck->orientamento == 1)
+        positionKeepingSelection(xEnd, yEnd);
+    else
+        positionCard(xEnd, yEnd);
     if (deck)
         deck->addCard(this);
     if (valore == VAL_JOLLY && isJollyTris)

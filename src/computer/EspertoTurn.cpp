@@ -1,14 +1,88 @@
 #include "computer/EspertoTurn.h"
 
+#include <algorithm>
+
 #include "computer/EspertoPolicy.h"
-#include "computer/LevelTurn.h"
+#include "computer/NormalePolicy.h"
+#include "computer/ObserveMatch.h"
+#include "match/MatchMoves.h"
 
 namespace trevolo {
 
-Sequence espertoTurn(Giocatore& seat) {
-    return levelTurn(seat,
-                     {esperto::Deliberation::takeDiscard, esperto::jokerGifts, esperto::meldsToLay,
-                      esperto::cardToAttach, esperto::Deliberation::discard});
+namespace {
+
+// Attaches in one turn never come near this; it only bounds a turn that went wrong.
+constexpr int kMaxAttaches = 40;
+
+bool holds(const std::vector<int>& hand, int code) {
+    return std::find(hand.begin(), hand.end(), code) != hand.end();
+}
+
+// A deliberation of the policy, answered as a move.
+class Deliberating : public Thinking {
+  public:
+    Deliberating(esperto::Deliberation work, bool taking)
+        : work_(std::move(work)), taking_(taking) {}
+    bool done() const override { return work_.done(); }
+    void step(int cards) override { work_.step(cards); }
+    Move answer() const override {
+        if (taking_)
+            return work_.answer() == 1 ? Move::takeDiscard() : Move::draw();
+        return Move::discard(work_.answer());
+    }
+
+  private:
+    esperto::Deliberation work_;
+    bool taking_;
+};
+
+}  // namespace
+
+std::unique_ptr<Thinking> EspertoTurn::takeOrDraw(const MatchState& state, int seat) {
+    return std::make_unique<Deliberating>(esperto::Deliberation::takeDiscard(observe(state, seat)),
+                                          true);
+}
+
+std::optional<Move> EspertoTurn::nextJoker(const MatchState& state, int seat) {
+    if (!giftsAsked_) {
+        giftsAsked_ = true;
+        gifts_ = esperto::jokerGifts(observe(state, seat));
+    }
+    while (nextGift_ < gifts_.size()) {
+        const int code = gifts_[nextGift_++];
+        if (!holds(state.seats[seat].hand, code))
+            continue;
+        if (const int column = NormalePolicy::jokerColumnFor(state, code); column != -1)
+            return Move::winJoker(code, column);
+    }
+    return std::nullopt;
+}
+
+std::optional<Move> EspertoTurn::layDown(const MatchState& state, int seat) {
+    std::vector<std::vector<int>> melds = esperto::meldsToLay(observe(state, seat));
+    if (melds.empty())
+        return std::nullopt;
+    return Move::layMelds(std::move(melds));
+}
+
+// Only on the turn it goes out, one card at a time, each to the first column it fits.
+std::optional<Move> EspertoTurn::nextAttach(const MatchState& state, int seat) {
+    const SeatState& me = state.seats[seat];
+    if (attaches_ >= kMaxAttaches || me.hand.size() < 2 || state.columns.empty())
+        return std::nullopt;
+    const int code = esperto::cardToAttach(observe(state, seat));
+    if (!holds(me.hand, code) || !me.opened)
+        return std::nullopt;
+    const int column = MatchMoves::columnFor(state, code);
+    if (column == -1)
+        return std::nullopt;
+    ++attaches_;
+    return Move::attach({code}, column);
+}
+
+std::unique_ptr<Thinking> EspertoTurn::discard(const MatchState& state, int seat) {
+    return std::make_unique<Deliberating>(esperto::Deliberation::discard(observe(state, seat)),
+                                          false);
 }
 
 }  // namespace trevolo

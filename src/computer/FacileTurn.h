@@ -1,12 +1,20 @@
 #pragma once
-#include "platform/Sequence.h"
+#include "computer/LevelTurn.h"
 
 namespace trevolo {
 
-class Giocatore;
+// The "Facile" computer for one turn: the beginner's choices of computer/FacilePolicy.h
+// over a fresh observation of the seat, each made at once.
+class FacileTurn : public LevelTurn {
+  public:
+    std::unique_ptr<Thinking> takeOrDraw(const MatchState& state, int seat) override;
+    std::optional<Move> nextJoker(const MatchState& state, int seat) override;
+    std::optional<Move> layDown(const MatchState& state, int seat) override;
+    std::optional<Move> nextAttach(const MatchState& state, int seat) override;
+    std::unique_ptr<Thinking> discard(const MatchState& state, int seat) override;
 
-// The "Facile" computer: the same steps, routines and waits as the specified turn, with the
-// beginner's choices of computer/FacilePolicy.h.
-Sequence facileTurn(Giocatore& seat);
+  private:
+    int attaches_ = 0;
+};
 
 }  // namespace trevolo

@@ -1,26 +1,53 @@
 #pragma once
+#include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
-#include "computer/EspertoPolicy.h"
-#include "computer/Observation.h"
-#include "platform/Sequence.h"
+#include "match/MatchState.h"
+#include "match/Move.h"
 
 namespace trevolo {
 
-class Giocatore;
-
-// What a level chooses at each step of its turn, each from what its seat may know. The two
-// choices that may weigh every card are deliberations, spread over frames while the turn
-// waits; a level that answers at once gives one already done.
-struct LevelChoices {
-    esperto::Deliberation (*takeDiscard)(const Observation&);
-    std::vector<int> (*jokerGifts)(const Observation&);
-    std::vector<std::vector<int>> (*meldsToLay)(const Observation&);
-    int (*cardToAttach)(const Observation&);
-    esperto::Deliberation (*discard)(const Observation&);
+// A choice that may take a level several frames: asked a little at a time while the turn
+// waits, so that no frame runs long. The answer is the same however it is spread.
+class Thinking {
+  public:
+    virtual ~Thinking() = default;
+    virtual bool done() const = 0;
+    // Thinks a little more: up to this many cards weighed.
+    virtual void step(int cards) = 0;
+    virtual Move answer() const = 0;
 };
 
-// The specified turn's steps, routines and waits, with the level's choices.
-Sequence levelTurn(Giocatore& seat, LevelChoices choices);
+// A choice made at once.
+class Answered : public Thinking {
+  public:
+    explicit Answered(Move move) : move_(std::move(move)) {}
+    bool done() const override { return true; }
+    void step(int) override {}
+    Move answer() const override { return move_; }
+
+  private:
+    Move move_;
+};
+
+// A computer level's choices for one seat's turn, asked in the turn's order: every answer
+// is a whole move, column included. One object serves one turn, so a level may remember
+// what it chose earlier in the turn. The state is the match as it is when asked.
+class LevelTurn {
+  public:
+    virtual ~LevelTurn() = default;
+    // Before drawing, with the pile's top card there and the seat opened: take it or draw.
+    virtual std::unique_ptr<Thinking> takeOrDraw(const MatchState& state, int seat) = 0;
+    // After drawing, with the seat opened: the next joker to win back, none to stop.
+    virtual std::optional<Move> nextJoker(const MatchState& state, int seat) = 0;
+    // The melds to lay now, none to lay nothing.
+    virtual std::optional<Move> layDown(const MatchState& state, int seat) = 0;
+    // The next card to attach, none to stop.
+    virtual std::optional<Move> nextAttach(const MatchState& state, int seat) = 0;
+    // The discard that ends the turn.
+    virtual std::unique_ptr<Thinking> discard(const MatchState& state, int seat) = 0;
+};
 
 }  // namespace trevolo

@@ -233,12 +233,15 @@ void DealInvariants::onEvent(const MatchEvent& event) {
             dealStarted();
             break;
         case MatchEvent::Kind::DealWon:
+            followMoves(false);
             dealReported(event.seat);
             break;
         case MatchEvent::Kind::StockEmpty:
+            followMoves(false);
             dealReported(-1);
             break;
         case MatchEvent::Kind::TurnStarted:
+            followMoves(event.first);
             // The deal's first turn begins as play begins; turns are counted from the second.
             if (!event.first)
                 countTurn();
@@ -246,6 +249,18 @@ void DealInvariants::onEvent(const MatchEvent& event) {
         default:
             break;
     }
+}
+
+void DealInvariants::followMoves(bool first) {
+    const MgrGame* mgr = manager_.get();
+    if (!checking_ || !mgr)
+        return;
+    if (first) {
+        replay_.start(*mgr);
+        return;
+    }
+    if (const std::string wrong = replay_.follow(*mgr); !wrong.empty())
+        fail(wrong);
 }
 
 bool DealInvariants::isLive(const Card* c) const {
@@ -455,6 +470,13 @@ void DealInvariants::checkShowsRecord(const MgrGame& mgr, const MatchState& show
         what += " pile";
     if (record_.stock != shown.stock)
         what += " stock";
+    if (record_.current != shown.current)
+        what += " turn (" + std::to_string(record_.current) + ", the table shows " +
+                std::to_string(shown.current) + ")";
+    if (record_.players != shown.players)
+        what += " players";
+    if (what.empty())
+        what = " counters";
     fail("the scene does not show the match's record:" + what);
 }
 
@@ -498,7 +520,7 @@ MgrGame* DealInvariants::manager() {
         manager_ = Handle<MgrGame>(findManager(engine_));
         if (MgrGame* found = manager_.get()) {
             if (players_ == 0) {
-                players_ = found->numeroPl;
+                players_ = found->numeroPl();
                 statsBase_ = statsBefore_[players_ / 4];
             }
             subscription_ = found->events().subscribe([this](const MatchEvent& e) { onEvent(e); });

@@ -13,6 +13,7 @@
 #include "match/MatchEvents.h"
 #include "match/MatchState.h"
 #include "platform/Node.h"
+#include "selfplay/MoveReplay.h"
 
 namespace trevolo {
 
@@ -59,6 +60,8 @@ class DealInvariants {
     long turns() const { return totalTurns_; }
     // The deal can no longer end: a run should stop.
     bool stuck() const { return stuck_; }
+    // The scene's moves played again on plain states, the human's among them.
+    const MoveReplay& replay() const { return replay_; }
     // The deal has passed the turn limit: it may never end, and a run should cut it.
     bool overTurnLimit() const { return phase_ == Phase::Playing && dealTurns_ > maxTurns_; }
     // Reports the deal past the turn limit, checked or not, counts it as ended and lets go
@@ -84,6 +87,7 @@ class DealInvariants {
     // The game scene's match manager, found once per scene; null outside it.
     MgrGame* manager();
     void onEvent(const MatchEvent& event);
+    void followMoves(bool first);
     void dealStarted();
     void dealReported(int winner);
     void checkStatistics(bool atReport);
@@ -132,6 +136,7 @@ class DealInvariants {
     std::array<std::array<int, 5>, 2> statsBefore_{};
 
     MatchState record_;
+    MoveReplay replay_;
     std::array<int, 109> place_{};
     std::array<int, 109> prevPlace_{};
     std::array<int, 109> count_{};

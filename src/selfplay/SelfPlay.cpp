@@ -87,13 +87,13 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
     MgrGame* levelled = nullptr;
     bool swapped = false;
     std::array<int, 4> winsSeen{};
-    std::array<int, levels::kCount> winsByLevel{};
+    std::array<int, kLevelCount> winsByLevel{};
     // Each win goes to the level that played the winning seat in that deal; the levels move
     // between deals, while the summary shows.
     const auto countLevels = [&] {
         for (int seat = 0; seat < 4; ++seat) {
             if (invariants.wins()[seat] != winsSeen[seat])
-                ++winsByLevel[int(seatLevels.levelOf(seat, swapped))];
+                ++winsByLevel[std::size_t(seatLevels.levelOf(seat, swapped))];
         }
         winsSeen = invariants.wins();
         if (options.swap && !swapped && reported >= options.deals / 2) {
@@ -122,7 +122,7 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
         if (!mgr)
             return;
         if (!options.monkey)
-            mgr->players[0]->setAutomatic(true);
+            mgr->setAutomatic(0, true);
         if (options.onFirstTurn) {
             mgr->events().subscribe([mgr, &options](const MatchEvent& e) {
                 if (e.kind == MatchEvent::Kind::TurnStarted && e.first)
@@ -190,6 +190,9 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
         ++result.violations;
     }
     result.winsByLevel = winsByLevel;
+    result.movesReplayed = invariants.replay().moves();
+    result.humanMovesReplayed = invariants.replay().humanMoves();
+    result.storeWriteFailed = app.engine().storeWriteFailed();
     result.frames = frames;
     result.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

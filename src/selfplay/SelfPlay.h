@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "match/MatchState.h"
-#include "names/LevelNames.h"
+#include "resources/LevelNames.h"
 #include "selfplay/DealInvariants.h"
 #include "selfplay/SeatLevels.h"
 
@@ -46,8 +46,15 @@ struct SelfPlayResult {
     std::vector<InvariantFailure> failures;
     std::uint64_t frames = 0;
     double wallSeconds = 0;
-    // Deals won by each level's seats (by Level); counted only when levels are given.
-    std::array<int, levels::kCount> winsByLevel{};
+    // The scene's moves played again on plain states by the checker, and those of the
+    // human's seat among them (the monkey's taps that were allowed).
+    long movesReplayed = 0;
+    long humanMovesReplayed = 0;
+    // Deals won by each level's seats (by its place in the list); counted only when levels
+    // are given.
+    std::array<int, kLevelCount> winsByLevel{};
+    // A file of the data folder could not be written; the run went on in memory.
+    bool storeWriteFailed = false;
 };
 
 SelfPlayResult runSelfPlay(const SelfPlayOptions& options);

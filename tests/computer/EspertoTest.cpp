@@ -5,21 +5,23 @@
 #include <vector>
 
 #include "TurnTable.h"
-#include "computer/ComputerLevels.h"
 #include "computer/EspertoPolicy.h"
 #include "computer/EspertoTurn.h"
-#include "computer/FacileTurn.h"
 #include "computer/HandAnalysis.h"
 #include "computer/ObserveMatch.h"
 #include "messages/MgrDbFile.h"
-#include "names/LevelNames.h"
 #include "names/PrefKeys.h"
+#include "resources/LevelNames.h"
 #include "selfplay/SeatLevels.h"
 #include "selfplay/SelfPlay.h"
 
 namespace trevolo::test {
 
 namespace {
+
+const Level kNormale = *parseLevel("normale");
+const Level kEsperto = *parseLevel("esperto");
+const Level kFacile = *parseLevel("facile");
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -268,7 +270,7 @@ TEST(EspertoChoices, TakesADiscardThatWinsBackATableJoker) {
 class HiddenCards : public ::testing::TestWithParam<int> {
   protected:
     static void layOut(TurnTable& t, std::vector<int> otherHand, std::vector<int> stockBelow) {
-        t.seat->turnPlan = turnOfLevel(GetParam());
+        t.mgr->setLevel(TurnTable::kSeat, std::string(kLevelNames[std::size_t(GetParam())].name));
         t.addColumn({code(5, kSpades), code(6, kSpades), code(7, kSpades)});
         t.setHand({code(2, kClubs), code(4, kDiamonds), code(4, kHearts), code(9, kHearts),
                    code(10, kHearts), code(13, kClubs), code(11, kDiamonds), code(1, kClubs)});
@@ -305,8 +307,10 @@ TEST_P(HiddenCards, GiveTheSameObservationAndTheSameWholeTurn) {
     EXPECT_EQ(a.stockSize(), 3u) << "it drew the top card";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, HiddenCards, ::testing::Range(0, levels::kCount),
-                         [](const auto& info) { return std::string(levels::kKey[info.param]); });
+INSTANTIATE_TEST_SUITE_P(EveryLevel, HiddenCards, ::testing::Range(0, kLevelCount),
+                         [](const auto& info) {
+                             return std::string(kLevelNames[std::size_t(info.param)].name);
+                         });
 
 class LevelChoice : public ::testing::TestWithParam<int> {};
 
@@ -318,10 +322,8 @@ TEST_P(LevelChoice, ChosenInThePreferencesItPlaysAndCountsInItsOwnFiles) {
     registerScenes(app.engine());
     app.engine().loadScene(kGameScene);
     MgrGame& mgr = *app.engine().find("MgrGame")->get<MgrGame>();
-    mgr.players[0]->setAutomatic(true);
-    const auto* plan = mgr.players[2]->turnPlan.target<Sequence (*)(Giocatore&)>();
-    ASSERT_NE(plan, nullptr);
-    EXPECT_EQ(*plan, level == levels::kEsperto ? &espertoTurn : &facileTurn);
+    mgr.setAutomatic(0, true);
+    EXPECT_EQ(mgr.record().seats[2].level, kLevelNames[std::size_t(level)].name);
     app.runSeconds(900);
     const FileStore& files = app.files();
     const int type = MgrDbFile::typeFor(2, level);
@@ -331,25 +333,29 @@ TEST_P(LevelChoice, ChosenInThePreferencesItPlaysAndCountsInItsOwnFiles) {
                   MgrDbFile::getStatistiche(files, type, 3),
               mgr.isDealOver() ? 0 : 1)
         << "every deal but the one being played has a result";
-    EXPECT_EQ(MgrDbFile::getStatistiche(files, 2, 1), 0) << "the Normale file is left alone";
-    const int other = level == levels::kEsperto ? levels::kFacile : levels::kEsperto;
-    EXPECT_EQ(MgrDbFile::getStatistiche(files, MgrDbFile::typeFor(2, other), 1), 0);
+    for (int other = 0; other < kLevelCount; ++other) {
+        if (other == level)
+            continue;
+        EXPECT_EQ(MgrDbFile::getStatistiche(files, MgrDbFile::typeFor(2, other), 1), 0)
+            << MgrDbFile::fileName(MgrDbFile::typeFor(2, other)) << " is left alone";
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(BeyondNormale, LevelChoice,
-                         ::testing::Values(levels::kEsperto, levels::kFacile),
-                         [](const auto& info) { return std::string(levels::kKey[info.param]); });
+INSTANTIATE_TEST_SUITE_P(BeyondTheFirst, LevelChoice, ::testing::Range(1, kLevelCount),
+                         [](const auto& info) {
+                             return std::string(kLevelNames[std::size_t(info.param)].name);
+                         });
 
 TEST(SeatLevelsTest, SwappingMovesEachLevelHalfTheTableRound) {
-    const SeatLevels two(2, {Level::Esperto, Level::Normale});
-    EXPECT_EQ(two.levelOf(0, false), Level::Esperto);
-    EXPECT_EQ(two.levelOf(2, false), Level::Normale);
-    EXPECT_EQ(two.levelOf(0, true), Level::Normale);
-    EXPECT_EQ(two.levelOf(2, true), Level::Esperto);
-    const SeatLevels four(4, {Level::Esperto, Level::Normale, Level::Normale, Level::Normale});
+    const SeatLevels two(2, {kEsperto, kNormale});
+    EXPECT_EQ(two.levelOf(0, false), kEsperto);
+    EXPECT_EQ(two.levelOf(2, false), kNormale);
+    EXPECT_EQ(two.levelOf(0, true), kNormale);
+    EXPECT_EQ(two.levelOf(2, true), kEsperto);
+    const SeatLevels four(4, {kEsperto, kNormale, kNormale, kNormale});
     std::vector<int> esperto;
     for (int seat = 0; seat < 4; ++seat) {
-        if (four.levelOf(seat, true) == Level::Esperto)
+        if (four.levelOf(seat, true) == kEsperto)
             esperto.push_back(seat);
     }
     EXPECT_THAT(esperto, ElementsAre(2));
@@ -374,18 +380,20 @@ TEST_P(LevelSelfPlay, KeepsEveryRuleOfTheDeal) {
     const SelfPlayResult r = runSelfPlay(options);
     EXPECT_EQ(r.violations, 0) << (r.failures.empty() ? "" : r.failures.front().what);
     EXPECT_EQ(r.deals, options.deals);
-    EXPECT_EQ(r.winsByLevel[0] + r.winsByLevel[1] + r.winsByLevel[2] + r.emptyStock, r.deals);
+    int won = 0;
+    for (int wins : r.winsByLevel)
+        won += wins;
+    EXPECT_EQ(won + r.emptyStock, r.deals);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, LevelSelfPlay,
-    ::testing::Values(
-        LevelRun{2, {Level::Esperto, Level::Normale}, 30, 7},
-        LevelRun{2, {Level::Esperto, Level::Esperto}, 10, 8},
-        LevelRun{4, {Level::Esperto, Level::Normale, Level::Normale, Level::Normale}, 20, 9},
-        LevelRun{2, {Level::Facile, Level::Normale}, 30, 10},
-        LevelRun{2, {Level::Facile, Level::Esperto}, 10, 11},
-        LevelRun{4, {Level::Facile, Level::Esperto, Level::Normale, Level::Facile}, 20, 12}));
+    ::testing::Values(LevelRun{2, {kEsperto, kNormale}, 30, 7},
+                      LevelRun{2, {kEsperto, kEsperto}, 10, 8},
+                      LevelRun{4, {kEsperto, kNormale, kNormale, kNormale}, 20, 9},
+                      LevelRun{2, {kFacile, kNormale}, 30, 10},
+                      LevelRun{2, {kFacile, kEsperto}, 10, 11},
+                      LevelRun{4, {kFacile, kEsperto, kNormale, kFacile}, 20, 12}));
 
 }  // namespace
 

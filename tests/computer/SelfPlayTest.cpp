@@ -63,6 +63,11 @@ void expectClean(const SelfPlayOptions& options) {
     EXPECT_TRUE(r.failures.empty()) << firstFailure(r);
     EXPECT_EQ(r.deals, options.deals);
     EXPECT_EQ(r.wins[0] + r.wins[1] + r.wins[2] + r.wins[3] + r.emptyStock, r.deals);
+    // The checker played every move again on plain states, the monkey's too.
+    EXPECT_GT(r.movesReplayed, 10L * r.deals);
+    if (options.monkey) {
+        EXPECT_GT(r.humanMovesReplayed, 0);
+    }
     if (options.players == 2) {
         EXPECT_EQ(r.wins[1] + r.wins[3], 0) << "seats 1 and 3 do not play with two players";
     }

@@ -31,6 +31,8 @@ DENSITY = {
     "pnlInfo": 1.1, "2pl": 1.2, "4pl": 1.2, "play": 1.2, "logo": 1.2, "adCard": 1.2,
     "skip": 1.2, "ordinamento": 1.4, "suono": 1.4, "home": 1.4, "tasto": 2.6,
 }
+# The English twins of the sheets with words are drawn at the same scales.
+DENSITY.update({name + "En": DENSITY[name] for name in ("pnlInfo", "2pl", "4pl", "play", "adCard", "skip")})
 # Full-screen pictures with soft texture: lossy at a lower quality looks the same.
 SOFT = {"table", "menuBg"}
 JOBS = int(os.environ.get("TREVOLO_JOBS", os.cpu_count() or 4))
@@ -122,7 +124,9 @@ def main():
     # Sounds are not listed: the page keeps the one format it plays as it loads it.
     icons = sorted(str(p.relative_to(out)) for p in (out / "icons").glob("*.png"))
     shell = ["./", "manifest.webmanifest", *icons, page_script[0], module_script[0], wasm[0]]
-    listed = shell + sorted(v[0] for v in table.values())
+    # The English art is kept as it is first drawn (the worker keeps what the page fetches),
+    # so an Italian player's first visit downloads none of it.
+    listed = shell + sorted(v[0] for k, v in table.items() if not k.split("/")[1].endswith("En"))
     worker = [f"const CACHE = 'trevolo-{version}';", "const FILES = ["]
     worker += [f"    './{f}'," if f != "./" else "    './'," for f in listed]
     worker += ["];", (web / "sw-body.js").read_text()]

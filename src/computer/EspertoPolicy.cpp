@@ -246,19 +246,31 @@ struct Context {
         // The seat's own board serves every hand weighed: only its cards change, and the
         // search puts the board back as it was.
         std::vector<Card*>& probe = probe_;
-        probe.assign(cards.begin(), cards.end());
-        probe.push_back(nullptr);
+        // What the cards put on the table this turn is the same with any card more that
+        // never fits on the way: found once for them all.
+        std::vector<Card*> extras;
+        for (const Kind& k : kinds_)
+            extras.push_back(k.card);
+        if (unseen.jokers > 0)
+            extras.push_back(joker());
+        const TurnAttaches attaches = attachesInTurn(board, cards, extras);
+        std::vector<bool> fits = attaches.fits;
+        fits.push_back(false);
+        const auto goesOut = [&](std::size_t slot) {
+            probe.assign(cards.begin(), cards.end());
+            probe.push_back(extras[slot]);
+            const bool known = !attaches.extraMayFit[slot] && int(probe.size()) <= kMaxHand;
+            return findGoOut(obs, board, probe, meldsWith(cards, probe, slot),
+                             known ? &fits : nullptr)
+                .has_value();
+        };
         double hits = 0;
         for (std::size_t i = 0; i < kinds_.size(); ++i) {
-            probe.back() = kinds_[i].card;
-            if (findGoOut(obs, board, probe, meldsWith(cards, probe, i)))
+            if (goesOut(i))
                 hits += kinds_[i].odds;
         }
-        if (unseen.jokers > 0) {
-            probe.back() = joker();
-            if (findGoOut(obs, board, probe, meldsWith(cards, probe, kinds_.size())))
-                hits += unseen.jokers;
-        }
+        if (unseen.jokers > 0 && goesOut(kinds_.size()))
+            hits += unseen.jokers;
         return hits / total_;
     }
 

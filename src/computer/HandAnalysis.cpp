@@ -763,6 +763,38 @@ std::vector<bool> attachableInTurn(Board& board, const std::vector<Card*>& hand,
     return fits;
 }
 
+}  // namespace
+
+TurnAttaches attachesInTurn(Board& board, const std::vector<Card*>& hand,
+                            const std::vector<Card*>& extras) {
+    const Board::Trial trial(board);
+    const int n = std::min<int>(int(hand.size()), kMaxHand);
+    TurnAttaches out{std::vector<bool>(std::size_t(n), false),
+                     std::vector<bool>(extras.size(), false)};
+    bool progress = true;
+    while (progress) {
+        progress = false;
+        for (int i = 0; i < n; ++i) {
+            if (out.fits[std::size_t(i)])
+                continue;
+            const int k = board.firstFit(hand[std::size_t(i)]);
+            if (k == -1)
+                continue;
+            board.attach(k, hand[std::size_t(i)]);
+            out.fits[std::size_t(i)] = true;
+            progress = true;
+        }
+        // Where a card after these would be tried: at the end of every pass.
+        for (std::size_t j = 0; j < extras.size(); ++j) {
+            if (!out.extraMayFit[j] && board.firstFit(extras[j]) != -1)
+                out.extraMayFit[j] = true;
+        }
+    }
+    return out;
+}
+
+namespace {
+
 // Whether the card could reach the column this turn, however the other cards went down
 // first: a set takes only its rank, and a run only its suit, next to its ends or as far
 // from them as the hand's other cards of that suit could bridge (a joker may stand at
@@ -808,8 +840,8 @@ bool mayReach(const std::vector<Card*>& column, const Card& c, int sameSuitCards
 class GoOutSearch {
   public:
     GoOutSearch(const Observation& obs, Board& board, const std::vector<Card*>& hand,
-                std::vector<Meld> melds)
-        : obs_(obs), board_(board), hand_(hand), melds_(std::move(melds)) {
+                std::vector<Meld> melds, const std::vector<bool>* fits = nullptr)
+        : obs_(obs), board_(board), hand_(hand), melds_(std::move(melds)), knownFits_(fits) {
         n_ = std::min<int>(int(hand_.size()), kMaxHand);
         byLowest_ = ByLowest(melds_, n_);
     }
@@ -819,7 +851,7 @@ class GoOutSearch {
             return std::nullopt;
         if (twoStuck())
             return std::nullopt;
-        fits_ = attachableInTurn(board_, hand_, n_);
+        fits_ = knownFits_ ? *knownFits_ : attachableInTurn(board_, hand_, n_);
         std::vector<int> chosen;
         std::vector<int> attaches;
         walk(bit(n_) - 1, chosen, attaches, -1);
@@ -923,6 +955,7 @@ class GoOutSearch {
     Board& board_;
     const std::vector<Card*>& hand_;
     std::vector<Meld> melds_;
+    const std::vector<bool>* knownFits_;
     int n_ = 0;
     ByLowest byLowest_{{}, 0};
     std::vector<bool> fits_;
@@ -939,8 +972,8 @@ std::optional<GoOut> findGoOut(const Observation& obs) {
 }
 
 std::optional<GoOut> findGoOut(const Observation& obs, Board& board, const std::vector<Card*>& hand,
-                               std::vector<Meld> melds) {
-    return GoOutSearch(obs, board, hand, std::move(melds)).run();
+                               std::vector<Meld> melds, const std::vector<bool>* fits) {
+    return GoOutSearch(obs, board, hand, std::move(melds), fits).run();
 }
 
 }  // namespace trevolo::esperto

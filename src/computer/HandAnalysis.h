@@ -175,7 +175,19 @@ struct GoOut {
 std::optional<GoOut> findGoOut(const Observation& obs);
 // The same over these cards of the board, in this order, whose melds are these, with the
 // board's columns for the table; the board is as it was afterwards.
+// With fits, what each card can put on the table this turn, as attachesInTurn finds it.
 std::optional<GoOut> findGoOut(const Observation& obs, Board& board, const std::vector<Card*>& hand,
-                               std::vector<Meld> melds);
+                               std::vector<Meld> melds, const std::vector<bool>* fits = nullptr);
+
+// What the hand's cards can put on the table this turn, one attach making room for the next,
+// as the go-out search tries them; and for each extra card, whether it fits at some point of
+// that, were it the hand's last card. When it never does, the hand with it attaches the same
+// cards and not it.
+struct TurnAttaches {
+    std::vector<bool> fits;
+    std::vector<bool> extraMayFit;
+};
+TurnAttaches attachesInTurn(Board& board, const std::vector<Card*>& hand,
+                            const std::vector<Card*>& extras);
 
 }  // namespace trevolo::esperto

@@ -192,7 +192,9 @@ MatchRules::Outcome MatchRules::apply(MatchState& state, const Move& move) {
             const int code = move.cards.front();
             const int joker = MatchMoves::liftJoker(state, code, move.column);
             MatchMoves::layAgain(state, move.column);
-            state.seats[seat].hand.push_back(joker);
+            // Judged above, the card always finds its joker.
+            if (joker != -1)
+                state.seats[seat].hand.push_back(joker);
             events.emplace_back(MatchEvent::Kind::JokerWonBack, seat, CodeList{code, joker},
                                 move.column);
             break;

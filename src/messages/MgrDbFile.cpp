@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 
+#include "messages/MatchStatsFile.h"
 #include "resources/LevelNames.h"
 
 namespace trevolo {
@@ -104,6 +105,7 @@ void MgrDbFile::removeStaleTemporaries(FileStore& files) {
         for (int players : {2, 4})
             files.removeStaleTemporaries(filePath(files, typeFor(players, level)));
     }
+    MatchStatsFile::removeStaleTemporaries(files);
 }
 
 }  // namespace trevolo

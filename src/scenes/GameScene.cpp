@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "ads/MgrAd.h"
 #include "computer/Levels.h"
@@ -17,7 +18,11 @@
 #include "resources/GameCatalog.h"
 #include "resources/Resources.h"
 #include "resources/TableView.h"
+#include "rules/MatchScore.h"
+#include "scenes/DealAids.h"
+#include "scenes/DealKeeper.h"
 #include "scenes/PlayerAids.h"
+#include "scenes/PointsMatch.h"
 #include "scenes/Scenes.h"
 #include "table/MyTable.h"
 #include "table/SeatTags.h"
@@ -27,9 +32,12 @@ namespace trevolo {
 namespace {
 
 constexpr int kTableOrder = 0;
+// Where a points match keeps its score in the kept deal's own object.
+constexpr const char* kPointsKey = "points";
 constexpr float kStockScale = 2.0f;
 // The banner's line: below the hint button (its foot at -0.97), above the columns' fence,
-// and no wider than the room left of the discard pile (its edge at 5.24).
+// and no wider than the room left of the discard pile (its edge at 5.24, 4.74 on
+// 1280-pixel screens).
 constexpr float kBannerY = -1.75f;
 constexpr float kBannerWidth = 9.8f;
 
@@ -107,7 +115,9 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     Node& messageObject = root.createChild("MgrMessage");
     MgrMessage& mgrMessage = messageObject.add<MgrMessage>();
     mgrMessage.txtMessage = &txtMessage;
-    mgrMessage.bannerWidth = kBannerWidth;
+    // No wider than the room left of the pile (at x 5.5 on 1280-pixel screens).
+    const float pileLeft = (engine.screen().width == 1280 ? 5.5f : 6.0f) - MyTable::kCardHalfWidth;
+    mgrMessage.bannerWidth = std::min(kBannerWidth, 2 * (pileLeft - 0.12f));
     mgrMessage.txtNumberCard = &txtNumberCard;
 
     // Before the match manager, so the service is initialised before its first request.
@@ -120,8 +130,15 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     mgrGame.mgrMessage = &mgrMessage;
     mgrGame.TYPE_DECK_CARD = dressStock;
     mgrGame.startComputerTurn = [](Giocatore& seat) { seat.execTurno(); };
+    // A deal the player chose to go on with comes with its own table size and level.
+    std::optional<SavedDeal> resumed;
+    if (options.keepDeal)
+        resumed = savedgame::takeResumeRequest();
+    if (resumed)
+        mgrGame.resumeFrom = resumed->state;
     // The chosen level plays every computer seat and keeps its own statistics.
-    const int level = levelOrFirst(engine.prefs().getInt(prefkeys::kComputerLevel));
+    const int level = resumed ? levelIndex(resumed->level)
+                              : levelOrFirst(engine.prefs().getInt(prefkeys::kComputerLevel));
     mgrGame.computerTurnPlan = levelTurn;
     mgrGame.computerLevel = std::string(kLevelNames[std::size_t(level)].name);
     mgrGame.statsLevel = level;
@@ -147,6 +164,32 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     mgrMessage.onRewardedAd = [&mgrAd] { mgrAd.ShowRewardedAd(); };
     addGameButtons(root, mgrGame);
     addGameAids(root, mgrGame, options.aidButtons);
+    // A resumed deal goes on in the mode it was kept in: a points match with its score.
+    const std::optional<MatchScore> resumedScore =
+        resumed && resumed->extra && resumed->extra->contains(kPointsKey)
+            ? MatchScore::fromJson(resumed->extra->at(kPointsKey))
+            : std::nullopt;
+    PointsMatch* points = nullptr;
+    if (resumedScore) {
+        points = &addPointsMatch(root, mgrGame, mgrMessage, mgrAd);
+        points->resume(*resumedScore);
+    } else if (!resumed) {
+        addPointsMatchIfChosen(root, mgrGame, mgrMessage, mgrAd);
+        points = PointsMatch::find(engine);
+    }
+    DealKeeper* keeper = nullptr;
+    if (options.keepDeal) {
+        keeper = &root.createChild("DealKeeper").add<DealKeeper>();
+        keeper->level = mgrGame.computerLevel;
+        if (points) {
+            keeper->extra = [points] {
+                return nlohmann::json{{kPointsKey, points->score().toJson()}};
+            };
+        }
+        keeper->watch(mgrGame);
+    }
+    if (options.aidButtons)
+        addDealAids(root, mgrGame, mgrMessage, keeper);
     root.createChild("ConfirmLeave").add<ConfirmLeave>().leave = [&mgrGame] {
         mgrGame.clickHome();
     };

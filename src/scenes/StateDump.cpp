@@ -6,6 +6,8 @@
 #include "messages/MgrDbFile.h"
 #include "messages/MgrMessage.h"
 #include "platform/Node.h"
+#include "scenes/DealKeeper.h"
+#include "scenes/PointsMatch.h"
 
 namespace trevolo {
 
@@ -59,6 +61,9 @@ void addMatch(Engine& engine, json& out) {
     out["seats"] = seats;
     out["table"] = table;
     out["discard"] = discard;
+    // Only while a points match is on, so that other dumps stay as they were.
+    if (const PointsMatch* points = PointsMatch::find(engine))
+        out["scores"] = {{"deal", points->score().deal}, {"total", points->score().total}};
     // Only once the player has asked for a hint, so that other dumps stay as they were.
     Node* advisorObject = engine.find("HintAdvisor");
     if (const HintAdvisor* advisor = advisorObject ? advisorObject->get<HintAdvisor>() : nullptr;
@@ -104,6 +109,10 @@ json dumpState(Engine& engine, double time, const MemoryPreferences& prefs,
     out["time"] = time;
     out["frame"] = engine.frame();
     addMatch(engine, out);
+    // Only while the menu offers to go on with a kept deal, so that other dumps stay as
+    // they were.
+    if (engine.find(std::string(savedgame::kResumeButtonName) + "Box"))
+        out["resumable"] = true;
     json prefsOut = json::object();
     for (const auto& [key, value] : prefs.ints())
         prefsOut[key] = value;

@@ -19,10 +19,6 @@ EM_JS(int, trevolo_sheet_ready, (int sheet), {
     return Module.trevoloSheetReady(sheet) ? 1 : 0;
 });
 
-EM_JS(int, trevolo_all_art_ready, (), {
-    return Module.trevoloAllArtReady() ? 1 : 0;
-});
-
 EM_JS(void, trevolo_loading_pause, (int paused), {
     Module.trevoloLoadingPause(paused !== 0);
 });
@@ -146,7 +142,7 @@ WebApp::WebApp(const WebOptions& options)
     engine_ = std::make_unique<Engine>(std::move(services));
     store_.onFirstFailure([this] { engine_->noteStoreWriteFailed(); });
     fit_ = ViewFit::between(screen, canvasWidth_, canvasHeight_);
-    sheetReady_.assign(options.catalog.sheets.size(), false);
+    sheetAsked_.assign(options.catalog.sheets.size(), 0);
     listenForTaps();
 }
 
@@ -255,21 +251,22 @@ void WebApp::fitCanvas() {
 }
 
 bool WebApp::sceneArtReady() {
-    if (trevolo_all_art_ready()) {
-        allArtReady_ = true;
-        return true;
-    }
+    // The page decodes art when it is first drawn and lets go of what left the screen, so
+    // every frame asks again, once per sheet.
+    ++askRound_;
+    bool ready = true;
     for (const Drawable& item : engine_->drawables()) {
         if (item.isText)
             continue;
         const int sheet = canvas_.sheetOf(item.node->sprite()->image.texture);
-        if (sheet < 0 || sheetReady_[std::size_t(sheet)])
+        if (sheet < 0 || sheetAsked_[std::size_t(sheet)] == askRound_)
             continue;
+        sheetAsked_[std::size_t(sheet)] = askRound_;
+        // Every missing sheet is asked for, so they are all decoded at once.
         if (!trevolo_sheet_ready(sheet))
-            return false;
-        sheetReady_[std::size_t(sheet)] = true;
+            ready = false;
     }
-    return true;
+    return ready;
 }
 
 void WebApp::frame(double milliseconds) {
@@ -278,9 +275,10 @@ void WebApp::frame(double milliseconds) {
     if (pauses_ & kPauseNotStarted)
         setPaused(kPauseNotStarted, false);
     fitCanvas();
-    // Until its art has arrived a scene waits, its clock stopped, behind the loading bar.
-    if (!allArtReady_)
-        setPaused(kPauseLoading, !sceneArtReady());
+    // Until its art is there a scene waits, its clock stopped, behind the loading bar.
+    const bool waiting = !sceneArtReady();
+    if (waiting != ((pauses_ & kPauseLoading) != 0))
+        setPaused(kPauseLoading, waiting);
     if (pauses_ != 0)
         return;
     Engine& e = *engine_;
@@ -317,7 +315,7 @@ bool WebApp::runFixedFrames() {
         e.runFrame(seconds);
         ran = true;
         // A new scene first waits for its art.
-        if (!allArtReady_ && e.sceneName() != scene)
+        if (e.sceneName() != scene)
             break;
     }
     return ran;

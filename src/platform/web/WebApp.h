@@ -99,9 +99,9 @@ class WebApp {
     int pauses_ = kPauseNotStarted;
     bool framePending_ = false;
     long timer_ = 0;
-    double callbackDue_ = 0;  // when the awaited frame or timer should come; 0: none
-    std::vector<bool> sheetReady_;
-    bool allArtReady_ = false;
+    double callbackDue_ = 0;            // when the awaited frame or timer should come; 0: none
+    std::vector<unsigned> sheetAsked_;  // by sheet: the round of sceneArtReady that asked last
+    unsigned askRound_ = 0;
     std::map<int, float> lastTouchY_;  // by touch identifier
 };
 

@@ -160,6 +160,38 @@ BENCHMARK(BM_OneSuit)
     ->ArgsProduct({{0, 1}, {10, 12, 13, 14, 15}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
+// The slowest hands known, found by climbing from random hands: runs of one suit from both
+// decks with jokers and a card that fits nowhere, at 15 cards (a hand's most) and at 22
+// (the most `trevolo rules` searches).
+const std::vector<std::vector<int>> kWorstHands = {
+    {47, 48, 97, 98, 54, 44, 45, 42, 53, 99, 100, 107, 43, 106, 108},
+    {57, 6, 5, 4, 3, 1, 54, 62, 59, 108, 7, 2, 12, 61, 56},
+    {97, 41, 100, 48, 95, 52, 45, 53, 44, 42, 99, 43, 98, 101, 47, 46, 94, 102, 106, 54, 107, 96},
+};
+
+void BM_Worst(benchmark::State& state) {
+    static std::deque<Hand> hands(kWorstHands.begin(), kWorstHands.end());
+    const Hand& hand = hands[std::size_t(state.range(1))];
+    PointsChecksum sum;
+    bool counted = false;
+    for (auto _ : state) {
+        Trevolo::MeldList melds =
+            search(state, hand.group, &Trevolo::findCombinaziona, &Trevolo::findCombinazionaAuto);
+        if (!counted)
+            sum.add(melds);
+        counted = true;
+        benchmark::DoNotOptimize(melds);
+    }
+    report(state,
+           argsName(state, "BM_Worst") + "/hand:" + std::to_string(state.range(1)) +
+               "/cards:" + std::to_string(hand.group.size()),
+           sum);
+}
+BENCHMARK(BM_Worst)
+    ->ArgNames({"auto", "hand"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->Unit(benchmark::kMicrosecond);
+
 #ifdef TREVOLO_BENCH_REFERENCE
 namespace ref = trevolo::reference;
 

@@ -6,7 +6,7 @@ packages=(
     build-essential cmake ninja-build pkg-config clang-format clang-tidy
     libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-    libcairo2-dev fonts-dejavu-core
+    libcairo2-dev libpng-dev fonts-dejavu-core
     xvfb xauth xdotool imagemagick
     # xprop reads window properties, openbox manages full-screen windows in the window tests.
     x11-utils openbox

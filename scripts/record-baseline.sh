@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Records the game's behaviour, to compare two builds with `diff -r`: the dump of every test
 # script (tests/*/scripts, each with the options on its `#= ` line) and the `trevolo sim`
-# summaries of fixed seeds, two and four players, with and without the monkey. Wall-clock
-# figures are left out; everything else must stay byte for byte.
+# summaries of fixed seeds, two and four players, with and without the monkey, and the Esperto
+# against Normale and against itself. Wall-clock figures are left out; everything else must
+# stay byte for byte. tests/baseline holds the recording that CTest compares every build with.
 #
 #   scripts/record-baseline.sh OUTDIR [TREVOLO]   (TREVOLO: default build/src/app/trevolo)
 set -u
@@ -38,5 +39,13 @@ for players in 2 4; do
         "$bin" sim --players $players --deals 20 --seed $seed --monkey 2>/dev/null | strip_wall \
             >"$out/monkey-$players-$seed.json"
     done
+done
+for seed in 1 7; do
+    "$bin" sim --players 2 --deals 20 --seed $seed --levels esperto,normale --swap 2>/dev/null |
+        strip_wall >"$out/esperto-2-$seed.json"
+    "$bin" sim --players 4 --deals 20 --seed $seed --levels normale,esperto,normale,normale \
+        --swap 2>/dev/null | strip_wall >"$out/esperto-4-$seed.json"
+    "$bin" sim --players 2 --deals 10 --seed $seed --levels esperto,esperto 2>/dev/null |
+        strip_wall >"$out/esperto-esperto-2-$seed.json"
 done
 echo "Recorded $(ls "$out" | wc -l) files in $out"

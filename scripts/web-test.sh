@@ -26,5 +26,5 @@ fi
 if [[ "${1:-}" == "--measure-esperto" ]]; then
     exec node web/tests/esperto-frames.mjs
 fi
-node --test --test-concurrency=1 web/tests/
+node --test --test-concurrency=1 web/tests/ web/serve.test.mjs
 echo "Screenshots in $TREVOLO_WEB_SHOTS"

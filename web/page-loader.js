@@ -1,15 +1,18 @@
 // Fetches the build's files in the order the game needs them, from the page's first moment:
 // the WebAssembly module beside the menu's art, then the deal's art, then the sounds and
 // the rest. Progress counts every byte as it arrives. Pictures are decoded when a scene
-// first draws them and let go once they have been off the screen for a while.
+// first draws them and let go once they have been off the screen for a while. The art
+// painted again in English comes in the same order for a game that starts in English, and
+// otherwise only once the game draws it, so that an Italian player never downloads it.
 "use strict";
 
-window.TrevoloLoader = function (build, cache, onBytes) {
-  const menu = 0, game = 1;
+window.TrevoloLoader = function (build, cache, onBytes, inEnglish) {
+  const menu = 0, game = 1, onlyWhenDrawn = -1;
   // A picture off the screen this long is let go; decoding it again takes a frame or two.
   const keepOffScreenMilliseconds = 3000;
   const byFile = new Map();  // url -> file
-  const files = (build.files || []).map(([url, bytes, phase]) => {
+  const files = (build.files || []).map(([url, bytes, phase, english]) => {
+    if (english && !inEnglish) phase = onlyWhenDrawn;
     const file = { url, bytes, phase, blob: null, fetching: null, bitmap: null, decoding: null, seenAt: 0 };
     byFile.set(url, file);
     return file;
@@ -46,6 +49,7 @@ window.TrevoloLoader = function (build, cache, onBytes) {
 
   function fetchFile(file) {
     if (!file.fetching) {
+      if (file.phase === onlyWhenDrawn) onBytes(0, file.bytes);
       file.fetching = fetchKept(file.url).then(counted).then((blob) => {
         file.blob = blob;
       }).catch(() => {
@@ -141,6 +145,8 @@ window.TrevoloLoader = function (build, cache, onBytes) {
 
   return {
     files,
+    // Bytes the page fetches before anything is drawn that asks for more.
+    bytes: () => files.filter((f) => f.phase !== onlyWhenDrawn).reduce((sum, f) => sum + f.bytes, 0),
     instantiate: wasm ? instantiate : null,
     menuReady,
     gameArt,

@@ -82,14 +82,29 @@
     window.addEventListener(kind, unlockAudio, { capture: true, passive: true });
   }
 
+  // Whether the game will open in English, as the module decides it: the player's stored
+  // choice, else on the very first start the browser's language. Only the order of the
+  // downloads hangs on it.
+  function startsInEnglish() {
+    try {
+      const prefs = JSON.parse(window.localStorage.getItem("trevolo:/trevolo/prefs.json") || "{}");
+      if ("rulesLang" in prefs) return prefs.rulesLang === 1;
+      if ("numPlayer" in prefs) return false;
+    } catch (e) {
+      // unreadable: as on a first start
+    }
+    const tag = (navigator.languages && navigator.languages[0]) || navigator.language || "it";
+    return !String(tag).toLowerCase().startsWith("it");
+  }
+
   // Progress over every file the page loads, by bytes, from the first one on.
   const probe = document.createElement("audio");
   const opusFirst = !!probe.canPlayType && probe.canPlayType('audio/ogg; codecs="opus"') !== "";
   const progress = { total: 0, done: 0, startedAt: null, bars: document.querySelectorAll(".bar div, #progress div") };
-  progress.total = (build.wasm ? build.wasm[1] : 0) + (build.files || []).reduce((sum, f) => sum + f[1], 0) +
-    Object.values(build.sounds || {}).reduce((sum, twins) => sum + (opusFirst ? twins.opus : twins.mp3)[1], 0);
-  function advance(bytes) {
+  // Bytes arrived; `more` files asked for beyond those counted from the start.
+  function advance(bytes, more = 0) {
     progress.done += bytes;
+    progress.total += more;
     if (bytes > 0 && progress.startedAt === null) progress.startedAt = performance.now();
     const share = progress.total ? Math.min(1, progress.done / progress.total) : 1;
     for (const bar of progress.bars) bar.style.width = (share * 100).toFixed(1) + "%";
@@ -104,7 +119,9 @@
     return response;
   }
   let firstFrameAt = null;
-  const loader = window.TrevoloLoader(build, offline, advance);
+  const loader = window.TrevoloLoader(build, offline, advance, startsInEnglish());
+  progress.total = (build.wasm ? build.wasm[1] : 0) + loader.bytes() +
+    Object.values(build.sounds || {}).reduce((sum, twins) => sum + (opusFirst ? twins.opus : twins.mp3)[1], 0);
 
   // The picture an image of a sheet shows, once decoded.
   const pictureOf = (sheet, index) => (places[sheet] && places[sheet][index] ? loader.picture(places[sheet][index]) : null);

@@ -1,6 +1,7 @@
 #include "ads/HouseAdService.h"
 
-#include <array>
+#include <iterator>
+#include <string>
 
 #include "ads/AdSettings.h"
 #include "platform/Node.h"
@@ -10,21 +11,8 @@ namespace trevolo {
 
 namespace {
 
-struct Tip {
-    const char* line1;
-    const char* line2;
-};
-
-constexpr std::array<Tip, 6> kTips = {{
-    {"Per aprire servono", "almeno 40 punti."},
-    {"Dopo l'apertura puoi", "pescare dagli scarti."},
-    {"Riprendi un jolly dal tavolo", "con la carta che sostituisce."},
-    {"Tieni sempre una carta:", "vince chi scarta l'ultima."},
-    {"Al massimo un jolly", "in ogni combinazione."},
-    {"Ordina la mano per seme", "o per valore col pulsante."},
-}};
-
-void addText(Node& parent, const char* name, const char* text, Vec3 at, float size, int order) {
+void addText(Node& parent, const char* name, const std::string& text, Vec3 at, float size,
+             int order) {
     Node& line = parent.createChild(name);
     line.setLocalPosition(at);
     TextLabel label;
@@ -69,20 +57,22 @@ void HouseAdService::show(const std::string& placement, std::function<void(AdRes
 }
 
 Node& HouseAdService::buildCard() {
-    const Tip& tip = kTips[std::size_t(nextTip_)];
-    nextTip_ = (nextTip_ + 1) % int(kTips.size());
+    constexpr int kTipCount = int(std::size(texts::kTips));
+    const auto& tip = texts::kTips[nextTip_];
+    nextTip_ = (nextTip_ + 1) % kTipCount;
+    const Language language = gameLanguage(engine_->prefs());
 
     Node& card = engine_->createObject("AdCard");
     card.setLocalPosition({0, 0.3f, 0});
     // The heading "Consiglio" and the button's "Salta" are painted in the art; only the
     // tip, which changes, is drawn as text.
-    card.setSprite(Resources::loadTexture("Png/adCard"), kDrawOrder);
-    addText(card, "AdTip1", tip.line1, {0, 0.25f, 0}, 0.32f, kDrawOrder + 2);
-    addText(card, "AdTip2", tip.line2, {0, -0.45f, 0}, 0.32f, kDrawOrder + 2);
+    card.setSprite(Resources::loadTexture("Png/adCard", language), kDrawOrder);
+    addText(card, "AdTip1", tip[0].in(language), {0, 0.25f, 0}, 0.32f, kDrawOrder + 2);
+    addText(card, "AdTip2", tip[1].in(language), {0, -0.45f, 0}, 0.32f, kDrawOrder + 2);
 
     Node& skip = card.createChild("Salta");
     skip.setLocalPosition({2.6f, -1.45f, 0});
-    skip.setSprite(Resources::loadTexture("Png/skip"), kDrawOrder + 1);
+    skip.setSprite(Resources::loadTexture("Png/skip", language), kDrawOrder + 1);
     return card;
 }
 

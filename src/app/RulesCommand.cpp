@@ -53,9 +53,9 @@ class CodedCards {
     std::map<const Card*, int> codes_;
 };
 
-// A hand holds at most 15 cards. The search's worst case (one suit from both decks, four
-// jokers and a loose card) grows some 2.5 times with every two cards more: at 22 it takes
-// 0.15 s and 30 MB, at 26 some 0.7 s and 125 MB, at 64 minutes and gigabytes.
+// A hand holds at most 15 cards. The slowest hands known for the search (runs of one suit
+// from both decks, jokers and a card that fits nowhere: BM_Worst in bench/SearchBench.cpp)
+// take 0.2 ms at 15 cards and 13 ms and 9 MB at 22, and grow steeply with every card more.
 constexpr std::size_t kMaxSearchCards = 22;
 
 CardGroup searchable(CodedCards& coded, const std::vector<int>& codes) {

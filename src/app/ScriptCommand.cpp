@@ -67,26 +67,29 @@ double toScroll(const ScriptLine& line, const std::string& word) {
 // Times real time with --window; 0 runs as fast as it can.
 constexpr double kMaxSpeed = 1000;
 
-const std::map<std::string, std::string>& buttonObjects() {
-    static const std::map<std::string, std::string> names = {
-        {"play", "BtnPlay"},
-        {"2pl", "Btn2Pl"},
-        {"4pl", "Btn4Pl"},
-        {"home", "BtnHome"},
-        {"sort", "BtnOrdina"},
-        {"sound", "BtnSound"},
+// Each name's objects, the first one found in the scene taking the tap.
+const std::map<std::string, std::vector<std::string>>& buttonObjects() {
+    static const std::map<std::string, std::vector<std::string>> names = {
+        {"play", {"BtnPlay"}},
+        {"2pl", {"Btn2Pl"}},
+        {"4pl", {"Btn4Pl"}},
+        {"home", {"BtnHome"}},
+        {"sort", {"BtnOrdina"}},
+        {"sound", {"BtnSound"}},
         // What a player has beyond the rules, and the buttons of their screens.
-        {"rules", "BtnRegole"},
-        {"hint", "BtnSuggerimento"},
-        {"stats", "BtnStatistiche"},
-        {"fast", "BtnVeloce"},
-        {"level", "BtnLivello"},
-        {"language", "RulesLang"},
-        {"close", "RulesClose"},
-        {"stats-reset", "StatsReset"},
-        {"stats-yes", "StatsYes"},
-        {"stats-no", "StatsNo"},
-        {"stats-close", "StatsClose"}};
+        {"rules", {"BtnRegole"}},
+        {"hint", {"BtnSuggerimento"}},
+        {"stats", {"BtnStatistiche"}},
+        {"fast", {"BtnVeloce"}},
+        {"level", {"BtnLivello"}},
+        // The rules screen's own switch while it is open, the menu's otherwise.
+        {"language", {"RulesLang", "BtnLingua"}},
+        {"arrival", {"BtnArrivo"}},
+        {"close", {"RulesClose"}},
+        {"stats-reset", {"StatsReset"}},
+        {"stats-yes", {"StatsYes"}},
+        {"stats-no", {"StatsNo"}},
+        {"stats-close", {"StatsClose"}}};
     return names;
 }
 
@@ -341,7 +344,11 @@ class ScriptSession {
         const auto& w = line.words;
         const std::string& what = w[1];
         if (what == "button") {
-            Node* found = findNode(*engine().sceneRoot(), buttonObjects().at(w[2]));
+            Node* found = nullptr;
+            for (const std::string& name : buttonObjects().at(w[2])) {
+                if ((found = findNode(*engine().sceneRoot(), name)))
+                    break;
+            }
             if (!found)
                 fail(line.number, "no " + w[2] + " button in this scene");
             return *found;
@@ -456,10 +463,11 @@ void addScriptCommand(CLI::App& app, int& status, ScriptWindowFactory openWindow
     cmd->add_option("--size", args->size, "Screen size, WxH");
     cmd->add_option("--data-dir", args->dataDir, "Folder for preferences and statistics");
     cmd->add_flag("--window", args->window, "Play it in a window, taps as mouse clicks");
-    cmd->add_option("--speed", args->speed, "With --window: times real time, 0 as fast as it can")
-        ->check(amountUpTo(kMaxSpeed));
+    CLI::Option* speed = cmd->add_option("--speed", args->speed,
+                                         "With --window: times real time, 0 as fast as it can")
+                             ->check(amountUpTo(kMaxSpeed));
     cmd->add_option("--screenshot", args->screenshot, "With --window: save it as PNG at the end");
-    cmd->callback([args, &status, openWindow = std::move(openWindow)] {
+    cmd->callback([args, speed, &status, openWindow = std::move(openWindow)] {
         std::error_code error;
         if (std::filesystem::is_directory(args->file, error))
             throw UsageError(quote(args->file) + " is a folder, not a script");
@@ -478,6 +486,8 @@ void addScriptCommand(CLI::App& app, int& status, ScriptWindowFactory openWindow
             options.windowOptions = {options.screen, args->speed, args->screenshot};
         } else if (!args->screenshot.empty()) {
             throw UsageError("--screenshot needs --window");
+        } else if (speed->count() > 0) {
+            throw UsageError("--speed needs --window");
         }
         runScript(in, options, [](const json& dump) { std::cout << dump.dump() << std::endl; });
         status = 0;

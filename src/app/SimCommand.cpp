@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "app/Commands.h"
 #include "app/NumberArgs.h"
 #include "computer/EspertoPolicy.h"
+#include "computer/Levels.h"
 #include "selfplay/SelfPlay.h"
 
 namespace trevolo {
@@ -37,7 +39,7 @@ std::optional<std::vector<Level>> parseLevels(const std::string& text, int playe
     while (std::getline(in, name, ',')) {
         const std::optional<Level> level = parseLevel(name);
         if (!level) {
-            problem = quote(name) + ": not a level (normale or esperto)";
+            problem = quote(name) + ": not a level (" + levelNamesText() + ")";
             return std::nullopt;
         }
         levels.push_back(*level);
@@ -81,6 +83,13 @@ void drawProgress(int done, int total) {
               << done << "/" << total << " deals" << (done >= total ? "\n" : "") << std::flush;
 }
 
+// Why a data folder takes no files, as the system says it, or nothing when it cannot tell.
+std::string unwritableReason(const std::string& dataDir) {
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(dataDir) / "data", error);
+    return error ? " (" + error.message() + ")" : std::string();
+}
+
 nlohmann::json summary(const SimOptions& options, const SelfPlayResult& result) {
     nlohmann::json failures = nlohmann::json::array();
     for (const InvariantFailure& f : result.failures)
@@ -97,9 +106,13 @@ nlohmann::json summary(const SimOptions& options, const SelfPlayResult& result) 
                           {"failures", failures},
                           {"frames", result.frames},
                           {"wallSeconds", result.wallSeconds}};
-    if (!options.levels.empty())
-        out["winsByLevel"] = {{"normale", result.winsByLevel[int(Level::Normale)]},
-                              {"esperto", result.winsByLevel[int(Level::Esperto)]}};
+    if (!options.levels.empty()) {
+        nlohmann::json byLevel = nlohmann::json::object();
+        for (int i = 0; i < kLevelCount; ++i)
+            byLevel[std::string(kLevelNames[std::size_t(i)].name)] =
+                result.winsByLevel[std::size_t(i)];
+        out["winsByLevel"] = byLevel;
+    }
     return out;
 }
 
@@ -119,22 +132,24 @@ void addSimCommand(CLI::App& app, int& status) {
                   "Play the same deals without checking the rules after every frame");
     sim->add_option("--data-dir", options->dataDir,
                     "Keep preferences and statistics in this folder, not in memory");
-    sim->add_option("--levels", options->levels,
-                    "The computer level of each seat in seat order: normale or esperto, "
-                    "comma-separated, one per player");
+    CLI::Option* levels =
+        sim->add_option("--levels", options->levels,
+                        "The computer level of each seat in seat order: " + levelNamesText() +
+                            ", comma-separated, one per player");
     sim->add_flag("--swap", options->swap, "Move the levels half the table round halfway");
     sim->add_flag("--decision-times", options->decisionTimes,
                   "Print percentiles of the Esperto's decision times on stderr");
-    sim->callback([options, &status] {
+    sim->callback([options, levels, &status] {
         SelfPlayOptions play;
-        if (!options->levels.empty() || options->swap) {
+        const bool levelsGiven = levels->count() > 0;
+        if (levelsGiven || options->swap) {
             std::string problem = "is missing: --swap needs it";
-            const auto levels = options->levels.empty()
+            const auto parsed = !levelsGiven
                                     ? std::nullopt
                                     : parseLevels(options->levels, options->players, problem);
-            if (!levels)
+            if (!parsed)
                 throw UsageError("--levels " + problem);
-            play.levels = *levels;
+            play.levels = *parsed;
             play.swap = options->swap;
         }
         esperto::recordDecisionTimes(options->decisionTimes);
@@ -149,6 +164,10 @@ void addSimCommand(CLI::App& app, int& status) {
         const SelfPlayResult result = runSelfPlay(play);
         if (result.deals < options->deals)
             std::cerr << "\n";
+        if (result.storeWriteFailed)
+            std::cerr << "trevolo: --data-dir " << quote(options->dataDir) << " cannot be written"
+                      << unwritableReason(options->dataDir)
+                      << "; this run's statistics and preferences were kept in memory\n";
         std::cout << summary(*options, result).dump() << "\n";
         if (options->decisionTimes)
             printDecisionTimes();

@@ -15,6 +15,7 @@
 #include "platform/Node.h"
 #include "platform/web/WebApp.h"
 #include "resources/GameCatalog.h"
+#include "resources/Texts.h"
 #include "scenes/Scenes.h"
 #include "scenes/StateDump.h"
 
@@ -27,6 +28,11 @@ EM_JS(int, trevolo_url_int, (const char* name, int fallback), {
     const value = new URLSearchParams(window.location.search).get(UTF8ToString(name));
     const number = value === null ? NaN : parseInt(value, 10);
     return isNaN(number) ? fallback : number;
+});
+// The browser's first choice of language is Italian (or it names none).
+EM_JS(int, trevolo_browser_speaks_italian, (), {
+    const tag = (navigator.languages && navigator.languages[0]) || navigator.language || "it";
+    return String(tag).toLowerCase().startsWith("it") ? 1 : 0;
 });
 // clang-format on
 
@@ -215,9 +221,9 @@ EMSCRIPTEN_KEEPALIVE void trevolo_autoplay() {
     auto* game = object ? object->get<trevolo::MgrGame>() : nullptr;
     if (!game || !game->players[0] || game->players[0]->isAutomatic())
         return;
-    game->players[0]->setAutomatic(true);
+    game->setAutomatic(0, true);
     // A human turn already under way is taken over from its start.
-    if (game->idxCurrPl == 0 && !game->isDealOver() && !game->players[0]->getPesca() &&
+    if (game->idxCurrPl() == 0 && !game->isDealOver() && !game->players[0]->getPesca() &&
         game->startComputerTurn)
         game->startComputerTurn(*game->players[0]);
     app->wake();
@@ -236,6 +242,7 @@ int main() {
     static WebApp web(options);
     app = &web;
     houseAds.attach(web.engine());
+    trevolo::pickFirstLanguage(web.engine().prefs(), trevolo_browser_speaks_italian() != 0);
     trevolo::registerScenes(web.engine());
     web.engine().loadScene(trevolo::kMenuScene);
     web.run();

@@ -2,11 +2,13 @@
 
 #include "app/Commands.h"
 #include "app/NumberArgs.h"
+#include "app/WindowProgram.h"
 
 // Every command and the window catch their own failures; what is left (running out of memory
 // while setting up) may end the program.
 int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     using namespace trevolo;
+    keepCommandLine(argc, argv);
     CLI::App app{"Trevolo: Italian rummy against the computer"};
     app.require_subcommand(0, 1);
 

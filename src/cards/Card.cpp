@@ -110,25 +110,24 @@ void Card::setSelect() {
     noteSelectionChange();
     if (!myObj)
         return;
-    const float d = was ? -kSelectShift : kSelectShift;
-    Vec3 p = myObj->localPosition();
+    const Vec2 d = raise(was ? -kSelectShift : kSelectShift);
+    const Vec3 p = myObj->localPosition();
+    myObj->setLocalPosition({p.x + d.x, p.y + d.y, kCardZ});
+}
+
+Vec2 Card::raise(float d) const {
     switch (orientamento) {
         case 1:
-            p.y += d;
-            break;
+            return {0, d};
         case 2:
-            p.x += d;
-            break;
+            return {d, 0};
         case 3:
-            p.y -= d;
-            break;
+            return {0, -d};
         case 4:
-            p.x -= d;
-            break;
+            return {-d, 0};
         default:
-            return;
+            return {0, 0};
     }
-    myObj->setLocalPosition({p.x, p.y, kCardZ});
 }
 
 void Card::setSemeJollyTris() {
@@ -165,6 +164,17 @@ void Card::positionCard(float x, float y) {
     unselect();
     if (myObj)
         myObj->setLocalPosition({x, y, kCardZ});
+}
+
+void Card::positionKeepingSelection(float x, float y) {
+    if (!selection) {
+        positionCard(x, y);
+        return;
+    }
+    if (!myObj)
+        return;
+    const Vec2 d = raise(kSelectShift);
+    myObj->setLocalPosition({x + d.x, y + d.y, kCardZ});
 }
 
 void Card::ruotateCard(float degrees) {

@@ -65,6 +65,8 @@ class Card : public Behaviour {
 
     // Display and motion; all of them do nothing on a card without a scene object.
     void positionCard(float x, float y);
+    // The same place, a selected card standing out of it as a tap left it.
+    void positionKeepingSelection(float x, float y);
     void ruotateCard(float degrees = 7.0f);
     void setVertical();
     // Turns the card back to upright, undoing any whole turns it was given.
@@ -114,6 +116,8 @@ class Card : public Behaviour {
     bool isJollyTris = false;
 
   private:
+    // How far, and which way, a selected card stands out of its seat's hand.
+    Vec2 raise(float d) const;
     static void noteSelectionChange() { selectionChanges_.fetch_add(1, std::memory_order_relaxed); }
     void unselect() {
         if (!selection)

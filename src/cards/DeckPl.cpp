@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cards/DrawOrders.h"
+#include "names/PrefKeys.h"
 
 namespace trevolo {
 
@@ -63,17 +64,26 @@ void DeckPl::addCard(Card* c) {
         myDeck.push_back(c);
         if (onCardJoined)
             onCardJoined(*c);
+        if (sortOnArrival && hasNode())
+            sortBy(engine().prefs().getInt(prefkeys::kTipoOrder));
     }
+    // A card landing is none of the player's doing: what the player raised stays raised.
+    layOut(c, c != nullptr && orientamento == 1);
+}
+
+void DeckPl::layOut(Card* added, bool keepSelection) {
     const bool vertical = orientamento == 2 || orientamento == 4;
-    if (vertical && c)
-        c->setVertical();
+    if (vertical && added)
+        added->setVertical();
     const int n = getNunCardDeck();
     const float step = stepFor(n);
     for (int i = 0; i < n; ++i) {
-        if (vertical)
-            myDeck[i]->positionCard(xPl, yPl - step * float(i));
+        const float x = vertical ? xPl : xPl + step * float(i);
+        const float y = vertical ? yPl - step * float(i) : yPl;
+        if (keepSelection)
+            myDeck[i]->positionKeepingSelection(x, y);
         else
-            myDeck[i]->positionCard(xPl + step * float(i), yPl);
+            myDeck[i]->positionCard(x, y);
         myDeck[i]->setSortingOrder(orientamento == 1 ? drawOrder::humanHand(i)
                                                      : drawOrder::kCardBase + i);
     }
@@ -85,6 +95,11 @@ void DeckPl::reSort() {
 }
 
 void DeckPl::reSort(int tipoOrder) {
+    sortBy(tipoOrder);
+    addCard(nullptr);
+}
+
+void DeckPl::sortBy(int tipoOrder) {
     if (tipoOrder == 2) {
         std::sort(myDeck.begin(), myDeck.end(),
                   [](const Card* a, const Card* b) { return sortBySeme(a, b) < 0; });
@@ -92,7 +107,6 @@ void DeckPl::reSort(int tipoOrder) {
         std::sort(myDeck.begin(), myDeck.end(),
                   [](const Card* a, const Card* b) { return sortByValore(a, b) < 0; });
     }
-    addCard(nullptr);
 }
 
 std::vector<Card*> DeckPl::getCardSel() const {

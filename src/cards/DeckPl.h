@@ -53,6 +53,9 @@ class DeckPl : public Behaviour {
     // Goes up with every change of the hand's cards or of their order.
     std::uint64_t changes() const { return changes_; }
 
+    // Each card that joins is put in its place by the stored sort order ("tipoOrder").
+    bool sortOnArrival = false;
+
     float xPl = 0;
     float yPl = 0;
     int orientamento = -1;
@@ -60,6 +63,8 @@ class DeckPl : public Behaviour {
 
   private:
     float stepFor(int n) const;
+    void sortBy(int tipoOrder);
+    void layOut(Card* added, bool keepSelection);
     void changed() {
         ++changes_;
         if (onChange)

@@ -1,7 +1,3 @@
-// The computer's whole turn: look at the discard pile, draw, win back jokers, lay melds,
-// attach, discard. Its choices come from the match state (NormalePolicy); it plays them
-// through the same match routines as the human's taps and spaces its steps with fixed waits
-// so that the human can follow each move.
 #include "computer/ComputerTurn.h"
 
 #include <algorithm>
@@ -9,53 +5,28 @@
 
 #include "cards/Card.h"
 #include "cards/DeckPl.h"
-#include "cards/UtilGame.h"
-#include "computer/NormalePolicy.h"
 #include "match/MgrGame.h"
 #include "players/Giocatore.h"
-#include "rules/CardValue.h"
 
 namespace trevolo {
 
 namespace {
 
-using CodeList = std::vector<int>;
-
-int codeOf(const Card* c) {
-    return CardValue::of(*c).code;
-}
-
-CodeList codesOf(const std::vector<Card*>& cards) {
-    CodeList codes;
-    for (const Card* c : cards)
-        codes.push_back(codeOf(c));
-    return codes;
-}
-
-// The hand's card with the code, or none.
-Card* cardIn(DeckPl& hand, int code) {
-    for (Card* c : hand.getAllCards()) {
-        if (codeOf(c) == code)
-            return c;
-    }
-    return nullptr;
-}
+// Cards weighed a frame while the turn thinks: one keeps the longest frame on a phone well
+// inside its budget, and a whole hand still fits in the waits it thinks during.
+constexpr int kCardsPerFrame = 1;
 
 }  // namespace
 
-Sequence normaleTurn(Giocatore& seat) {
-    MgrGame& mgr = *seat.mgrGame;
+Sequence computerTurn(MgrGame& mgr, int me, std::unique_ptr<LevelTurn> level) {
+    Giocatore& seat = *mgr.players[me];
     DeckPl& hand = *seat.getDeckPl();
-    const int me = mgr.idxCurrPl;
+    // The match as it is at every step.
+    const MatchState& now = mgr.record();
     // Once the deal has ended the turn stops at its next step, so it never acts on the
     // finished deal nor on the cards of the next one.
     const auto dealOver = [&mgr] { return mgr.isDealOver(); };
-    // The match as it is now, read into one value the whole turn long.
-    MatchState now;
-    const auto look = [&mgr, &now]() -> const MatchState& {
-        mgr.readState(now);
-        return now;
-    };
+    const auto elapsedSince = [&mgr](double from) { return mgr.engine().time() - from; };
 
     co_await waitSeconds(0.8);
     if (dealOver())
@@ -68,11 +39,21 @@ Sequence normaleTurn(Giocatore& seat) {
     const bool tracked = top && top->hasNode();
     Handle<Card> discardC = tracked ? Handle<Card>(top) : Handle<Card>();
     bool useDiscard = false;
-    if (!top || !seat.getAperturaOk()) {
+    if (!top || !now.seats[me].opened) {
         co_await waitSeconds(1.8);
     } else {
-        useDiscard = NormalePolicy::takesDiscard(look(), me);
-        co_await waitSeconds(0.3);
+        // Thought over a few frames within the wait, so no frame runs long.
+        std::unique_ptr<Thinking> take = level->takeOrDraw(now, me);
+        const double from = mgr.engine().time();
+        while (!take->done()) {
+            take->step(kCardsPerFrame);
+            if (!take->done())
+                co_await nextFrame();
+            if (dealOver())
+                co_return;
+        }
+        useDiscard = take->answer().kind == Move::Kind::TakeDiscard;
+        co_await waitSeconds(std::max(0.0, 0.3 - elapsedSince(from)));
         if (dealOver())
             co_return;
         if (tracked)
@@ -97,88 +78,72 @@ Sequence normaleTurn(Giocatore& seat) {
             co_return;
     }
 
-    // Win back every table joker that one of the cards can replace.
-    if (seat.getAperturaOk()) {
-        // Read once and again after each try: nothing else changes the match between.
-        look();
-        for (int code : codesOf(hand.getAllCards())) {
-            // A card already given for a joker lies on the table now: giving it twice
-            // would put it in two melds.
-            Card* c = cardIn(hand, code);
-            if (!c || NormalePolicy::jokerColumnFor(now, code) == -1)
+    if (now.seats[me].opened) {
+        while (const std::optional<Move> joker = level->nextJoker(now, me)) {
+            if (!mgr.winJoker(joker->cards.front(), joker->column))
                 continue;
-            if (mgr.chkGetJollyAuto(c)) {
-                mgr.engine().log().write("GET JOLLY");
-                co_await waitSeconds(8);
-                if (dealOver())
-                    co_return;
-            }
-            look();
+            mgr.engine().log().write("GET JOLLY");
+            co_await waitSeconds(8);
+            if (dealOver())
+                co_return;
         }
     }
 
-    // Lay the best melds of the hand; an opening needs 40 points.
-    const std::vector<CodeList> melds = NormalePolicy::meldsToLay(look(), me);
-    if (!melds.empty()) {
-        mgr.markOpened(seat);
-        std::vector<std::vector<Card*>> comb;
-        for (const CodeList& meld : melds) {
-            std::vector<Card*>& cards = comb.emplace_back();
-            for (int code : meld) {
-                Card* c = cardIn(hand, code);
-                c->setSelect();
-                cards.push_back(c);
-            }
+    if (const std::optional<Move> layDown = level->layDown(now, me)) {
+        std::vector<Card*> cards;
+        for (const std::vector<int>& meld : layDown->melds) {
+            for (int code : meld)
+                cards.push_back(mgr.cardInHand(me, code));
         }
-        co_await waitSeconds(1.5);
-        if (dealOver())
-            co_return;
-        // The table routine lays exactly these melds, so no selected card is left behind.
-        mgr.engine().start(mgr.node(), mgr.clickTableCore(comb));
-        co_await waitSeconds(1.5);
-        if (dealOver())
-            co_return;
+        // Melds of cards the hand does not hold are not laid.
+        if (std::find(cards.begin(), cards.end(), nullptr) == cards.end()) {
+            mgr.markOpened(me);
+            for (Card* c : cards) {
+                if (!c->isSelect())
+                    c->setSelect();
+            }
+            co_await waitSeconds(1.5);
+            if (dealOver())
+                co_return;
+            // The table routine lays exactly these melds, so no selected card is left behind.
+            mgr.engine().start(mgr.node(), mgr.layMeldsCore(layDown->melds));
+            co_await waitSeconds(1.5);
+            if (dealOver())
+                co_return;
+        }
     }
 
-    // Attach every card that fits a table meld, keeping one card for the discard.
-    CodeList keep;
-    if (hand.getNunCardDeck() >= 2 && mgr.getNumeroComTavolo() > 0) {
-        bool attached = true;
-        while (attached) {
-            const CodeList cards = codesOf(hand.getAllCards());
-            if (cards.size() == 1)
-                break;
-            attached = false;
-            bool oneLeft = false;
-            // Read once and again after each attach: nothing else changes the match between.
-            look();
-            for (std::size_t i = 0; i < cards.size() && !oneLeft; ++i) {
-                if (UtilGame::getRealValCard(cards[i]) == Card::VAL_JOLLY && cards.size() > 2)
-                    continue;
-                if (NormalePolicy::attachColumnFor(now, cards[i]) == -1)
-                    continue;
-                if (!seat.getAperturaOk()) {
-                    keep.push_back(cards[i]);
-                    continue;
-                }
-                mgr.clickAppoggioAuto(cardIn(hand, cards[i]));
-                attached = true;
-                co_await waitSeconds(0.7);
-                if (dealOver())
-                    co_return;
-                oneLeft = hand.getNunCardDeck() == 1;
-                look();
-            }
-            if (oneLeft)
-                break;
-        }
+    while (const std::optional<Move> attach = level->nextAttach(now, me)) {
+        if (!mgr.attachCard(attach->cards.front(), attach->column))
+            break;
+        co_await waitSeconds(0.7);
+        if (dealOver())
+            co_return;
     }
 
     // Choose the discard and end the turn with the table routine.
-    if (hand.getNunCardDeck() == 0)
+    if (hand.getAllCards().empty())
         co_return;
-    cardIn(hand, NormalePolicy::discardFor(look(), me, keep))->setSelect();
-    co_await waitSeconds(0.5);
+    std::unique_ptr<Thinking> choice = level->discard(now, me);
+    const double from = mgr.engine().time();
+    while (!choice->done()) {
+        choice->step(kCardsPerFrame);
+        if (!choice->done())
+            co_await nextFrame();
+        if (dealOver())
+            co_return;
+    }
+    if (hand.getAllCards().empty())
+        co_return;
+    const Move out = choice->answer();
+    Card* chosen = out.cards.empty() ? nullptr : mgr.cardInHand(me, out.cards.front());
+    if (!chosen)
+        chosen = hand.getAllCards().front();
+    for (Card* c : hand.getAllCards()) {
+        if (c->isSelect() != (c == chosen))
+            c->setSelect();
+    }
+    co_await waitSeconds(std::max(0.0, 0.5 - elapsedSince(from)));
     if (dealOver())
         co_return;
     mgr.startClickTable();

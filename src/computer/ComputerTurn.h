@@ -1,12 +1,17 @@
 #pragma once
+#include <memory>
+
+#include "computer/LevelTurn.h"
 #include "platform/Sequence.h"
 
 namespace trevolo {
 
-class Giocatore;
+class MgrGame;
 
-// The specified computer ("Normale"): a seat's whole turn as a timed sequence run by the
-// seat, playing through the match manager's public routines.
-Sequence normaleTurn(Giocatore& seat);
+// A computer seat's whole turn in the scene, the same for every level: look at the discard
+// pile, draw, win back jokers, lay melds, attach, discard. The level answers each step with
+// a move; the turn plays it through the match manager and spaces the steps with the fixed
+// waits that let the human follow each move.
+Sequence computerTurn(MgrGame& mgr, int seat, std::unique_ptr<LevelTurn> level);
 
 }  // namespace trevolo

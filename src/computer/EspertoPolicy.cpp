@@ -439,6 +439,14 @@ Codes openingMelds(const Context& ctx) {
 
 }  // namespace
 
+int takenThisTurn(const Observation& obs) {
+    if (!obs.drawn || obs.history.empty())
+        return 0;
+    // Nothing reaches the pile between the take and the discard that ends the turn.
+    const PileEvent& last = obs.history.back();
+    return last.taken && last.seat == obs.seat ? last.code : 0;
+}
+
 bool takeDiscard(const Observation& obs) {
     Deliberation d = Deliberation::takeDiscard(obs);
     while (!d.done())
@@ -601,11 +609,18 @@ Deliberation Deliberation::discard(const Observation& obs) {
     };
     if (obs.hand.size() <= 1)
         return decided(obs.hand.empty() ? -1 : obs.hand.front());
+    const int taken = takenThisTurn(obs);
     if (auto out = findGoOut(obs)) {
-        if (out->melds.empty() && out->attaches.empty())
+        if (out->melds.empty() && out->attaches.empty() && out->discard != taken)
             return decided(out->discard);
     }
     w->cards = w->ctx.board.hand;
+    // Thrown back, the card taken would leave the turn where it began: with two seats doing
+    // so the deal would never end.
+    for (const Card* c : w->cards) {
+        if (codeOf(*c) == taken)
+            w->skip = c;
+    }
     w->micros = double(std::clock() - start) * 1e6 / CLOCKS_PER_SEC;
     return Deliberation(std::move(w));
 }

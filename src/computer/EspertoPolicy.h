@@ -22,8 +22,11 @@ std::vector<int> jokerGifts(const Observation& obs);
 std::vector<std::vector<int>> meldsToLay(const Observation& obs);
 // A hand card to attach to the table now, or -1: only on the turn it goes out.
 int cardToAttach(const Observation& obs);
-// The card that ends the turn.
+// The card that ends the turn; never the card taken from the pile this turn while the hand
+// holds another.
 int cardToDiscard(const Observation& obs);
+// The card the seat took from the pile this turn, or 0.
+int takenThisTurn(const Observation& obs);
 
 // The two choices that weigh every card, worked out a few cards at a time so that a turn
 // can spread its thinking over frames; the answer is the same however it is spread.

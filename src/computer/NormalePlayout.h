@@ -4,7 +4,7 @@
 namespace trevolo {
 
 // Plays a match state forward as the specified computer plays it in the scene, with no
-// scene and no waits: every seat's choices come from NormalePolicy.
+// scene and no waits: every seat's choices are the Normale's, whatever its level.
 class NormalePlayout {
   public:
     // The current seat's whole turn, from looking at the pile to the discard.

@@ -28,8 +28,12 @@ Observation observe(const MatchState& state, int seat, const std::vector<PileEve
     return obs;
 }
 
+Observation observe(const MatchState& state, int seat) {
+    return observe(state, seat, state.history);
+}
+
 Observation observeMatch(const MgrGame& mgr, int seat) {
-    return observe(mgr.state(), seat, mgr.pileHistory());
+    return observe(mgr.record(), seat);
 }
 
 }  // namespace trevolo

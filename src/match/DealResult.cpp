@@ -3,6 +3,7 @@
 #include "messages/SummaryLayout.h"
 #include "players/Giocatore.h"
 #include "resources/Resources.h"
+#include "table/SeatTags.h"
 
 namespace trevolo {
 
@@ -21,20 +22,20 @@ constexpr unsigned kWinColour = 0xFFD84AFF;
 constexpr unsigned kOtherColour = 0xFFFFFFFF;
 }  // namespace
 
-std::string DealResult::winnerLine(int plWinner, int numeroPl) {
+std::string DealResult::winnerLine(int plWinner, int numeroPl, Language language) {
     if (plWinner == -1)
-        return "Mazzo finito: nessun vincitore";
+        return texts::kStockOut.in(language);
     if (plWinner == 0)
-        return "Hai vinto!";
+        return texts::kYouWon.in(language);
+    std::string computer = texts::kComputerWins.in(language);
     if (numeroPl != 4)
-        return "Vince il computer";
-    static const char* const kSeats[4] = {"", "Ovest", "Nord", "Est"};
-    return std::string("Vince il computer (") + kSeats[plWinner & 3] + ")";
+        return computer;
+    return computer + " (" + SeatTags::seatName(plWinner).in(language) + ")";
 }
 
 void DealResult::show(int plWinner, int numeroPl, const std::array<Giocatore*, 4>& seats) {
     clear();
-    line_ = winnerLine(plWinner, numeroPl);
+    line_ = winnerLine(plWinner, numeroPl, gameLanguage(engine().prefs()));
     Node& ribbon = engine().createObject("DealResult");
     ribbon.setSprite(Resources::loadSheet("Png/velo").at(0), kRibbonOrder);
     ribbon.setScale({kRibbonWidth / kVeilSize, kRibbonHeight / kVeilSize});

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Node.h"
+#include "resources/Texts.h"
 
 namespace trevolo {
 
@@ -14,7 +15,8 @@ class Giocatore;
 class DealResult : public Behaviour {
   public:
     // The line for a winner's seat (-1: the stock ran out) with two or four players.
-    static std::string winnerLine(int plWinner, int numeroPl);
+    static std::string winnerLine(int plWinner, int numeroPl,
+                                  Language language = Language::Italian);
 
     void show(int plWinner, int numeroPl, const std::array<Giocatore*, 4>& seats);
     void clear();

@@ -15,6 +15,8 @@ namespace {
 
 // Above every card of the human's hand, below the cards in flight and the buttons.
 constexpr int kFrameOrder = drawOrder::kHumanHandBase + drawOrder::kHumanHandSpan - 1;
+// Above the columns' cards, below the pile and the joker markers.
+constexpr int kColumnFrameOrder = drawOrder::kJokerMarker - 1;
 
 bool holds(const std::vector<Card*>& cards, const Card* c) {
     return std::find(cards.begin(), cards.end(), c) != cards.end();
@@ -68,7 +70,7 @@ const char* Hint::kindName(Kind kind) {
 
 Hint findHint(MgrGame& mgr) {
     Hint hint;
-    if (mgr.idxCurrPl != 0 || mgr.isDealing() || mgr.isDealOver() || !mgr.acceptsTaps())
+    if (mgr.idxCurrPl() != 0 || mgr.isDealing() || mgr.isDealOver() || !mgr.acceptsTaps())
         return hint;
     Giocatore& seat = *mgr.players[0];
     MyTable& table = *mgr.myTable;
@@ -123,6 +125,7 @@ Hint findHint(MgrGame& mgr) {
                 hint.kind = Hint::Kind::Attach;
                 hint.cards = {c};
                 hint.column = k;
+                hint.winsJoker = Trevolo::chkGetJolly(table.getColApp(k), c) != -1;
                 return hint;
             }
             keep.push_back(c);
@@ -136,18 +139,19 @@ Hint findHint(MgrGame& mgr) {
     return hint;
 }
 
-std::string HintAdvisor::words(const Hint& hint) {
+std::string HintAdvisor::words(const Hint& hint, Language language) {
     switch (hint.kind) {
         case Hint::Kind::Draw:
-            return "Suggerimento: pesca dal mazzo";
+            return texts::kHintDraw.in(language);
         case Hint::Kind::Take:
-            return "Suggerimento: prendi lo scarto";
+            return texts::kHintTake.in(language);
         case Hint::Kind::LayDown:
-            return "Suggerimento: cala queste carte (" + std::to_string(hint.points) + " punti)";
+            return texts::kHintLayDown.in(language) + std::to_string(hint.points) +
+                   texts::kHintLayDownEnd.in(language);
         case Hint::Kind::Attach:
-            return "Suggerimento: attacca questa carta";
+            return (hint.winsJoker ? texts::kHintAttachJoker : texts::kHintAttach).in(language);
         case Hint::Kind::Discard:
-            return "Suggerimento: scarta questa carta";
+            return texts::kHintDiscard.in(language);
         default:
             return "";
     }
@@ -201,8 +205,46 @@ void HintAdvisor::showHint() {
         if (c->myObj)
             ring(*c->myObj);
     }
-    if (txtHint)
-        txtHint->setText(words(current_));
+    if (current_.kind == Hint::Kind::Attach)
+        ringColumn(current_.column);
+    showWords(words(current_, gameLanguage(engine().prefs())));
+}
+
+// One frame round the whole column, over its cards and under the pile and the hand.
+void HintAdvisor::ringColumn(int column) {
+    const std::vector<Card*>& cards = mgrGame->myTable->getColApp(column);
+    float left = 0, right = 0, bottom = 0, top = 0;
+    bool any = false;
+    for (const Card* c : cards) {
+        if (!c->myObj)
+            continue;
+        const Vec3 at = c->myObj->localPosition();
+        left = any ? std::min(left, at.x) : at.x;
+        right = any ? std::max(right, at.x) : at.x;
+        bottom = any ? std::min(bottom, at.y) : at.y;
+        top = any ? std::max(top, at.y) : at.y;
+        any = true;
+    }
+    if (!any)
+        return;
+    // The frame image (0.88 x 1.16 units) stands round one card (0.76 x 1.04) drawn at
+    // twice its size, as the cards are.
+    constexpr float kImageWidth = 0.88f, kImageHeight = 1.16f, kCardScale = 2.0f;
+    Node& f = engine().createObject("hintColumn");
+    f.setSprite(Resources::loadTexture("Png/evidenzia"), kColumnFrameOrder);
+    f.setLocalPosition({(left + right) / 2, (bottom + top) / 2, 0});
+    f.setScale(
+        {(right - left) / kImageWidth + kCardScale, (top - bottom) / kImageHeight + kCardScale});
+    frames_.push_back({&f, f.aliveFlag()});
+}
+
+void HintAdvisor::showWords(const std::string& text) {
+    if (!txtHint || !txtHint->label())
+        return;
+    if (wordsCap_ <= 0)
+        wordsCap_ = txtHint->label()->size;
+    txtHint->label()->size = wordsWidth > 0 ? fittingCap(text, wordsWidth, wordsCap_) : wordsCap_;
+    txtHint->setText(text);
 }
 
 void HintAdvisor::clear() {

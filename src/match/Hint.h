@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Node.h"
+#include "resources/Texts.h"
 
 namespace trevolo {
 
@@ -20,6 +21,7 @@ struct Hint {
     std::vector<Card*> cards;  // the cards pointed at; for Take the pile's top card
     int column = -1;           // Attach: the column the card fits
     int points = 0;            // LayDown: the melds' points
+    bool winsJoker = false;    // Attach: the card takes a joker back from that column
 
     static const char* kindName(Kind kind);
 };
@@ -28,12 +30,14 @@ struct Hint {
 // nothing: no card's selection, place or order values change.
 Hint findHint(MgrGame& mgr);
 
-// Shows the hint: a glowing frame round each card it points at (or the stock) and a line
-// of words; both go as soon as the hand, the turn or the table changes. Never plays.
+// Shows the hint: a glowing frame round each card it points at (or the stock), and round
+// the column an attach goes to, and a line of words; both go as soon as the hand, the turn or the
+// table changes. Never plays.
 class HintAdvisor : public Behaviour {
   public:
     MgrGame* mgrGame = nullptr;  // set in the scene
     Node* txtHint = nullptr;     // set in the scene: the line of words
+    float wordsWidth = 0;        // the words stand no wider, smaller when need be (0: any)
 
     void start() override;
     void showHint();
@@ -42,10 +46,12 @@ class HintAdvisor : public Behaviour {
     const Hint& current() const { return current_; }
     bool showing() const { return !frames_.empty() || current_.kind != Hint::Kind::None; }
 
-    static std::string words(const Hint& hint);
+    static std::string words(const Hint& hint, Language language = Language::Italian);
 
   private:
     std::string situation() const;
+    void showWords(const std::string& words);
+    void ringColumn(int column);
     void clear();
 
     bool used_ = false;
@@ -56,6 +62,7 @@ class HintAdvisor : public Behaviour {
         std::shared_ptr<bool> alive;
     };
     std::vector<Frame> frames_;
+    float wordsCap_ = 0;
 };
 
 }  // namespace trevolo

@@ -58,19 +58,6 @@ void freezeAll(Trevolo::CardGroup& group) {
         c->setValoreOrdFreez();
 }
 
-void endTurn(MatchState& state) {
-    SeatState& seat = state.seats[state.current];
-    if (seat.hand.empty()) {
-        state.streak = state.current == 0 ? (state.streak == -1 ? 1 : state.streak + 1) : -1;
-        state.dealOver = true;
-        return;
-    }
-    state.current = state.seatAfter(state.current);
-    if (state.current == 0)
-        ++state.turns;
-    state.seats[state.current].drawn = false;
-}
-
 }  // namespace
 
 bool MatchMoves::draw(MatchState& state) {
@@ -87,6 +74,7 @@ bool MatchMoves::draw(MatchState& state) {
 
 void MatchMoves::takeDiscard(MatchState& state) {
     SeatState& seat = state.seats[state.current];
+    state.history.push_back({state.current, state.discard.back(), true});
     seat.hand.push_back(state.discard.back());
     state.discard.pop_back();
     seat.drawn = true;
@@ -200,6 +188,25 @@ bool MatchMoves::attachAll(MatchState& state, const CodeList& codes, int column)
     return true;
 }
 
+void MatchMoves::beginTurn(MatchState& state) {
+    if (state.current == 0)
+        ++state.turns;
+    state.seats[state.current].drawn = false;
+}
+
+bool MatchMoves::endTurn(MatchState& state) {
+    const SeatState& seat = state.seats[state.current];
+    // A seat whose last cards are still on their way has not gone out.
+    if (seat.hand.empty() && seat.arriving.empty()) {
+        state.streak = state.current == 0 ? (state.streak == -1 ? 1 : state.streak + 1) : -1;
+        state.dealOver = true;
+        return true;
+    }
+    state.current = state.seatAfter(state.current);
+    beginTurn(state);
+    return false;
+}
+
 void MatchMoves::discard(MatchState& state, int code) {
     throwAway(state, code);
     endTurn(state);
@@ -210,11 +217,13 @@ void MatchMoves::turnUp(MatchState& state) {
         return;
     state.discard.push_back(state.stock.front());
     state.stock.erase(state.stock.begin());
+    state.history.assign(1, {-1, state.discard.back(), false});
 }
 
 void MatchMoves::throwAway(MatchState& state, int code) {
     removeFrom(state.seats[state.current].hand, code);
     state.discard.push_back(code);
+    state.history.push_back({state.current, code, false});
 }
 
 void MatchMoves::sortHand(CodeList& hand, int order) {

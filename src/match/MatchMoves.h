@@ -27,10 +27,16 @@ class MatchMoves {
     // The card onto the pile; the turn passes or, with the hand empty, the seat has won.
     static void discard(MatchState& state, int code);
 
+    // The next seat's turn begins; or, with the current seat's hand empty, it has won the
+    // deal (true), and a human winner's streak grows.
+    static bool endTurn(MatchState& state);
+    // The current seat's turn begins: it has not drawn, and the human's turns are counted.
+    static void beginTurn(MatchState& state);
+
     // The steps of those moves as the match manager takes them in play, where a turn's
     // end waits for its banner and cards take time to land.
 
-    // The stock's top card, face up, starts the pile.
+    // The stock's top card, face up, starts the pile and its history.
     static void turnUp(MatchState& state);
     // One meld from the current seat's hand as a new column; false, laying nothing, when
     // the cards make no meld.

@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
+#include <string>
 #include <vector>
 
+#include "match/PileEvent.h"
 #include "rules/CardValue.h"
 
 namespace trevolo {
@@ -12,6 +14,8 @@ struct SeatState {
     bool opened = false;
     bool drawn = false;  // has drawn or taken the discard this turn
     bool automatic = true;
+    // The computer level that plays the seat when it is automatic.
+    std::string level = "normale";
     // Cards on their way into the hand, oldest first: they join it as they land.
     std::vector<int> arriving;
 
@@ -27,14 +31,19 @@ struct ColumnArrival {
     bool operator==(const ColumnArrival&) const = default;
 };
 
-// A match as a plain value: where every card is and whose turn it is. It can be copied,
-// compared and played forward without any scene; the scene shows one of these.
+enum class MatchPhase { Dealing, Playing, Over };
+
+// A match as a plain value: where every card is, whose turn it is and every counter of the
+// match. It can be copied, compared and played forward without any scene; the scene shows
+// one of these.
 struct MatchState {
     int players = 2;
-    std::vector<int> stock;  // card codes, top first
+    std::vector<int> dealOrder;  // the deal's shuffled cards, top first, as they were dealt
+    std::vector<int> stock;      // card codes, top first
     std::array<SeatState, 4> seats;
     std::vector<std::vector<CardValue>> columns;  // the table's melds, each in table order
     std::vector<int> discard;                     // card codes, bottom first
+    std::vector<PileEvent> history;               // what the pile has seen this deal
     std::vector<ColumnArrival> toColumns;
     int current = -1;
     int first = -1;
@@ -45,6 +54,9 @@ struct MatchState {
 
     bool operator==(const MatchState&) const = default;
 
+    MatchPhase phase() const {
+        return dealing ? MatchPhase::Dealing : dealOver ? MatchPhase::Over : MatchPhase::Playing;
+    }
     // The seat that plays after seat: every seat with four players, 0 and 2 with two.
     int seatAfter(int seat) const;
     // The number of cards a seat holds.

@@ -12,8 +12,6 @@
 
 namespace trevolo {
 
-bool MgrGame::reset = false;
-int MgrGame::numeroTurni = 0;
 std::optional<std::vector<int>> MgrGame::stackedShuffle_;
 
 namespace {
@@ -49,7 +47,8 @@ void MgrGame::start() {
     }
     if (mgrAd)
         mgrAd();
-    numeroPl = e.prefs().getInt(prefkeys::kNumPlayer);
+    match_ = MatchState();
+    match_.players = e.prefs().getInt(prefkeys::kNumPlayer);
     createPlayers();
 
     Node& stockObject = myTable->node().createChild("DeckCard");
@@ -63,8 +62,6 @@ void MgrGame::start() {
     discardArea->setMgrGame(&taps_);
 
     e.prefs().setInt(prefkeys::kSoundOn, 1);
-    numeroTurni = 0;
-    match_ = MatchState();
     distribCard();
 }
 
@@ -82,13 +79,27 @@ void MgrGame::createPlayers() {
         Node& seatObject = myTable->node().createChild("Giocatore" + std::to_string(i));
         Giocatore& seat = behaviourOf<Giocatore>(seatObject, TYPE_GIOCA);
         seat.initGio(places[i].x, places[i].y, places[i].orient, places[i].handName);
-        seat.setAutomatic(i != 0);
-        seat.setMgrGame(this);
-        seat.turnPlan = computerTurnPlan;
-        if (DeckPl* hand = seat.getDeckPl())
+        seat.turnPlan = [this, i] {
+            return computerTurnPlan ? computerTurnPlan(*this, i) : Sequence();
+        };
+        if (DeckPl* hand = seat.getDeckPl()) {
             hand->onCardJoined = [this, i](const Card& c) { cardLanded(i, c); };
+            hand->sortOnArrival = i == 0 && engine().prefs().getInt(prefkeys::kSortOnArrival) == 1;
+        }
         players[i] = &seat;
+        setAutomatic(i, i != 0);
+        match_.seats[i].level = computerLevel;
     }
+}
+
+void MgrGame::setAutomatic(int seat, bool automatic) {
+    match_.seats[seat].automatic = automatic;
+    if (players[seat])
+        players[seat]->setAutomatic(automatic);
+}
+
+void MgrGame::setLevel(int seat, const std::string& level) {
+    match_.seats[seat].level = level;
 }
 
 void MgrGame::distribCard() {
@@ -103,23 +114,24 @@ void MgrGame::distribCard() {
         stackedShuffle_.reset();
     }
     match_.stock = deckGame->cardDeck;
-    dealing_ = true;
+    match_.dealOrder = deckGame->cardDeck;
+    match_.dealing = true;
     hurried_ = false;
     e.start(node(), distribCardCore());
 }
 
 DeckPl* MgrGame::getDeckOwner(int idx) const {
-    if (idx == 1 && numeroPl == 2)
+    if (idx == 1 && match_.players == 2)
         return players[2]->getDeckPl();
     return players[idx]->getDeckPl();
 }
 
 float MgrGame::handAnchorX(int idxOwner) const {
-    return UtilGame::getXEnd4Pl(idxOwner, numeroPl, xPlOvest, xPlEast);
+    return UtilGame::getXEnd4Pl(idxOwner, match_.players, xPlOvest, xPlEast);
 }
 
 float MgrGame::handAnchorY(int idxOwner) const {
-    return UtilGame::getYEnd4Pl(idxOwner, numeroPl, yPlSud, yPlNord);
+    return UtilGame::getYEnd4Pl(idxOwner, match_.players, yPlSud, yPlNord);
 }
 
 // With the fast deal the stock lies above the cards leaving it, so that a tap on it
@@ -138,23 +150,20 @@ Sequence MgrGame::distribCardCore() {
     if (fast)
         raiseStock(true);
     co_await waitSeconds(pace.start);
-    if (numeroPl == 4)
-        idxInitPl = idxInitPl + 1 > 3 ? 0 : idxInitPl + 1;
-    else
-        idxInitPl = idxInitPl == 0 ? 2 : 0;
-    const std::vector<std::vector<int>> grid = deckGame->getDeckPl(numeroPl, numCard4Pl);
+    match_.first = match_.seatAfter(match_.first);
+    const std::vector<std::vector<int>> grid = deckGame->getDeckPl(match_.players, numCard4Pl);
     std::vector<int>& stock = match_.stock;
     const auto dealt =
-        std::min<std::ptrdiff_t>(std::ssize(stock), std::ptrdiff_t{numeroPl} * numCard4Pl);
+        std::min<std::ptrdiff_t>(std::ssize(stock), std::ptrdiff_t{match_.players} * numCard4Pl);
     stock.erase(stock.begin(), stock.begin() + dealt);
-    int owner = idxInitPl;
+    int owner = match_.first;
     for (int i = 0; i < numCard4Pl; ++i) {
-        for (int k = 0; k < numeroPl; ++k) {
+        for (int k = 0; k < match_.players; ++k) {
             Card* c = getCardPl(grid[k][i], owner);
             match_.seats[seatOf(getDeckOwner(owner))].arriving.push_back(grid[k][i]);
             c->addCardDeck(DECK_INIT_X, DECK_INIT_Y, handAnchorX(owner), handAnchorY(owner), true,
                            getDeckOwner(owner));
-            owner = owner + 1 > numeroPl - 1 ? 0 : owner + 1;
+            owner = owner + 1 > match_.players - 1 ? 0 : owner + 1;
             if (hurried_)
                 co_await nextFrame();
             else
@@ -168,18 +177,17 @@ Sequence MgrGame::distribCardCore() {
     Card* first = getNextCard(node(), 1, true, true);
     discardArea->discardCard(first, false);
     MatchMoves::turnUp(match_);
-    pileHistory_.clear();
-    notePile(-1, first, false);
+    dealMoves_.clear();
     co_await waitSeconds(pace.afterDiscard);
-    idxCurrPl = idxInitPl;
-    dealing_ = false;
-    dealOver_ = false;
+    match_.current = match_.first;
+    match_.dealing = false;
+    match_.dealOver = false;
     startNexPl(true);
     co_await waitSeconds(pace.end);
 }
 
 void MgrGame::hurryDeal() {
-    if (dealing_ && engine().prefs().getInt(prefkeys::kFastDeal) == 1)
+    if (match_.dealing && engine().prefs().getInt(prefkeys::kFastDeal) == 1)
         hurried_ = true;
 }
 
@@ -197,9 +205,9 @@ Card* MgrGame::getNextCard(Node& tr, int orient, bool isSel, bool isVisible) {
 
 Card* MgrGame::getCardPl(int valC, int idxOwner) {
     DeckPl* hand = getDeckOwner(idxOwner);
-    const int seat = idxOwner == 1 && numeroPl == 2 ? 2 : idxOwner;
+    const int seat = idxOwner == 1 && match_.players == 2 ? 2 : idxOwner;
     const bool human = !players[seat]->isAutomatic();
-    const int orient = idxOwner == 1 && numeroPl == 2 ? 3 : idxOwner + 1;
+    const int orient = idxOwner == 1 && match_.players == 2 ? 3 : idxOwner + 1;
     Node& object = hand->node().createChild("card");
     Card& c = behaviourOf<Card>(object, TYPE_CARD);
     c.initCard(kDealtCardOrder, UtilGame::getRealValCard(valC), UtilGame::getSemeCard(valC),
@@ -231,19 +239,11 @@ void MgrGame::newMano() {
 }
 
 Sequence MgrGame::newManoCore() {
-    numeroTurni = 0;
+    match_.turns = 0;
     co_await waitSeconds(4.0);
     resetMano();
     co_await waitSeconds(4.0);
     distribCard();
-}
-
-void MgrGame::test() {
-    reset = !reset;
-    if (reset)
-        resetMano();
-    else
-        distribCard();
 }
 
 }  // namespace trevolo

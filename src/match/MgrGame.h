@@ -13,11 +13,13 @@
 #include "cards/MatchActions.h"
 #include "match/MatchEvents.h"
 #include "match/MatchState.h"
+#include "match/Move.h"
 #include "match/PileEvent.h"
 #include "messages/MgrDbFile.h"
 #include "platform/Node.h"
 #include "platform/Sequence.h"
 #include "players/Giocatore.h"
+#include "resources/Texts.h"
 #include "table/MyTable.h"
 #include "table/TableActions.h"
 
@@ -43,15 +45,15 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     std::function<void()> mgrAd;
     // Starts a computer seat's turn (its execTurnoCore).
     std::function<void(Giocatore&)> startComputerTurn;
-    // How the computer plays a seat's turn; every seat is given it when it is made.
-    std::function<Sequence(Giocatore&)> computerTurnPlan;
+    // How the computer plays a seat's turn, at the seat's level; every seat is given it
+    // when it is made.
+    std::function<Sequence(MgrGame&, int seat)> computerTurnPlan;
     // Told once when a deal ends (the winner's seat, -1 for none) and when its cards have
     // been cleared away; may be empty.
     std::function<void(int plWinner)> onDealEnd;
     std::function<void()> onDealCleared;
 
     float SC_GAME = 2.0f;
-    int numVinCons = -1;
     float DECK_INIT_X = 0;
     float DECK_INIT_Y = 0;
     float xPlSud = -8.5f;
@@ -64,16 +66,25 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     float yPlOvest = 4.3f;
     DeckCard* deckGame = nullptr;
     DiscardArea* discardArea = nullptr;
-    int idxInitPl = -1;
-    int numeroPl = 2;
     // The computer level the statistics count under (0 Normale, 1 Esperto).
     int statsLevel = 0;
-    int statsType() const { return MgrDbFile::typeFor(numeroPl, statsLevel); }
+    int statsType() const { return MgrDbFile::typeFor(numeroPl(), statsLevel); }
+    // The level every computer seat is given when the seats are made.
+    std::string computerLevel = "normale";
     int numCard4Pl = 13;
-    int idxCurrPl = -1;
     std::array<Giocatore*, 4> players{};
-    static bool reset;
-    static int numeroTurni;
+
+    // The match's counters, all held by its record.
+    int numeroPl() const { return match_.players; }
+    int idxCurrPl() const { return match_.current; }
+    int idxInitPl() const { return match_.first; }
+    int numeroTurni() const { return match_.turns; }
+    int numVinCons() const { return match_.streak; }
+    // A position set up by hand (tests): the seat whose turn it is.
+    void setCurrentSeat(int seat) { match_.current = seat; }
+    // Whether a seat plays by itself, and at which level.
+    void setAutomatic(int seat, bool automatic);
+    void setLevel(int seat, const std::string& level);
 
     // The next shuffle yields exactly this order, top first (scripted deals, tests).
     static void stackNextShuffle(std::vector<int> codes) { stackedShuffle_ = std::move(codes); }
@@ -89,7 +100,6 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     void resetMano();
     void newMano();
     Sequence newManoCore();
-    void test();
 
     // The turn cycle, drawing and discarding.
     void startNexPl(bool isStart);
@@ -108,14 +118,16 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     void getJolly(std::vector<Card*>& cApp, Card* c, int idxJolly, int idxCol);
     Sequence getJollyCore(std::vector<Card*>& cApp, Card* c, int idxJolly, int idxCol);
 
-    // Queries and actions made for the computer's turn (one card against every column).
-    int verifyAppoggioAuto(Card* cs);
-    int clickAppoggioAuto(Card* cs);
-    bool chkJollyAuto(Card* c);
-    bool chkGetJollyAuto(Card* c);
+    // The computer's moves for the current seat, judged on the record; false when refused.
+    // The card wins back the column's joker (the rest of the exchange runs for 2.3 s).
+    bool winJoker(int code, int column);
+    // The card joins the column.
+    bool attachCard(int code, int column);
+    // The melds, all from the hand, as new columns.
+    Sequence layMeldsCore(std::vector<std::vector<int>> melds);
     int getNumeroComTavolo() const;
-    // The computer's lay-down: the table routine on exactly the melds its search found.
-    Sequence clickTableCore(std::vector<std::vector<Card*>> melds);
+    // The seat's hand card with this code, or none.
+    Card* cardInHand(int seat, int code) const;
 
     // Unfiltered: they start the routines whatever the state.
     void startClickDiscardCard() override { clickDiscardCard(); }
@@ -129,24 +141,24 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     bool acceptsTaps() const;
 
     // The deal is being dealt: from its start until its first turn.
-    bool isDealing() const { return dealing_; }
+    bool isDealing() const { return match_.dealing; }
     // With the fast deal chosen, the cards still to deal go out at once, one a frame.
     void hurryDeal();
-    bool isDealHurried() const { return hurried_; }
     // Increases whenever a turn begins.
     std::uint64_t turnSerial() const { return turnSerial_; }
     // The end of the deal has been reported; nothing acts until the next deal's first turn.
-    bool isDealOver() const { return dealOver_; }
+    bool isDealOver() const { return match_.dealOver; }
     // What this deal's discard pile has seen, oldest first: public to every seat.
-    const std::vector<PileEvent>& pileHistory() const { return pileHistory_; }
-    Giocatore& currentPlayer() const { return *players[idxCurrPl]; }
+    const std::vector<PileEvent>& pileHistory() const { return match_.history; }
+    Giocatore& currentPlayer() const { return *players[match_.current]; }
     float handAnchorX(int idxOwner) const;
 
     // The match as a value: a copy that can be kept, compared and played forward. It is the
     // match manager's own record, which every routine changes as it moves cards on the scene.
-    MatchState state() const;
+    MatchState state() const { return match_; }
     // The same into a state kept by the caller, whose lists keep their room.
-    void readState(MatchState& into) const;
+    void readState(MatchState& into) const { into = match_; }
+    const MatchState& record() const { return match_; }
     // The match as the scene's hands, table, pile and stock show it, for checking that the
     // scene shows the record. It cannot tell which cards are on their way.
     void readScene(MatchState& into) const;
@@ -154,9 +166,12 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     // record.
     void adoptScene();
     // The computer's seat marks itself opened before it lays its melds.
-    void markOpened(Giocatore& seat);
+    void markOpened(int seat);
     // Told of every change of the match as it happens.
     MatchEvents& events() { return events_; }
+    // Every move made in this deal since its first turn, by any seat, in order: played on
+    // the deal's first-turn state, they give the record.
+    const std::vector<Move>& dealMoves() const { return dealMoves_; }
     float handAnchorY(int idxOwner) const;
 
   private:
@@ -172,20 +187,17 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
         MgrGame& mgr_;
     };
 
-    void showMessage(const std::string& msg);
-    void notePile(int seat, const Card* c, bool taken);
+    // The banner, in the game's language; a silent refusal shows nothing.
+    void showMessage(const Words& msg);
+    void showRefusal(const Refusal& refusal);
     // Lays each meld that still judges as one as a new table column; the seat has opened.
     void layMelds(Giocatore& seat, std::vector<std::vector<Card*>>& melds, bool vertical);
     void endDeal(int plWinner);
     void createPlayers();
     void raiseStock(bool raised);
-    bool isVerticalSeat() const { return idxCurrPl == 1 || idxCurrPl == 3; }
+    bool isVerticalSeat() const { return match_.current == 1 || match_.current == 3; }
 
     void raise(MatchEvent::Kind kind, int seat, const std::vector<Card*>& cards, int column = -1);
-    // The record with the turn's counters and the seats' settings brought up to date, for a
-    // move to change.
-    MatchState& record();
-    void countersInto(MatchState& s) const;
     int seatOf(const DeckPl* hand) const;
     // The card the seat just drew or took flies in; it joins the hand when it lands.
     void sendOnItsWay(int seat);
@@ -195,16 +207,16 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     // place the rules gave its card there.
     std::vector<Card*> asRecorded(int column, const std::vector<Card*>& objects) const;
 
+    void noteMove(Move move) { dealMoves_.push_back(std::move(move)); }
+
     TapGate taps_{*this};
+    std::vector<Move> dealMoves_;
     MatchEvents events_;
     MatchState match_;
-    bool dealing_ = false;
-    bool dealOver_ = false;
     bool hurried_ = false;
     // A discard through the table waits before passing the turn; the turn is over meanwhile.
     bool turnEnding_ = false;
     std::uint64_t turnSerial_ = 0;
-    std::vector<PileEvent> pileHistory_;
     // Joker exchanges that have taken their joker out of a column and not yet laid the
     // column again: an attach meanwhile would be overwritten, so taps on columns are dropped.
     int jokersOutOfColumns_ = 0;

@@ -4,6 +4,7 @@
 
 #include "match/LayDownSplit.h"
 #include "match/MatchMoves.h"
+#include "match/MatchRules.h"
 #include "match/MgrGame.h"
 #include "rules/Trevolo.h"
 
@@ -29,6 +30,14 @@ std::vector<Card*> liveCards(const std::vector<Handle<Card>>& handles) {
     return out;
 }
 
+Move::CodeList codesOf(const std::vector<Card*>& cards) {
+    Move::CodeList out;
+    out.reserve(cards.size());
+    for (const Card* c : cards)
+        out.push_back(CardValue::of(*c).code);
+    return out;
+}
+
 // Those of the cards that the hand still holds: others may have left it during a wait.
 std::vector<Card*> stillIn(DeckPl& hand, const std::vector<Card*>& cards) {
     std::vector<Card*> out;
@@ -47,66 +56,73 @@ void MgrGame::clickTable() {
 }
 
 Sequence MgrGame::clickTableCore() {
-    if (idxCurrPl == -1 || dealOver_ || turnEnding_)
+    if (match_.current == -1 || match_.dealOver || turnEnding_)
         co_return;
     Giocatore& seat = currentPlayer();
-    if (!seat.getPesca()) {
-        showMessage("Devi Prima Pescare!!");
-        co_return;
-    }
+    const SeatState& me = match_.seats[match_.current];
     std::vector<Card*> sel = seat.getCardsSel();
-    const bool vertical = isVerticalSeat();
+    const Move::CodeList codes = codesOf(sel);
+    // One card is a discard; a selection that could be melds is split as the search splits
+    // it; any other is judged as it is.
+    Move move = Move::layMelds({codes});
+    Trevolo::MeldList melds;
     if (sel.size() == 1) {
-        Card* c = seat.getDiscardCard();
-        notePile(idxCurrPl, c, false);
-        MatchMoves::throwAway(record(), CardValue::of(*c).code);
-        discardArea->discardCard(c, vertical);
-        raise(MatchEvent::Kind::Discarded, idxCurrPl, {c});
-        turnEnding_ = true;
-        const std::uint64_t turn = turnSerial_;
-        co_await waitSeconds(2.0);
-        if (turn == turnSerial_)
-            startNexPl(false);
+        move = Move{Move::Kind::Discard, {}, codes, -1};
+    } else if (me.drawn && sel.size() >= 3 && sel.size() < me.hand.size()) {
+        melds = Trevolo::findCombinaziona(sel, !me.opened);
+        if (melds.empty())
+            melds = findLayDownAnySize(sel, !me.opened);
+        if (melds.empty()) {
+            showMessage(texts::kInvalidPlay);
+            co_return;
+        }
+        move.melds.clear();
+        for (const Trevolo::CardGroup& meld : melds)
+            move.melds.push_back(codesOf(meld));
+    }
+    if (const std::optional<Refusal> refused = MatchRules::judge(match_, move)) {
+        showRefusal(*refused);
         co_return;
     }
-    if (sel.empty())
-        co_return;
-    if (sel.size() == 2) {
-        showMessage("Giocata Non Valida!!");
-        co_return;
-    }
-    if (static_cast<int>(sel.size()) == seat.getDeckPl()->getNunCardDeck()) {
-        showMessage("Combinazione Non Valida!! Non hai lo scarto ");
+    const bool vertical = isVerticalSeat();
+    if (move.kind == Move::Kind::LayMelds) {
+        layMelds(seat, melds, vertical);
         co_return;
     }
-    Trevolo::MeldList melds = Trevolo::findCombinaziona(sel, !seat.getAperturaOk());
-    if (melds.empty())
-        melds = findLayDownAnySize(sel, !seat.getAperturaOk());
-    if (melds.empty()) {
-        showMessage("Giocata Non Valida!!");
-        co_return;
-    }
-    layMelds(seat, melds, vertical);
+    Card* c = seat.getDiscardCard();
+    noteMove(move);
+    MatchMoves::throwAway(match_, move.cards.front());
+    discardArea->discardCard(c, vertical);
+    raise(MatchEvent::Kind::Discarded, match_.current, {c});
+    turnEnding_ = true;
+    const std::uint64_t turn = turnSerial_;
+    co_await waitSeconds(2.0);
+    if (turn == turnSerial_)
+        startNexPl(false);
 }
 
 void MgrGame::layMelds(Giocatore& seat, std::vector<std::vector<Card*>>& melds, bool vertical) {
     std::vector<Card*> laid;
-    MatchState& s = record();
+    MatchState& s = match_;
+    std::vector<Move::CodeList> laidMelds;
     for (Trevolo::CardGroup& meld : melds) {
         seat.setAperturaOk(true);
-        s.seats[idxCurrPl].opened = true;
+        s.seats[match_.current].opened = true;
         MatchMoves::CodeList codes;
         for (const Card* c : meld)
             codes.push_back(CardValue::of(*c).code);
         if (!MatchMoves::layMeld(s, codes))
             continue;
+        laidMelds.push_back(codes);
         seat.removeCardGio(meld);
         const std::vector<Card*> column = asRecorded(int(s.columns.size()) - 1, meld);
         myTable->execAppoggio(column, -1, vertical);
         laid.insert(laid.end(), column.begin(), column.end());
     }
-    if (!laid.empty())
-        raise(MatchEvent::Kind::MeldsLaid, idxCurrPl, laid);
+    if (!laid.empty()) {
+        noteMove(Move::layMelds(std::move(laidMelds)));
+        raise(MatchEvent::Kind::MeldsLaid, match_.current, laid);
+    }
 }
 
 void MgrGame::clickAppoggio(int idxCol) {
@@ -114,34 +130,33 @@ void MgrGame::clickAppoggio(int idxCol) {
 }
 
 Sequence MgrGame::clickAppoggioCore(int idxCol) {
-    if (idxCurrPl == -1 || dealOver_ || turnEnding_)
+    if (match_.current == -1 || match_.dealOver || turnEnding_)
         co_return;
-    const int seatIdx = idxCurrPl;
+    const int seatIdx = match_.current;
     std::vector<Card*> sel = currentPlayer().getCardsSel();
-    if (sel.empty()) {
-        showMessage("Nessuna Carta Selezionata !!");
+    if (sel.empty() || !match_.seats[seatIdx].opened) {
+        if (const std::optional<Refusal> refused =
+                MatchRules::judge(match_, Move::attach(codesOf(sel), idxCol)))
+            showRefusal(*refused);
         co_return;
     }
-    if (!currentPlayer().getAperturaOk()) {
-        showMessage("Non hai aperto ancora !!");
-        co_return;
-    }
-    const std::vector<Card*>* column = &myTable->getColApp(idxCol);
+    // The first selected card that takes the place of the column's joker wins it back; the
+    // rest are attached once it is done.
     for (auto it = sel.begin(); it != sel.end(); ++it) {
-        const int idxJolly = Trevolo::chkGetJolly(*column, *it);
-        if (idxJolly == -1)
+        const int code = CardValue::of(**it).code;
+        if (MatchRules::judge(match_, Move::winJoker(code, idxCol)))
             continue;
+        const int idxJolly = Trevolo::findJolly(match_.columns[std::size_t(idxCol)], code);
         Card* c = *it;
         sel.erase(it);
         engine().start(node(), getJollyCore(myTable->getColApp(idxCol), c, idxJolly, idxCol));
         const std::vector<Handle<Card>> kept = handlesOf(sel);
         co_await waitSeconds(2.5);
         // The rest belongs to the seat that made the exchange, in the same deal.
-        if (idxCurrPl != seatIdx || dealOver_ || turnEnding_)
+        if (match_.current != seatIdx || match_.dealOver || turnEnding_)
             co_return;
         sel = stillIn(*currentPlayer().getDeckPl(), liveCards(kept));
-        column = &myTable->getColApp(idxCol);
-        // Landing, the joker laid the hand out again, which may already have dropped them.
+        // They leave the hand for the column: none stays raised.
         for (Card* other : sel) {
             if (other->isSelect())
                 other->setSelect();
@@ -149,26 +164,25 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
         break;
     }
     Giocatore& seat = currentPlayer();
-    // A seat must keep a card to discard.
-    if (!sel.empty() && static_cast<int>(sel.size()) >= seat.getDeckPl()->getNunCardDeck()) {
-        showMessage("Combinazione Non Valida!! Non hai lo scarto ");
-        co_return;
+    const Move::CodeList codes = codesOf(sel);
+    if (!codes.empty()) {
+        if (const std::optional<Refusal> refused =
+                MatchRules::judge(match_, Move::attach(codes, idxCol))) {
+            showRefusal(*refused);
+            co_return;
+        }
+        noteMove(Move::attach(codes, idxCol));
     }
-    MatchMoves::CodeList codes;
-    for (const Card* c : sel)
-        codes.push_back(CardValue::of(*c).code);
-    // Judged on the record: a refused attach leaves the column's jokers as they were.
-    if (!MatchMoves::attachAll(record(), codes, idxCol)) {
-        showMessage("Appoggio non valido !!");
-        co_return;
-    }
+    // With nothing left to attach after an exchange, the column is laid out as it is.
+    MatchMoves::attachAll(match_, codes, idxCol);
     std::vector<Card*> candidate = sel;
-    candidate.insert(candidate.end(), column->begin(), column->end());
+    const std::vector<Card*>& column = myTable->getColApp(idxCol);
+    candidate.insert(candidate.end(), column.begin(), column.end());
     // By identity, so that cards unselected by an exchange leave the hand too.
     seat.removeCardGio(sel);
     myTable->execAttacco(asRecorded(idxCol, candidate), idxCol);
     if (!sel.empty())
-        raise(MatchEvent::Kind::Attached, idxCurrPl, sel, idxCol);
+        raise(MatchEvent::Kind::Attached, match_.current, sel, idxCol);
 }
 
 void MgrGame::getJolly(std::vector<Card*>& cApp, Card* c, int idxJolly, int idxCol) {
@@ -176,12 +190,14 @@ void MgrGame::getJolly(std::vector<Card*>& cApp, Card* c, int idxJolly, int idxC
 }
 
 Sequence MgrGame::getJollyCore(std::vector<Card*>& cApp, Card* c, int idxJolly, int idxCol) {
-    const int seatIdx = idxCurrPl;
+    const int seatIdx = match_.current;
     Giocatore& seat = *players[seatIdx];
     Card* joker = cApp[idxJolly];
-    const int jokerCode = MatchMoves::liftJoker(record(), CardValue::of(*c).code, idxCol);
-    if (jokerCode != -1)
+    const int jokerCode = MatchMoves::liftJoker(match_, CardValue::of(*c).code, idxCol);
+    if (jokerCode != -1) {
+        noteMove(Move::winJoker(CardValue::of(*c).code, idxCol));
         match_.seats[seatIdx].arriving.push_back(jokerCode);
+    }
     joker->setNoSelect();
     cApp.erase(cApp.begin() + idxJolly);
     ++jokersOutOfColumns_;

@@ -1,10 +1,11 @@
-// The match manager's queries and actions made for the computer's turn. They walk the
-// table's columns in order 0, 1, 2, ... and act for the current seat.
+// The computer's moves, each a whole move with its column, carried out for the current seat
+// with the same routines and flights as the human's.
 #include <algorithm>
 #include <vector>
 
 #include "cards/Card.h"
 #include "match/MatchMoves.h"
+#include "match/MatchRules.h"
 #include "match/MgrGame.h"
 #include "players/Giocatore.h"
 #include "rules/Trevolo.h"
@@ -12,103 +13,67 @@
 
 namespace trevolo {
 
-namespace {
-
-// The column's cards followed by the card, in rank order: the candidate meld. Written into
-// list, so that one buffer serves every column tried.
-void withCard(const std::vector<Card*>& column, Card* c, std::vector<Card*>& list) {
-    list.assign(column.begin(), column.end());
-    list.push_back(c);
-    std::sort(list.begin(), list.end(),
-              [](const Card* a, const Card* b) { return Trevolo::sortByValore(a, b) < 0; });
-}
-
-// The card fits a column when the column's cards and the card make a meld. Asking writes
-// nothing, so a table joker keeps standing for the card it was laid or attached as.
-bool fits(const std::vector<Card*>& candidate) {
-    return Trevolo::pointsOf(candidate) != 0;
-}
-
-}  // namespace
-
-int MgrGame::verifyAppoggioAuto(Card* cs) {
-    const int numCol = getNumeroComTavolo();
-    std::vector<Card*> list;
-    for (int k = 0; k < numCol; ++k) {
-        withCard(myTable->getColApp(k), cs, list);
-        if (fits(list))
-            return players[idxCurrPl]->getAperturaOk() ? 0 : 1;
+Card* MgrGame::cardInHand(int seat, int code) const {
+    const Giocatore* g = seat >= 0 && seat < 4 ? players[seat] : nullptr;
+    if (!g || !g->getDeckPl())
+        return nullptr;
+    for (Card* c : g->getDeckPl()->getAllCards()) {
+        if (CardValue::of(*c).code == code)
+            return c;
     }
-    return 2;
+    return nullptr;
 }
 
-int MgrGame::clickAppoggioAuto(Card* cs) {
-    const int numCol = getNumeroComTavolo();
-    std::vector<Card*> list;
-    for (int k = 0; k < numCol; ++k) {
-        withCard(myTable->getColApp(k), cs, list);
-        if (!fits(list))
-            continue;
-        Giocatore* seat = players[idxCurrPl];
-        if (!seat->getAperturaOk())
-            return 1;
-        cs->setSelect();
-        if (idxCurrPl == 1 || idxCurrPl == 3)
-            cs->setUpright();
-        cs->setVisible(true);
-        seat->remoCardSel();
-        // Now the meld is real: its jokers and aces take their places in it.
-        MatchMoves::attachAll(record(), {CardValue::of(*cs).code}, k);
-        myTable->execAttacco(asRecorded(k, list), k);
-        raise(MatchEvent::Kind::Attached, idxCurrPl, {cs}, k);
-        return 0;
-    }
-    return 2;
+bool MgrGame::winJoker(int code, int column) {
+    if (MatchRules::judge(match_, Move::winJoker(code, column)))
+        return false;
+    Card* c = cardInHand(match_.current, code);
+    if (!c)
+        return false;
+    const int idx = Trevolo::findJolly(match_.columns[std::size_t(column)], code);
+    c->setSelect();
+    engine().start(node(), getJollyCore(myTable->getColApp(column), c, idx, column));
+    return true;
 }
 
-bool MgrGame::chkJollyAuto(Card* c) {
-    const int numCol = getNumeroComTavolo();
-    for (int k = 0; k < numCol; ++k) {
-        if (Trevolo::findJolly(myTable->getColApp(k), c) != -1)
-            return true;
-    }
-    return false;
+bool MgrGame::attachCard(int code, int column) {
+    if (MatchRules::judge(match_, Move::attach({code}, column)))
+        return false;
+    Card* cs = cardInHand(match_.current, code);
+    if (!cs)
+        return false;
+    Giocatore* seat = players[match_.current];
+    cs->setSelect();
+    if (isVerticalSeat())
+        cs->setUpright();
+    cs->setVisible(true);
+    seat->remoCardSel();
+    noteMove(Move::attach({code}, column));
+    // Now the meld is real: its jokers and aces take their places in it.
+    MatchMoves::attachAll(match_, {code}, column);
+    std::vector<Card*> list = myTable->getColApp(column);
+    list.push_back(cs);
+    myTable->execAttacco(asRecorded(column, list), column);
+    raise(MatchEvent::Kind::Attached, match_.current, {cs}, column);
+    return true;
 }
 
-bool MgrGame::chkGetJollyAuto(Card* c) {
-    const int numCol = getNumeroComTavolo();
-    for (int k = 0; k < numCol; ++k) {
-        std::vector<Card*>& column = myTable->getColApp(k);
-        const int idx = Trevolo::chkGetJolly(column, c);
-        if (idx == -1)
-            continue;
-        c->setSelect();
-        engine().start(node(), getJollyCore(column, c, idx, k));
-        return true;
-    }
-    return false;
-}
-
-Sequence MgrGame::clickTableCore(std::vector<std::vector<Card*>> melds) {
-    if (idxCurrPl == -1 || isDealOver())
+Sequence MgrGame::layMeldsCore(std::vector<std::vector<int>> melds) {
+    if (match_.current == -1 || isDealOver())
         co_return;
-    Giocatore& seat = currentPlayer();
-    if (!seat.getPesca())
+    if (MatchRules::judge(match_, Move::layMelds(melds)))
         co_return;
-    // Every card must still be in the hand, and one must stay there for the discard.
-    std::size_t count = 0;
-    for (const auto& meld : melds) {
-        for (const Card* c : meld) {
-            const auto& hand = seat.getDeckPl()->getAllCards();
-            if (std::find(hand.begin(), hand.end(), c) == hand.end())
+    std::vector<std::vector<Card*>> cards;
+    for (const std::vector<int>& meld : melds) {
+        std::vector<Card*>& out = cards.emplace_back();
+        for (int code : meld) {
+            Card* c = cardInHand(match_.current, code);
+            if (!c)
                 co_return;
+            out.push_back(c);
         }
-        count += meld.size();
     }
-    if (count < 3 || count >= std::size_t(seat.getDeckPl()->getNunCardDeck()))
-        co_return;
-    const bool vertical = idxCurrPl == 1 || idxCurrPl == 3;
-    layMelds(seat, melds, vertical);
+    layMelds(currentPlayer(), cards, isVerticalSeat());
 }
 
 int MgrGame::getNumeroComTavolo() const {

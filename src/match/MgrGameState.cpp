@@ -27,34 +27,6 @@ void MgrGame::raise(MatchEvent::Kind kind, int seat, const std::vector<Card*>& c
     events_.raise(MatchEvent(kind, seat, codesOf(cards), column));
 }
 
-MatchState MgrGame::state() const {
-    MatchState s;
-    readState(s);
-    return s;
-}
-
-void MgrGame::readState(MatchState& into) const {
-    into = match_;
-    countersInto(into);
-}
-
-MatchState& MgrGame::record() {
-    countersInto(match_);
-    return match_;
-}
-
-void MgrGame::countersInto(MatchState& s) const {
-    s.players = numeroPl;
-    for (int i = 0; i < 4; ++i)
-        s.seats[i].automatic = players[i] ? players[i]->isAutomatic() : true;
-    s.current = idxCurrPl;
-    s.first = idxInitPl;
-    s.turns = numeroTurni;
-    s.streak = numVinCons;
-    s.dealing = dealing_;
-    s.dealOver = dealOver_;
-}
-
 void MgrGame::readScene(MatchState& s) const {
     if (deckGame)
         s.stock.assign(deckGame->cardDeck.begin(), deckGame->cardDeck.end());
@@ -89,17 +61,51 @@ void MgrGame::readScene(MatchState& s) const {
     if (discardArea)
         codesInto(discardArea->disCards, s.discard);
     s.toColumns.clear();
-    countersInto(s);
+    // The turn is the seat the table lights.
+    s.current = myTable ? myTable->activeSeat() : -1;
+    // Between deals the table lights nobody, and the record keeps the seat that played last.
+    if (s.current == -1 && (match_.dealing || match_.dealOver))
+        s.current = match_.current;
+    for (int i = 0; i < 4; ++i) {
+        if (players[i])
+            s.seats[i].automatic = players[i]->isAutomatic();
+    }
+    // What the scene does not show is the record's: the table size it was laid out for,
+    // the deal's order, the pile's history, the levels, the first seat, the counters of
+    // turns and wins, the phase.
+    s.players = match_.players;
+    s.dealOrder = match_.dealOrder;
+    s.history = match_.history;
+    for (int i = 0; i < 4; ++i)
+        s.seats[i].level = match_.seats[i].level;
+    s.first = match_.first;
+    s.turns = match_.turns;
+    s.streak = match_.streak;
+    s.dealing = match_.dealing;
+    s.dealOver = match_.dealOver;
 }
 
 void MgrGame::adoptScene() {
-    readScene(match_);
+    MatchState shown;
+    readScene(shown);
+    // The cards and the seats' flags; the turn and the counters stay the record's.
+    match_.stock = shown.stock;
+    for (int i = 0; i < 4; ++i) {
+        SeatState& seat = match_.seats[i];
+        seat.hand = shown.seats[i].hand;
+        seat.opened = shown.seats[i].opened;
+        seat.drawn = shown.seats[i].drawn;
+        seat.automatic = shown.seats[i].automatic;
+        seat.arriving.clear();
+    }
+    match_.columns = shown.columns;
+    match_.discard = shown.discard;
+    match_.toColumns.clear();
 }
 
-void MgrGame::markOpened(Giocatore& seat) {
-    seat.setAperturaOk(true);
-    if (const int i = seatOf(seat.getDeckPl()); i != -1)
-        match_.seats[i].opened = true;
+void MgrGame::markOpened(int seat) {
+    players[seat]->setAperturaOk(true);
+    match_.seats[seat].opened = true;
 }
 
 int MgrGame::seatOf(const DeckPl* hand) const {
@@ -125,6 +131,10 @@ void MgrGame::cardLanded(int seat, const Card& c) {
     if (auto it = std::find(s.arriving.begin(), s.arriving.end(), code); it != s.arriving.end())
         s.arriving.erase(it);
     s.hand.push_back(code);
+    // The hand sorts itself next, the same way.
+    if (const DeckPl* hand = players[seat] ? players[seat]->getDeckPl() : nullptr;
+        hand && hand->sortOnArrival)
+        sortRecordedHand(seat);
 }
 
 std::vector<Card*> MgrGame::asRecorded(int column, const std::vector<Card*>& objects) const {

@@ -2,6 +2,7 @@
 
 #include "cards/UtilGame.h"
 #include "match/MatchMoves.h"
+#include "match/MatchRules.h"
 #include "match/MgrGame.h"
 #include "messages/MgrDbFile.h"
 #include "messages/MgrMessage.h"
@@ -11,12 +12,12 @@
 namespace trevolo {
 
 bool MgrGame::acceptsTaps() const {
-    return !dealing_ && !dealOver_ && !turnEnding_ && idxCurrPl != -1 &&
-           !players[idxCurrPl]->isAutomatic();
+    return !match_.dealing && !match_.dealOver && !turnEnding_ && match_.current != -1 &&
+           !players[match_.current]->isAutomatic();
 }
 
 void MgrGame::TapGate::getNextCard() {
-    if (mgr_.dealing_)
+    if (mgr_.match_.dealing)
         mgr_.hurryDeal();
     else if (mgr_.acceptsTaps())
         mgr_.getNextCard();
@@ -37,79 +38,77 @@ void MgrGame::TapGate::startClickTable() {
         mgr_.clickTable();
 }
 
-void MgrGame::showMessage(const std::string& msg) {
+void MgrGame::showMessage(const Words& msg) {
     if (mgrMessage)
-        mgrMessage->displayMessage(msg, currentPlayer().isAutomatic());
+        mgrMessage->displayMessage(say(engine().prefs(), msg), currentPlayer().isAutomatic());
+}
+
+void MgrGame::showRefusal(const Refusal& refusal) {
+    if (!refusal.silent())
+        showMessage(*refusal.words);
 }
 
 void MgrGame::endDeal(int plWinner) {
-    dealOver_ = true;
+    match_.dealOver = true;
     turnEnding_ = false;
     if (mgrMessage)
-        mgrMessage->finePartita(plWinner, numeroTurni, numVinCons, statsType());
+        mgrMessage->finePartita(plWinner, match_.turns, match_.streak, statsType());
     raise(plWinner == -1 ? MatchEvent::Kind::StockEmpty : MatchEvent::Kind::DealWon, plWinner, {});
     if (onDealEnd)
         onDealEnd(plWinner);
 }
 
 void MgrGame::startNexPl(bool isStart) {
-    if (dealOver_ || idxCurrPl == -1)
+    if (match_.dealOver || match_.current == -1)
         return;
     Engine& e = engine();
-    // A seat whose last cards are still on their way has not gone out.
-    const SeatState& ending = match_.seats[idxCurrPl];
-    if (ending.hand.empty() && ending.arriving.empty()) {
-        e.log().write("VINCE GIOCATORE " + std::to_string(idxCurrPl) + " !!!!  Numero turni [" +
-                      std::to_string(numeroTurni) + "]");
-        if (idxCurrPl == 0) {
-            numVinCons = numVinCons == -1 ? 1 : numVinCons + 1;
-            MgrDbFile::incrStatistiche(e.files(), e.log(), statsType(), 2);
-        } else {
-            numVinCons = -1;
-            MgrDbFile::incrStatistiche(e.files(), e.log(), statsType(), 3);
-        }
-        endDeal(idxCurrPl);
+    const int ending = match_.current;
+    const SeatState& ended = match_.seats[ending];
+    if (ended.hand.empty() && ended.arriving.empty()) {
+        e.log().write("VINCE GIOCATORE " + std::to_string(ending) + " !!!!  Numero turni [" +
+                      std::to_string(match_.turns) + "]");
+        MatchMoves::endTurn(match_);
+        MgrDbFile::incrStatistiche(e.files(), e.log(), statsType(), ending == 0 ? 2 : 3);
+        endDeal(ending);
         return;
     }
-    if (!isStart) {
+    if (isStart) {
+        MatchMoves::beginTurn(match_);
+    } else {
         currentPlayer().reSortDeck();
-        sortRecordedHand(idxCurrPl);
-        if (numeroPl == 4)
-            idxCurrPl = idxCurrPl + 1 > 3 ? 0 : idxCurrPl + 1;
-        else
-            idxCurrPl = idxCurrPl == 0 ? 2 : 0;
+        sortRecordedHand(ending);
+        MatchMoves::endTurn(match_);
     }
-    e.prefs().setInt(prefkeys::kIdxCurrPl, idxCurrPl);
-    if (idxCurrPl == 0)
-        ++numeroTurni;
+    e.prefs().setInt(prefkeys::kIdxCurrPl, match_.current);
     turnEnding_ = false;
     ++turnSerial_;
     Giocatore& seat = currentPlayer();
     seat.setPesca(false);
-    match_.seats[idxCurrPl].drawn = false;
-    myTable->setPlayActive(idxCurrPl, seat.isAutomatic());
-    events_.raise(MatchEvent(MatchEvent::Kind::TurnStarted, idxCurrPl, {}, -1, isStart));
+    myTable->setPlayActive(match_.current, seat.isAutomatic());
+    events_.raise(MatchEvent(MatchEvent::Kind::TurnStarted, match_.current, {}, -1, isStart));
     if (seat.isAutomatic() && startComputerTurn)
         startComputerTurn(seat);
 }
 
 void MgrGame::getNextCard() {
-    if (idxCurrPl == -1 || dealOver_)
+    if (match_.current == -1 || match_.dealOver)
         return;
     Giocatore& seat = currentPlayer();
     if (seat.getPesca())
         return;
     const bool human = !seat.isAutomatic();
+    noteMove(Move::draw());
     Card* c = getNextCard(node(), seat.getOrient(), human, human);
     if (!c) {
         endDeal(-1);
         return;
     }
-    MatchMoves::draw(record());
-    sendOnItsWay(idxCurrPl);
-    c->addCardDeck(handAnchorX(idxCurrPl), handAnchorY(idxCurrPl), false, seat.getDeckPl());
+    MatchMoves::draw(match_);
+    sendOnItsWay(match_.current);
+    c->addCardDeck(handAnchorX(match_.current), handAnchorY(match_.current), false,
+                   seat.getDeckPl());
     seat.setPesca(true);
-    raise(MatchEvent::Kind::CardDrawn, idxCurrPl, {c});
+    raise(MatchEvent::Kind::CardDrawn, match_.current, {c});
 }
 
 void MgrGame::clickDiscardCard() {
@@ -117,43 +116,42 @@ void MgrGame::clickDiscardCard() {
 }
 
 Sequence MgrGame::clickDiscardCardCore() {
-    if (idxCurrPl == -1 || dealOver_ || turnEnding_)
+    if (match_.current == -1 || match_.dealOver || turnEnding_)
         co_return;
     Giocatore& seat = currentPlayer();
     const bool human = !seat.isAutomatic();
-    if (seat.getAperturaOk() && !seat.getPesca()) {
-        if (Card* top = discardArea->lookDiscardCard()) {
-            notePile(idxCurrPl, top, true);
-            MatchMoves::takeDiscard(record());
-            sendOnItsWay(idxCurrPl);
-            Card* taken =
-                discardArea->getDiscardCard(handAnchorX(idxCurrPl), handAnchorY(idxCurrPl),
-                                            seat.getOrient(), human, human, seat.getDeckPl());
-            seat.setPesca(true);
-            raise(MatchEvent::Kind::DiscardTaken, idxCurrPl, {taken});
-        }
-        co_await waitSeconds(1.5);
+    const SeatState& me = match_.seats[match_.current];
+    // Before the draw the pile's top card is taken; after it, the one selected card goes.
+    Move move = Move::takeDiscard();
+    if (me.drawn) {
+        move.kind = Move::Kind::Discard;
+        for (const Card* c : seat.getCardsSel())
+            move.cards.push_back(CardValue::of(*c).code);
+    }
+    const bool waits = me.drawn || me.opened;
+    if (const std::optional<Refusal> refused = MatchRules::judge(match_, move)) {
+        showRefusal(*refused);
+        if (waits)
+            co_await waitSeconds(1.5);
         co_return;
     }
-    if (seat.getPesca()) {
-        if (Card* c = seat.getDiscardCard()) {
-            notePile(idxCurrPl, c, false);
-            MatchMoves::throwAway(record(), CardValue::of(*c).code);
-            discardArea->discardCard(c, isVerticalSeat());
-            raise(MatchEvent::Kind::Discarded, idxCurrPl, {c});
-            startNexPl(false);
-        } else {
-            showMessage("Scarto non ammesso !!");
-        }
-        co_await waitSeconds(1.5);
-        co_return;
+    noteMove(move);
+    if (move.kind == Move::Kind::TakeDiscard) {
+        MatchMoves::takeDiscard(match_);
+        sendOnItsWay(match_.current);
+        Card* taken =
+            discardArea->getDiscardCard(handAnchorX(match_.current), handAnchorY(match_.current),
+                                        seat.getOrient(), human, human, seat.getDeckPl());
+        seat.setPesca(true);
+        raise(MatchEvent::Kind::DiscardTaken, match_.current, {taken});
+    } else {
+        Card* c = seat.getDiscardCard();
+        MatchMoves::throwAway(match_, move.cards.front());
+        discardArea->discardCard(c, isVerticalSeat());
+        raise(MatchEvent::Kind::Discarded, match_.current, {c});
+        startNexPl(false);
     }
-    showMessage("Non hai ancora Aperto!!");
-}
-
-void MgrGame::notePile(int seat, const Card* c, bool taken) {
-    if (c)
-        pileHistory_.push_back({seat, UtilGame::getCodeCard(c->valore, c->seme, c->dorso), taken});
+    co_await waitSeconds(1.5);
 }
 
 Card* MgrGame::lookDiscardCard() const {

@@ -11,7 +11,8 @@
 
 namespace trevolo {
 
-std::string SelectionPoints::describe(const std::vector<Card*>& selected, bool opened) {
+std::string SelectionPoints::describe(const std::vector<Card*>& selected, bool opened,
+                                      Language language) {
     if (selected.size() < 3)
         return "";
     // The table routine's split: the search proper, then the one that lets any meld size.
@@ -26,9 +27,9 @@ std::string SelectionPoints::describe(const std::vector<Card*>& selected, bool o
     }
     if (points <= 0)
         return "";
-    std::string amount = std::to_string(points) + " punti";
+    std::string amount = std::to_string(points) + texts::kPoints.in(language);
     if (!opened && points >= Trevolo::VAL_APERTURA)
-        return "apertura: " + amount;
+        return texts::kOpening.in(language) + amount;
     return amount;
 }
 
@@ -83,7 +84,7 @@ void SelectionPoints::lookAgain(const Giocatore& human) {
     const std::vector<Card*> selected = human.getCardsSel();
     last_.assign(selected.begin(), selected.end());
     lastOpened_ = human.getAperturaOk();
-    node().setText(describe(selected, lastOpened_));
+    node().setText(describe(selected, lastOpened_, gameLanguage(engine().prefs())));
 }
 
 }  // namespace trevolo

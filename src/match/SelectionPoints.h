@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Node.h"
+#include "resources/Texts.h"
 
 namespace trevolo {
 
@@ -22,7 +23,8 @@ class SelectionPoints : public Behaviour {
 
     // "23 punti", or "apertura: 45 punti" for a seat that has not opened and reaches the
     // opening; empty when the cards split into no melds.
-    static std::string describe(const std::vector<Card*>& selected, bool opened);
+    static std::string describe(const std::vector<Card*>& selected, bool opened,
+                                Language language = Language::Italian);
 
     void start() override;
 

@@ -24,14 +24,15 @@ void ConfirmLeave::ask() {
     card_ = &card;
     cardAlive_ = card.aliveFlag();
     card.setLocalPosition(kCardAt);
-    card.setSprite(Resources::loadTexture("Png/leave"), kDrawOrder);
+    const Language language = gameLanguage(engine().prefs());
+    card.setSprite(Resources::loadTexture("Png/leave", language), kDrawOrder);
 
     Node& shade = card.createChild("LeaveShade");
     shade.setSprite(Resources::loadTexture("Png/shade"), kDrawOrder - 1);
     shade.setScale({kShadeScale, kShadeScale});
     shade.setTapHandler([] {});
 
-    const ImageSheet answers = Resources::loadSheet("Png/yesNo");
+    const ImageSheet answers = Resources::loadSheet("Png/yesNo", language);
     Node& yes = card.createChild("BtnSi");
     yes.setLocalPosition(kYesAt);
     yes.setSprite(answers.at(0), kDrawOrder + 1);

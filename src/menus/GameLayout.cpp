@@ -51,10 +51,15 @@ const std::vector<std::string>& gameButtonNames() {
 const std::vector<MenuButtonPlace>& menuButtonPlaces() {
     // "Esci" (desktop only) in the top right-hand corner, where a window closes, clear of the
     // logo and of the row of aids along the bottom.
-    static const std::vector<MenuButtonPlace> places = {{"Btn2Pl", {-2.3f, -0.2f}},
-                                                        {"Btn4Pl", {2.3f, -0.2f}},
-                                                        {"BtnPlay", {0, -2.8f}},
-                                                        {"BtnEsci", {7.9f, 4.6f}}};
+    // The columns of choices stand clear of the player counts (3.6 units wide each) and
+    // inside the table's width, with a finger's gap between rows.
+    static const std::vector<MenuButtonPlace> places = {
+        {"Btn2Pl", {-2.0f, -0.2f}},     {"Btn4Pl", {2.0f, -0.2f}},
+        {"BtnPlay", {0, -2.8f}},        {"BtnEsci", {7.9f, 4.6f}},
+        {"BtnRegole", {-2.1f, -4.55f}}, {"BtnStatistiche", {2.1f, -4.55f}},
+        {"BtnLivello", {-6.7f, 0.15f}}, {"BtnVeloce", {-6.7f, -1.4f}},
+        {"BtnArrivo", {-6.7f, -2.95f}}, {"BtnLingua", {6.7f, 0.15f}},
+    };
     return places;
 }
 

@@ -14,13 +14,20 @@ namespace trevolo {
 const std::vector<std::string>& gameButtonNames();
 
 // The menu's buttons and where their centres stand, in one table: the player counts side by
-// side, the play button below them. A new menu button takes a row here.
+// side, the play button below them, the screens (rules, statistics) along the foot, and the
+// choices (each a pill of kMenuChoiceSize) in two columns either side. A new menu button
+// takes a row here; free places: kMenuFreePlaces.
 struct MenuButtonPlace {
     const char* name;
     Vec2 centre;
 };
 const std::vector<MenuButtonPlace>& menuButtonPlaces();
 Vec2 menuButtonPlace(const std::string& name);
+inline constexpr Vec2 kMenuChoiceSize{5.3f, 1.33f};
+inline constexpr Vec2 kMenuScreenSize{3.8f, 1.33f};
+inline constexpr float kMenuChoiceCap = 0.26f;  // one size for every pill's words
+// Places in the two columns of choices that no button takes yet.
+inline constexpr Vec2 kMenuFreePlaces[] = {{6.7f, -1.4f}, {6.7f, -2.95f}};
 
 // A square button: its centre and side in scene units.
 struct ButtonSlot {

@@ -5,7 +5,9 @@
 #include "menus/RulesText.h"
 #include "menus/TextButton.h"
 #include "names/PrefKeys.h"
+#include "names/SceneNames.h"
 #include "resources/Resources.h"
+#include "resources/Texts.h"
 
 namespace trevolo {
 
@@ -75,7 +77,8 @@ RulesScreen* RulesScreen::open(Engine& engine) {
 }
 
 void RulesScreen::start() {
-    english_ = engine().prefs().getInt(prefkeys::kRulesLanguage) == 1;
+    english_ = gameLanguage(engine().prefs()) == Language::English;
+    openedEnglish_ = english_;
     engine().pause();
     engine().actions().bind(SceneAction::Back, node(), [this] { close(); });
     engine().setScrollHandler(node(), [this](float pixels) {
@@ -134,11 +137,12 @@ void RulesScreen::build() {
     veil(header, "RulesBar", {0, (kHeaderBottom + top) / 2, 0}, {60, top - kHeaderBottom},
          kHeaderOrder);
     const float barY = (kHeaderBottom + std::min(top - 1.0f, 5.4f)) / 2;
-    text(header, english_ ? "How to play" : "Come si gioca", {kLeft, barY, 0}, 0.5f, kHeadingColour,
+    const Language language = english_ ? Language::English : Language::Italian;
+    text(header, texts::kHowToPlay.in(language), {kLeft, barY, 0}, 0.5f, kHeadingColour,
          TextAlign::Left, kHeaderOrder + 2);
-    makeTextButton(header, "RulesLang", english_ ? "Italiano" : "English", {3.9f, barY, 0},
+    makeTextButton(header, "RulesLang", texts::kOtherLanguage.in(language), {3.9f, barY, 0},
                    {3.0f, kButtonHeight}, kHeaderOrder + 1, [this] { toggleLanguage(); });
-    makeTextButton(header, "RulesClose", english_ ? "Close" : "Chiudi", {7.2f, barY, 0},
+    makeTextButton(header, "RulesClose", texts::kClose.in(language), {7.2f, barY, 0},
                    {3.0f, kButtonHeight}, kHeaderOrder + 1, [this] { close(); });
     header_ = &header;
     place();
@@ -156,7 +160,7 @@ void RulesScreen::scrollBy(float units) {
 
 void RulesScreen::toggleLanguage() {
     english_ = !english_;
-    engine().prefs().setInt(prefkeys::kRulesLanguage, english_ ? 1 : 0);
+    setGameLanguage(engine().prefs(), english_ ? Language::English : Language::Italian);
     build();
 }
 
@@ -166,6 +170,10 @@ void RulesScreen::close() {
     closed_ = true;
     node().destroy();
     engine().resume();
+    // The language is the whole game's: the menu beneath is built again in the new one. A
+    // deal goes on, each of its words changing the next time it is shown.
+    if (english_ != openedEnglish_ && engine().sceneName() == kMenuScene)
+        engine().loadScene(kMenuScene);
 }
 
 }  // namespace trevolo

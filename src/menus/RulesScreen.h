@@ -6,8 +6,8 @@
 namespace trevolo {
 
 // How to play, drawn over whatever scene is showing: the deck, the melds with card
-// pictures, the jokers, the opening, a turn and how a deal is won, in Italian or English
-// (a button on the screen switches; the choice is kept under "rulesLang" once changed).
+// pictures, the jokers, the opening, a turn and how a deal is won, in the game's language
+// (a button on the screen switches the whole game's, kept under "rulesLang").
 // Scrolls by drag and wheel. While it is open the game underneath is paused.
 class RulesScreen : public Behaviour {
   public:
@@ -30,6 +30,7 @@ class RulesScreen : public Behaviour {
     void place();
 
     bool english_ = false;
+    bool openedEnglish_ = false;
     bool closed_ = false;
     float offset_ = 0;
     float maxScroll_ = 0;

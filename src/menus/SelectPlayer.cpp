@@ -11,8 +11,9 @@ void SelectPlayer::start() {
 }
 
 void SelectPlayer::loadSheets() {
-    arrTexture2 = Resources::loadSheet(nomeTexture2);
-    arrTexture4 = Resources::loadSheet(nomeTexture4);
+    const Language language = gameLanguage(engine().prefs());
+    arrTexture2 = Resources::loadSheet(nomeTexture2, language);
+    arrTexture4 = Resources::loadSheet(nomeTexture4, language);
 }
 
 void SelectPlayer::clickPlayer(int pl) {

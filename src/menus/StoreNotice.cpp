@@ -2,6 +2,7 @@
 
 #include "names/SceneNames.h"
 #include "platform/Node.h"
+#include "resources/Texts.h"
 
 namespace trevolo {
 
@@ -12,7 +13,7 @@ void showStoreNoticeIfDue(Engine& engine) {
     // Between the title and the player choice, where no button stands.
     notice.setLocalPosition({0, 1.15f, 0});
     TextLabel label;
-    label.text = kStoreNoticeText;
+    label.text = say(engine.prefs(), texts::kStoreNotice);
     label.size = 0.28f;
     label.color = 0xFFE9A8FF;  // a soft amber: a word of warning, not an alarm
     label.drawOrder = 450;

@@ -4,7 +4,6 @@
 namespace trevolo {
 
 inline constexpr const char* kStoreNoticeName = "StoreNotice";
-inline constexpr const char* kStoreNoticeText = "Statistiche non salvate: spazio non scrivibile";
 
 // Says once, at the foot of the menu, that statistics and preferences are not being saved.
 // Called when the menu is built and when a store first fails; anywhere but the menu the

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "resources/Resources.h"
+#include "resources/Texts.h"
 
 namespace trevolo {
 
@@ -15,17 +16,6 @@ constexpr unsigned kLitInk = 0x3A2500FF;
 const char* const kWords = "words";
 
 // Words beside the base, not under it: a label is drawn at its own size, never scaled.
-// The cap height at which the words fit the width, for a bold face whose letters average
-// 0.86 of the cap height.
-float fittingCap(const std::string& text, float width, float capHeight) {
-    std::size_t letters = 0;
-    for (unsigned char ch : text)
-        letters += (ch & 0xC0) != 0x80;
-    if (letters == 0)
-        return capHeight;
-    return std::min(capHeight, width / (float(letters) * 0.86f));
-}
-
 Node& addWords(Node& box, const std::string& text, float capHeight, int drawOrder) {
     Node& words = box.createChild(kWords);
     TextLabel label;

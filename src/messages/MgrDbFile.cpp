@@ -4,12 +4,16 @@
 #include <functional>
 #include <limits>
 
+#include "resources/LevelNames.h"
+
 namespace trevolo {
 
 namespace {
 
 // A decimal integer, perhaps with blanks around it or a plus sign; anything else (a file
-// not written by the game) reads 0 so the summary and the counters carry on.
+// not written by the game) reads 0 so the summary and the counters carry on. A number past
+// the int range reads as the end of the range it passed, where counting stops anyway, so
+// deals started still cover the deals won after the next count.
 int parseLine(const std::string& line) {
     const char* first = line.data();
     const char* last = first + line.size();
@@ -22,9 +26,11 @@ int parseLine(const std::string& line) {
         ++first;
     int value = 0;
     auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last)
+    if (end != last)
         return 0;
-    return value;
+    if (error == std::errc::result_out_of_range)
+        return *first == '-' ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    return error == std::errc() ? value : 0;
 }
 
 bool isKey(int key) {
@@ -51,9 +57,11 @@ void storeValue(FileStore& files, Log& log, int typeStat, int key,
 }  // namespace
 
 std::string MgrDbFile::fileName(int typeStat) {
-    if (typeStat >= kEsperto)
-        return fileName(typeStat - kEsperto) + "esperto";
-    return typeStat == 2 ? "stati2" : "stati4";
+    const std::string base = playersOf(typeStat) == 2 ? "stati2" : "stati4";
+    const int level = typeStat / kLevelStride;
+    if (level <= 0 || level >= kLevelCount)
+        return base;
+    return base + std::string(kLevelNames[std::size_t(level)].name);
 }
 
 std::string MgrDbFile::filePath(const FileStore& files, int typeStat) {
@@ -92,8 +100,10 @@ void MgrDbFile::setStatistiche(FileStore& files, Log& log, int typeStat, int key
 }
 
 void MgrDbFile::removeStaleTemporaries(FileStore& files) {
-    for (int typeStat : {2, 4, kEsperto + 2, kEsperto + 4})
-        files.removeStaleTemporaries(filePath(files, typeStat));
+    for (int level = 0; level < kLevelCount; ++level) {
+        for (int players : {2, 4})
+            files.removeStaleTemporaries(filePath(files, typeFor(players, level)));
+    }
 }
 
 }  // namespace trevolo

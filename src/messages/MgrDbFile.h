@@ -11,19 +11,18 @@ namespace trevolo {
 // persistent data folder. Nothing is cached: every call reads the file again.
 //   key 1 deals started, 2 won by the human, 3 won by a computer seat,
 //   4 the human's best run of wins, 5 the fewest turns of a human win (0: no record)
-// typeStat 2 uses "stati2", any other value "stati4"; the Esperto level's games count in
-// files of their own, typeStat kEsperto + 2 or 4 ("stati2esperto", "stati4esperto").
+// typeStat 2 uses "stati2", any other value "stati4"; every other computer level's games
+// count in files of their own, typeStat kLevelStride * level + 2 or 4, named with the
+// level's name ("stati2esperto", "stati4esperto").
 class MgrDbFile {
   public:
     static constexpr int NUM_MAX_FILE = 5;
-    static constexpr int kEsperto = 100;
+    static constexpr int kLevelStride = 100;
 
-    // The statistics type of a table size at a computer level (0 Normale, 1 Esperto).
-    static int typeFor(int players, int level) { return level == 1 ? kEsperto + players : players; }
+    // The statistics type of a table size at a computer level (its place in kLevelNames).
+    static int typeFor(int players, int level) { return kLevelStride * level + players; }
     // The table size a statistics type counts.
-    static int playersOf(int typeStat) {
-        return typeStat >= kEsperto ? typeStat - kEsperto : typeStat;
-    }
+    static int playersOf(int typeStat) { return typeStat % kLevelStride; }
 
     static std::string fileName(int typeStat);
     static std::string filePath(const FileStore& files, int typeStat);

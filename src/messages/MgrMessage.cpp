@@ -7,6 +7,7 @@
 #include "messages/SummaryLayout.h"
 #include "names/PrefKeys.h"
 #include "resources/Resources.h"
+#include "resources/Texts.h"
 
 namespace trevolo {
 
@@ -22,7 +23,7 @@ using namespace summary;
 }  // namespace
 
 void MgrMessage::start() {
-    arrPnlInfo = Resources::loadSheet(nomeTextureInfo);
+    arrPnlInfo = Resources::loadSheet(nomeTextureInfo, gameLanguage(engine().prefs()));
     arrCifre = Resources::loadSheet(nomeTextureNum);
 }
 
@@ -32,9 +33,20 @@ void MgrMessage::displayMessage(const std::string& msg, bool isAutomatic) {
     engine().start(node(), displayMessageCore(msg));
 }
 
+void MgrMessage::showBanner(const std::string& msg) {
+    if (!txtMessage || !txtMessage->label())
+        return;
+    TextLabel& label = *txtMessage->label();
+    if (bannerCap_ <= 0)
+        bannerCap_ = label.size;
+    label.size = bannerCap_;
+    if (bannerWidth > 0)
+        label.size = fittingCap(msg, bannerWidth, bannerCap_);
+    txtMessage->setText(msg);
+}
+
 Sequence MgrMessage::displayMessageCore(std::string msg) {
-    if (txtMessage)
-        txtMessage->setText(msg);
+    showBanner(msg);
     playSoundWorning();
     // A refusal is felt as well as heard, under the same sound rule.
     if (engine().prefs().getInt(prefkeys::kSoundOn) == 1)

@@ -24,6 +24,8 @@ class MgrMessage : public Behaviour {
   public:
     Node* txtMessage = nullptr;
     Node* txtNumberCard = nullptr;
+    // The banner's words stand no wider than this, smaller when need be (0: any width).
+    float bannerWidth = 0;
     std::function<void()> onNewMano;
     // Told when the deal's summary panel appears.
     std::function<void()> onSummaryShown;
@@ -69,11 +71,13 @@ class MgrMessage : public Behaviour {
 
   private:
     void playUnderSoundRule(const SoundClip& clip);
+    void showBanner(const std::string& msg);
     Node& createPanel(int index, int drawOrder);
     void closePanel(Node& panel);
 
     // The panel on screen, which carries the digits; none between panels.
     Node* openPanel_ = nullptr;
+    float bannerCap_ = 0;  // the banner's own size, as the scene set it
 };
 
 }  // namespace trevolo

@@ -13,8 +13,10 @@ inline constexpr const char* kOkShowAD = "okShowAD";          // 0 after a faile
 inline constexpr const char* kTimeLastView = "timeLastView";  // text: last advertisement watched
 // Written only when the player changes them; missing, they read as the defaults.
 inline constexpr const char* kFastDeal = "fastDeal";            // 1: the fast deal
-inline constexpr const char* kRulesLanguage = "rulesLang";      // 1: the rules in English
-inline constexpr const char* kComputerLevel = "computerLevel";  // 1: the Esperto computer
+inline constexpr const char* kRulesLanguage = "rulesLang";      // 1: the whole game in English
+inline constexpr const char* kComputerLevel = "computerLevel";  // place in kLevelNames
+inline constexpr const char* kSortOnArrival =
+    "sortOnArrival";  // 1: each card sorted in as it lands
 
 inline constexpr int kTipoOrderRank = 1;
 inline constexpr int kTipoOrderSuit = 2;

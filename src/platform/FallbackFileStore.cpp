@@ -11,6 +11,11 @@ std::vector<std::string> FallbackFileStore::readLines(const std::string& path) c
     return it != kept_.end() ? it->second : inner_.readLines(path);
 }
 
+bool FallbackFileStore::largerThan(const std::string& path, std::size_t bytes) const {
+    return kept_.count(path) > 0 ? FileStore::largerThan(path, bytes)
+                                 : inner_.largerThan(path, bytes);
+}
+
 bool FallbackFileStore::writeLines(const std::string& path, const std::vector<std::string>& lines) {
     if (inner_.writeLines(path, lines)) {
         kept_.erase(path);

@@ -19,6 +19,7 @@ class FallbackFileStore : public FileStore {
     std::string persistentDataPath() const override { return inner_.persistentDataPath(); }
     bool exists(const std::string& path) const override;
     std::vector<std::string> readLines(const std::string& path) const override;
+    bool largerThan(const std::string& path, std::size_t bytes) const override;
     bool writeLines(const std::string& path, const std::vector<std::string>& lines) override;
     // The other store's own step (its lock held) while it can write; kept lines after.
     bool updateLines(const std::string& path, const Change& change) override;

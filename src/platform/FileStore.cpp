@@ -47,6 +47,13 @@ std::vector<std::string> FileStore::splitLines(const std::string& text) {
     return lines;
 }
 
+bool FileStore::largerThan(const std::string& path, std::size_t bytes) const {
+    std::size_t size = 0;
+    for (const auto& line : readLines(path))
+        size += line.size() + 1;
+    return size > bytes;
+}
+
 bool FileStore::updateLines(const std::string& path, const Change& change) {
     return writeLines(path, change(exists(path) ? readLines(path) : std::vector<std::string>{}));
 }
@@ -77,23 +84,54 @@ std::vector<std::string> DiskFileStore::readLines(const std::string& path) const
     return splitLines(buffer.str());
 }
 
+bool DiskFileStore::largerThan(const std::string& path, std::size_t bytes) const {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    return !ec && size > bytes;
+}
+
+namespace {
+
+// The whole text into a new file, on the disk before it returns true.
+bool writeSynced(const std::string& file, const std::string& text) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        if (ok)
+            done += std::size_t(n);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+// A rename is on the disk once its folder is; a folder that cannot be opened or synced
+// (some file systems refuse) leaves the rename as durable as the system makes it.
+void syncFolder(const std::filesystem::path& folder) {
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
 bool DiskFileStore::writeLines(const std::string& path, const std::vector<std::string>& lines) {
     std::error_code ec;
     const auto folder = std::filesystem::path(path).parent_path();
     if (!folder.empty())
         std::filesystem::create_directories(folder, ec);
     const std::string temp = path + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out << joinLines(lines);
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temp.c_str());
-            return false;
-        }
+    if (!writeSynced(temp, joinLines(lines))) {
+        std::remove(temp.c_str());
+        return false;
     }
     try {
         if (beforeRename)
@@ -106,6 +144,7 @@ bool DiskFileStore::writeLines(const std::string& path, const std::vector<std::s
         std::remove(temp.c_str());
         return false;
     }
+    syncFolder(folder);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -16,6 +17,8 @@ class FileStore {
     virtual bool exists(const std::string& path) const = 0;
     // Lines without their ends; LF, CR LF and CR all end a line.
     virtual std::vector<std::string> readLines(const std::string& path) const = 0;
+    // Whether the file holds more than `bytes` bytes, without reading a big one whole.
+    virtual bool largerThan(const std::string& path, std::size_t bytes) const;
     // Each line followed by "\n"; false when the file could not be written.
     virtual bool writeLines(const std::string& path, const std::vector<std::string>& lines) = 0;
     // Reads the lines (none when the file does not exist), changes them and writes them back
@@ -39,6 +42,9 @@ class DiskFileStore : public FileStore {
     std::string persistentDataPath() const override { return dataPath_; }
     bool exists(const std::string& path) const override;
     std::vector<std::string> readLines(const std::string& path) const override;
+    bool largerThan(const std::string& path, std::size_t bytes) const override;
+    // The file and then its folder are synced to the disk before and after the rename, so a
+    // power cut leaves the old file or the new one, never an empty one.
     bool writeLines(const std::string& path, const std::vector<std::string>& lines) override;
     // Holds an advisory lock (flock) on the file's folder from the read to the rename.
     bool updateLines(const std::string& path, const Change& change) override;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -35,9 +36,13 @@ class MemoryPreferences : public Preferences {
 class FileStore;
 
 // Preferences kept as a JSON file, rewritten atomically on every change. A damaged file
-// is ignored (one log line) and replaced at the next change.
+// is ignored and replaced at the next change; in a file that parses, only the damaged
+// values are (a stray byte that is not UTF-8 damages the key or text holding it).
 class FilePreferences : public MemoryPreferences {
   public:
+    // A file larger than this is not the game's: it is ignored as damaged.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{64} * 1024;
+
     FilePreferences(FileStore& files, std::string path);
 
   private:

@@ -29,7 +29,7 @@ void Giocatore::execTurno() {
 }
 
 Sequence Giocatore::execTurnoCore() {
-    return turnPlan ? turnPlan(*this) : Sequence();
+    return turnPlan ? turnPlan() : Sequence();
 }
 
 void Giocatore::findDiscardCard(std::vector<Card*>& cs, std::vector<Card*>& ctGood) {

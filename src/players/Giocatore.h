@@ -11,8 +11,6 @@
 
 namespace trevolo {
 
-class MgrGame;
-
 // One of the four seats: its hand and its per-deal flags.
 class Giocatore : public Behaviour {
   public:
@@ -20,7 +18,6 @@ class Giocatore : public Behaviour {
 
     // Dresses a new hand object before the hand behaviour is added to it; may be empty.
     std::function<void(Node&)> TYPE_DECK;
-    MgrGame* mgrGame = nullptr;
     DeckPl* myDeck = nullptr;
     bool aperturaOk = false;
     float myX = -1;
@@ -38,14 +35,13 @@ class Giocatore : public Behaviour {
     // Brings a joker taken back from the table into this hand.
     void getJolly(Card* c, float xEnd, float yEnd);
     // How the computer plays this seat's turns (a timed sequence); set by the match manager.
-    std::function<Sequence(Giocatore&)> turnPlan;
+    std::function<Sequence()> turnPlan;
     // The computer's turn, run by this seat; execTurno starts it.
     void execTurno();
     Sequence execTurnoCore();
     // Selects the card of cs to discard; the cards of ctGood are kept.
     void findDiscardCard(std::vector<Card*>& cs, std::vector<Card*>& ctGood);
 
-    void setMgrGame(MgrGame* mgr) { mgrGame = mgr; }
     void setAutomatic(bool val) { automatic = val; }
     bool isAutomatic() const { return automatic; }
     void setPesca(bool val) { pescaOK = val; }

@@ -29,6 +29,19 @@ const ImageSheet& Resources::loadSheet(std::string_view path) {
     return allSheets()[std::size_t(index)];
 }
 
+const ImageSheet& Resources::loadSheet(std::string_view path, Language language) {
+    if (language == Language::English) {
+        const std::string twin = std::string(path) + "En";
+        if (gameCatalog().sheetIndex(twin) >= 0)
+            return loadSheet(twin);
+    }
+    return loadSheet(path);
+}
+
+Image Resources::loadTexture(std::string_view path, Language language) {
+    return loadSheet(path, language).at(0);
+}
+
 Image Resources::loadTexture(std::string_view path) {
     return loadSheet(path).at(0);
 }

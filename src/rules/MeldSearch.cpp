@@ -349,6 +349,28 @@ std::size_t MeldSearch::Memo::slot(Mask key) const {
     return std::size_t((key * 0x9E3779B97F4A7C15ull) >> 32) & (keys_.size() - 1);
 }
 
+std::optional<bool> MeldSearch::Answers::find(Mask rest, int cards) {
+    if (!denseTried_) {
+        denseTried_ = true;
+        if (cards <= kMaxDenseCards)
+            dense_.assign(std::size_t{1} << cards, 0);
+    }
+    if (!dense_.empty()) {
+        const std::uint8_t known = dense_[std::size_t(rest)];
+        return known == 0 ? std::nullopt : std::optional<bool>(known == 2);
+    }
+    if (const Step* known = sparse_.find(rest))
+        return known->points > 0;
+    return std::nullopt;
+}
+
+void MeldSearch::Answers::put(Mask rest, bool answer) {
+    if (!dense_.empty())
+        dense_[std::size_t(rest)] = answer ? 2 : 1;
+    else
+        sparse_.put(rest, {answer ? 1 : 0, 0});
+}
+
 void MeldSearch::findMelds() {
     if (meldsFound_)
         return;
@@ -357,8 +379,10 @@ void MeldSearch::findMelds() {
         if (count < 3)
             return;
         const int points = judge(m);
-        if (points > 0)
+        if (points > 0) {
             melds_.push_back({m, points, count});
+            coverable_ |= m;
+        }
     };
     walkMelds(facts_, 0, 0, MeldPrefix{}, keep);
     // Found in lexicographic order; a stable sort by size and lowest card keeps that order
@@ -409,13 +433,14 @@ int MeldSearch::exactRest(Mask rest) {
     if (const Step* known = exactMemo_.find(rest))
         return known->points;
     Step step;
-    if (countOf(rest) <= 5) {
+    const int n = countOf(rest);
+    if (n <= 5) {
         // Three to five cards: only the whole of them can complete the split.
         step = {judge(rest), rest};
-    } else if (canSplit(rest)) {
+    } else if (canSplit(rest, n)) {
         // The first meld, in order, after which the rest still splits.
-        forEachMeld(3, rest, [this, rest, &step](const Meld& m) {
-            if (!canSplit(rest & ~m.cards))
+        forEachMeld(3, rest, [this, rest, n, &step](const Meld& m) {
+            if (!canSplit(rest & ~m.cards, n - 3))
                 return false;
             step = {m.points + exactRest(rest & ~m.cards), m.cards};
             return true;
@@ -425,34 +450,40 @@ int MeldSearch::exactRest(Mask rest) {
     return step.points;
 }
 
-bool MeldSearch::canSplit(Mask rest) {
-    const int n = countOf(rest);
-    if (n <= 5)
-        return exactRest(rest) > 0;
-    if (const Step* known = canSplitMemo_.find(rest))
-        return known->points > 0;
-    // The lowest card is in one of the 3-card melds, or in the last meld, whose size the
-    // count fixes (three cards at a time come off until five or fewer remain).
-    const int lowest = std::countr_zero(rest);
-    const int lastSize = 3 + (n - 3) % 3;
-    const bool ok =
-        forEachMeldFrom(3, lowest, rest,
-                        [this, rest](const Meld& m) { return canSplit(rest & ~m.cards); }) ||
-        forEachMeldFrom(lastSize, lowest, rest,
-                        [this, rest](const Meld& m) { return inThrees(rest & ~m.cards); });
-    canSplitMemo_.put(rest, {ok ? 1 : 0, 0});
+bool MeldSearch::canSplit(Mask rest, int n) {
+    findMelds();
+    if ((rest & ~coverable_) != 0)
+        return false;
+    if (const std::optional<bool> known = canSplitMemo_.find(rest, size()))
+        return *known;
+    bool ok = false;
+    if (n <= 5) {
+        // Three to five cards: only the whole of them can be the last meld.
+        ok = judge(rest) > 0;
+    } else {
+        // The lowest card is in one of the 3-card melds, or in the last meld, whose size
+        // the count fixes (three cards at a time come off until five or fewer remain).
+        const int lowest = std::countr_zero(rest);
+        const int lastSize = 3 + (n - 3) % 3;
+        ok = forEachMeldFrom(
+                 3, lowest, rest,
+                 [this, rest, n](const Meld& m) { return canSplit(rest & ~m.cards, n - 3); }) ||
+             forEachMeldFrom(lastSize, lowest, rest,
+                             [this, rest](const Meld& m) { return inThrees(rest & ~m.cards); });
+    }
+    canSplitMemo_.put(rest, ok);
     return ok;
 }
 
 bool MeldSearch::inThrees(Mask rest) {
     if (rest == 0)
         return true;
-    if (const Step* known = inThreesMemo_.find(rest))
-        return known->points > 0;
+    if (const std::optional<bool> known = inThreesMemo_.find(rest, size()))
+        return *known;
     const bool ok = forEachMeldFrom(3, std::countr_zero(rest), rest, [this, rest](const Meld& m) {
         return inThrees(rest & ~m.cards);
     });
-    inThreesMemo_.put(rest, {ok ? 1 : 0, 0});
+    inThreesMemo_.put(rest, ok);
     return ok;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "cards/Card.h"
@@ -102,9 +103,23 @@ class MeldSearch {
     template <class Visit>
     bool forEachMeldFrom(int size, int lowest, Mask within, Visit&& visit);
     int greedyPoints(Mask rest);
-    // Whether rest (six cards or more) splits completely, whatever the order of its melds;
-    // whether it splits into 3-card melds alone.
-    bool canSplit(Mask rest);
+    // Yes-or-no answers remembered by card set: a table indexed by the set itself for the
+    // hand sizes a game has, a Memo beyond them.
+    class Answers {
+      public:
+        // The answer for rest, or none yet.
+        std::optional<bool> find(Mask rest, int cards);
+        void put(Mask rest, bool answer);
+
+      private:
+        static constexpr int kMaxDenseCards = 22;
+        std::vector<std::uint8_t> dense_;  // 0: none yet, 1: no, 2: yes
+        bool denseTried_ = false;
+        Memo sparse_;
+    };
+    // Whether rest (n cards, three or more) splits completely, whatever the order of its
+    // melds; whether it splits into 3-card melds alone.
+    bool canSplit(Mask rest, int n);
     bool inThrees(Mask rest);
 
     std::vector<Card*> cards_;   // rank order; empty for a search made from codes
@@ -118,8 +133,10 @@ class MeldSearch {
     bool meldsFound_ = false;
     Memo exactMemo_;
     Memo greedyMemo_;
-    Memo canSplitMemo_;  // points 1: yes
-    Memo inThreesMemo_;
+    Answers canSplitMemo_;
+    Answers inThreesMemo_;
+    // The cards some meld holds: a set with any other card cannot split.
+    Mask coverable_ = 0;
 };
 
 }  // namespace trevolo

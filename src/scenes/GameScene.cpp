@@ -2,8 +2,7 @@
 #include <array>
 
 #include "ads/MgrAd.h"
-#include "computer/ComputerTurn.h"
-#include "computer/EspertoTurn.h"
+#include "computer/Levels.h"
 #include "match/MgrGame.h"
 #include "menus/BtnHome.h"
 #include "menus/BtnOrdina.h"
@@ -29,6 +28,10 @@ namespace {
 
 constexpr int kTableOrder = 0;
 constexpr float kStockScale = 2.0f;
+// The banner's line: below the hint button (its foot at -0.97), above the columns' fence,
+// and no wider than the room left of the discard pile (its edge at 5.24).
+constexpr float kBannerY = -1.75f;
+constexpr float kBannerWidth = 9.8f;
 
 Node& createLabel(Node& root, const std::string& name, Vec3 position, float size) {
     Node& object = root.createChild(name);
@@ -97,12 +100,14 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     const float stockX = engine.screen().width == 1280 ? 7.1f : 7.7f;
     fenceColumns(table, engine, engine.screen().width == 1280 ? 5.5f : 6.0f, stockX);
     Node& txtCount = createLabel(root, "txtCount", {stockX, kCountLabelY, 0}, 0.4f);
-    Node& txtMessage = createLabel(root, "txtMessage", {0, -0.9f, 0}, 0.5f);
+    // Under the hint button's row and left of the pile, so that no button lies under it.
+    Node& txtMessage = createLabel(root, "txtMessage", {0, kBannerY, 0}, 0.5f);
     Node& txtNumberCard = createLabel(root, "txtNumberCard", {0, -1.6f, 0}, 0.4f);
 
     Node& messageObject = root.createChild("MgrMessage");
     MgrMessage& mgrMessage = messageObject.add<MgrMessage>();
     mgrMessage.txtMessage = &txtMessage;
+    mgrMessage.bannerWidth = kBannerWidth;
     mgrMessage.txtNumberCard = &txtNumberCard;
 
     // Before the match manager, so the service is initialised before its first request.
@@ -116,9 +121,10 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     mgrGame.TYPE_DECK_CARD = dressStock;
     mgrGame.startComputerTurn = [](Giocatore& seat) { seat.execTurno(); };
     // The chosen level plays every computer seat and keeps its own statistics.
-    const bool esperto = engine.prefs().getInt(prefkeys::kComputerLevel) == 1;
-    mgrGame.computerTurnPlan = esperto ? espertoTurn : normaleTurn;
-    mgrGame.statsLevel = esperto ? 1 : 0;
+    const int level = levelOrFirst(engine.prefs().getInt(prefkeys::kComputerLevel));
+    mgrGame.computerTurnPlan = levelTurn;
+    mgrGame.computerLevel = std::string(kLevelNames[std::size_t(level)].name);
+    mgrGame.statsLevel = level;
     table.mgrGame = &mgrGame.tableTaps();
 
     mgrMessage.onNewMano = [&mgrGame] { mgrGame.newMano(); };
@@ -129,7 +135,7 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     // After the match manager, whose start makes the seats and their hands.
     SeatTags& tags = root.createChild("SeatTags").add<SeatTags>();
     tags.table = &table;
-    tags.players = [&mgrGame] { return mgrGame.numeroPl; };
+    tags.players = [&mgrGame] { return mgrGame.numeroPl(); };
     tags.hands = [&mgrGame] {
         std::array<DeckPl*, 4> hands{};
         for (int i = 0; i < 4; ++i)

@@ -17,10 +17,11 @@ namespace trevolo {
 
 namespace {
 
+// In the game's language where the art has words.
 Node& imageObject(Node& root, const char* name, const char* sheet, Vec3 at, int drawOrder) {
     Node& object = root.createChild(name);
     object.setLocalPosition(at);
-    object.setSprite(Resources::loadTexture(sheet), drawOrder);
+    object.setSprite(Resources::loadTexture(sheet, gameLanguage(root.engine().prefs())), drawOrder);
     return object;
 }
 

@@ -9,7 +9,10 @@
 #include "menus/StatsScreen.h"
 #include "menus/TextButton.h"
 #include "names/PrefKeys.h"
+#include "names/SceneNames.h"
 #include "platform/Node.h"
+#include "resources/LevelNames.h"
+#include "resources/Texts.h"
 
 namespace trevolo {
 
@@ -51,25 +54,29 @@ class PlaceFromButtonTable : public Behaviour {
 // Shown only while the human may act on its turn: a hint at any other time would be a
 // guess about a position that is about to change.
 void addHintButton(Node& root, MgrGame& mgrGame, HintAdvisor& advisor) {
-    Node& button =
-        makeTextButton(root, "BtnSuggerimento", "Suggerimento", {4.05f, -0.3f, 0},
-                       {3.1f, kButtonHeight}, kButtonOrder, [&advisor] { advisor.showHint(); });
+    Node& button = makeTextButton(
+        root, "BtnSuggerimento", say(root.engine().prefs(), texts::kHintButton), {4.05f, -0.3f, 0},
+        {3.1f, kButtonHeight}, kButtonOrder, [&advisor] { advisor.showHint(); });
     Node& box = buttonBox(button);
     const Image base = button.sprite()->image;
     std::function<void()> handler = [&advisor] { advisor.showHint(); };
-    root.engine().watchFrames(box, [&mgrGame, &button, base, handler] {
-        const bool shown = mgrGame.idxCurrPl == 0 && mgrGame.acceptsTaps();
-        if (shown == (button.sprite() != nullptr))
-            return;
-        if (shown) {
-            button.setSprite(base, kButtonOrder);
-            button.setTapHandler(handler);
-            setButtonText(button, "Suggerimento");
-        } else {
-            button.clearSprite();
-            setButtonText(button, "");
-        }
-    });
+    // The language may change under the rules screen: the words follow on the next frame.
+    root.engine().watchFrames(
+        box, [&mgrGame, &button, base, handler, wordsIn = Language::Italian]() mutable {
+            const bool shown = mgrGame.idxCurrPl() == 0 && mgrGame.acceptsTaps();
+            const Language language = gameLanguage(mgrGame.engine().prefs());
+            if (shown == (button.sprite() != nullptr) && (!shown || language == wordsIn))
+                return;
+            if (shown) {
+                button.setSprite(base, kButtonOrder);
+                button.setTapHandler(handler);
+                setButtonText(button, texts::kHintButton.in(language));
+                wordsIn = language;
+            } else {
+                button.clearSprite();
+                setButtonText(button, "");
+            }
+        });
     button.clearSprite();
     setButtonText(button, "");
 }
@@ -81,20 +88,22 @@ void addGameAids(Node& root, MgrGame& mgrGame, bool buttons) {
 
     DealResult& result = root.createChild("DealResultLine").add<DealResult>();
     mgrGame.onDealEnd = [&mgrGame, &result](int plWinner) {
-        result.show(plWinner, mgrGame.numeroPl, mgrGame.players);
+        result.show(plWinner, mgrGame.numeroPl(), mgrGame.players);
     };
     mgrGame.onDealCleared = [&result] { result.clear(); };
 
-    // Beside the hand, left, clear of a west hand's cards.
-    Node& points = label(root, "txtPunti", {-7.9f, -2.3f, 0}, 0.36f, TextAlign::Left);
+    // Above the hand (a raised card's top at -2.76), right of a west seat's label, left of
+    // "Tocca a te".
+    Node& points = label(root, "txtPunti", {-6.3f, -2.35f, 0}, 0.36f, TextAlign::Left);
     points.add<SelectionPoints>().mgrGame = &mgrGame;
 
-    // Above the points, left of the discard pile.
-    Node& words = label(root, "txtHint", {-7.9f, -1.7f, 0}, 0.36f, TextAlign::Left);
+    // Above the banner's line, clear of a west hand's cards and left of the hint button.
+    Node& words = label(root, "txtHint", {-7.9f, -1.2f, 0}, 0.36f, TextAlign::Left);
     words.label()->color = 0xFFD84AFF;
     HintAdvisor& advisor = root.createChild("HintAdvisor").add<HintAdvisor>();
     advisor.mgrGame = &mgrGame;
     advisor.txtHint = &words;
+    advisor.wordsWidth = 10.2f;
 
     if (!buttons)
         return;
@@ -105,51 +114,103 @@ void addGameAids(Node& root, MgrGame& mgrGame, bool buttons) {
     addHintButton(root, mgrGame, advisor);
 }
 
-// The computer's level, left of the play button; lit while the Esperto plays. Stored only
-// when the player changes it, so a first game is the Normale one.
-static void addLevelChoice(Node& root) {
-    Engine& engine = root.engine();
-    const Vec2 play = menuButtonPlace("BtnPlay");
-    auto caption = [](bool esperto) {
-        return std::string("Livello: ") + (esperto ? "Esperto" : "Normale");
-    };
-    const bool esperto = engine.prefs().getInt(prefkeys::kComputerLevel) == 1;
-    Node& button = makeTextButton(root, "BtnLivello", caption(esperto), {-6.0f, play.y, 0},
-                                  {4.8f, kButtonHeight}, kButtonOrder, {}, 0.3f);
-    button.setTapHandler([&engine, &button, caption] {
-        const bool on = engine.prefs().getInt(prefkeys::kComputerLevel) != 1;
-        engine.prefs().setInt(prefkeys::kComputerLevel, on ? 1 : 0);
-        setButtonText(button, caption(on));
-        setButtonLit(button, on);
-    });
-    setButtonLit(button, esperto);
+namespace {
+
+// A choice of the menu, kept in a preference written only when the player changes it, so
+// that a first game is the specified one; lit while on.
+struct MenuChoice {
+    const char* name;
+    const char* prefKey;
+    // The words for the choice on or off, in the game's language.
+    std::string (*caption)(bool on, Language language);
+    // Taken again by the whole menu (the language), rather than by the button alone.
+    bool rebuildsMenu = false;
+};
+
+std::string yesNo(const Words& what, bool on, Language language) {
+    return std::string(what.in(language)) + (on ? texts::kYes : texts::kNo).in(language);
 }
+
+const MenuChoice kMenuChoices[] = {
+    {"BtnVeloce", prefkeys::kFastDeal,
+     [](bool on, Language l) { return yesNo(texts::kFastDeal, on, l); }},
+    {"BtnArrivo", prefkeys::kSortOnArrival,
+     [](bool on, Language l) { return yesNo(texts::kSortOnArrival, on, l); }},
+    {"BtnLingua", prefkeys::kRulesLanguage,
+     [](bool, Language l) { return std::string(texts::kLanguage.in(l)); }, true},
+};
+
+void addMenuChoice(Node& root, const MenuChoice& choice, float cap) {
+    Engine& engine = root.engine();
+    const Vec2 at = menuButtonPlace(choice.name);
+    const bool on = engine.prefs().getInt(choice.prefKey) == 1;
+    const Language language = gameLanguage(engine.prefs());
+    Node& button = makeTextButton(root, choice.name, choice.caption(on, language), {at.x, at.y, 0},
+                                  kMenuChoiceSize, kButtonOrder, {}, cap);
+    button.setTapHandler([&engine, &button, &choice] {
+        const bool now = engine.prefs().getInt(choice.prefKey) != 1;
+        engine.prefs().setInt(choice.prefKey, now ? 1 : 0);
+        if (choice.rebuildsMenu) {
+            engine.loadScene(kMenuScene);
+            return;
+        }
+        setButtonText(button, choice.caption(now, gameLanguage(engine.prefs())));
+        setButtonLit(button, now);
+    });
+    // The language is a choice between two, neither of them "on".
+    setButtonLit(button, on && !choice.rebuildsMenu);
+}
+
+// The computer's level: each tap steps to the next level of the list, round to the first;
+// lit while any but the first plays. Written only when the player changes it, so that a
+// first game is the first level's.
+void addLevelChoice(Node& root, float cap) {
+    Engine& engine = root.engine();
+    const Vec2 at = menuButtonPlace("BtnLivello");
+    const auto caption = [&engine](int level) {
+        const Language language = gameLanguage(engine.prefs());
+        return std::string(texts::kLevel.in(language)) +
+               kLevelNames[std::size_t(level)].caption.in(language);
+    };
+    const int level = levelOrFirst(engine.prefs().getInt(prefkeys::kComputerLevel));
+    Node& button = makeTextButton(root, "BtnLivello", caption(level), {at.x, at.y, 0},
+                                  kMenuChoiceSize, kButtonOrder, {}, cap);
+    button.setTapHandler([&engine, &button, caption] {
+        const int now =
+            (levelOrFirst(engine.prefs().getInt(prefkeys::kComputerLevel)) + 1) % kLevelCount;
+        engine.prefs().setInt(prefkeys::kComputerLevel, now);
+        setButtonText(button, caption(now));
+        setButtonLit(button, now != 0);
+    });
+    setButtonLit(button, level != 0);
+}
+
+}  // namespace
 
 void addMenuAids(Node& root) {
     Engine& engine = root.engine();
-    // One row, centred: 3.6 + 3.6 + 6.8 units wide with 0.4 between.
-    constexpr float kRowY = -4.55f;
-    constexpr float kCap = 0.3f;  // one size for the row
+    const Language language = gameLanguage(engine.prefs());
+    const Vec2 rules = menuButtonPlace("BtnRegole");
+    const Vec2 stats = menuButtonPlace("BtnStatistiche");
     makeTextButton(
-        root, "BtnRegole", "Regole", {-5.6f, kRowY, 0}, {3.6f, kButtonHeight}, kButtonOrder,
-        [&engine] { RulesScreen::open(engine); }, kCap);
+        root, "BtnRegole", texts::kRules.in(language), {rules.x, rules.y, 0}, kMenuScreenSize,
+        kButtonOrder, [&engine] { RulesScreen::open(engine); }, kMenuChoiceCap);
     makeTextButton(
-        root, "BtnStatistiche", "Statistiche", {-1.6f, kRowY, 0}, {3.6f, kButtonHeight},
-        kButtonOrder, [&engine] { StatsScreen::open(engine); }, kCap);
-    auto caption = [](bool on) {
-        return std::string("Distribuzione veloce: ") + (on ? "sì" : "no");
-    };
-    const bool fast = engine.prefs().getInt(prefkeys::kFastDeal) == 1;
-    Node& button = makeTextButton(root, "BtnVeloce", caption(fast), {4.0f, kRowY, 0},
-                                  {6.8f, kButtonHeight}, kButtonOrder, {}, kCap);
-    button.setTapHandler([&engine, &button, caption] {
-        const bool on = engine.prefs().getInt(prefkeys::kFastDeal) != 1;
-        engine.prefs().setInt(prefkeys::kFastDeal, on ? 1 : 0);
-        setButtonText(button, caption(on));
-        setButtonLit(button, on);
-    });
-    setButtonLit(button, fast);
-    addLevelChoice(root);
+        root, "BtnStatistiche", texts::kStatistics.in(language), {stats.x, stats.y, 0},
+        kMenuScreenSize, kButtonOrder, [&engine] { StatsScreen::open(engine); }, kMenuChoiceCap);
+    // One size for every choice's words, the largest at which the longest fits its pill.
+    const float room = kMenuChoiceSize.x - 0.35f * kMenuChoiceSize.y;
+    float cap = kMenuChoiceCap;
+    for (const MenuChoice& choice : kMenuChoices) {
+        for (bool on : {false, true})
+            cap = fittingCap(choice.caption(on, language), room, cap);
+    }
+    for (const auto& level : kLevelNames)
+        cap = fittingCap(std::string(texts::kLevel.in(language)) + level.caption.in(language), room,
+                         cap);
+    addLevelChoice(root, cap);
+    for (const MenuChoice& choice : kMenuChoices)
+        addMenuChoice(root, choice, cap);
 }
 
 }  // namespace trevolo

@@ -131,7 +131,8 @@ bool jokerStandsForAMissingCard(const std::vector<CardValue>& column) {
 
 }  // namespace
 
-DealInvariants::DealInvariants(Engine& engine, std::uint64_t seed) : engine_(engine), seed_(seed) {
+DealInvariants::DealInvariants(Engine& engine, std::uint64_t seed, int maxTurns)
+    : engine_(engine), seed_(seed), maxTurns_(maxTurns) {
     // Read before the game scene starts: its first deal counts itself at once.
     for (int players : {2, 4})
         statsBefore_[players / 4] = readStatistics(players);
@@ -232,12 +233,15 @@ void DealInvariants::onEvent(const MatchEvent& event) {
             dealStarted();
             break;
         case MatchEvent::Kind::DealWon:
+            followMoves(false);
             dealReported(event.seat);
             break;
         case MatchEvent::Kind::StockEmpty:
+            followMoves(false);
             dealReported(-1);
             break;
         case MatchEvent::Kind::TurnStarted:
+            followMoves(event.first);
             // The deal's first turn begins as play begins; turns are counted from the second.
             if (!event.first)
                 countTurn();
@@ -245,6 +249,18 @@ void DealInvariants::onEvent(const MatchEvent& event) {
         default:
             break;
     }
+}
+
+void DealInvariants::followMoves(bool first) {
+    const MgrGame* mgr = manager_.get();
+    if (!checking_ || !mgr)
+        return;
+    if (first) {
+        replay_.start(*mgr);
+        return;
+    }
+    if (const std::string wrong = replay_.follow(*mgr); !wrong.empty())
+        fail(wrong);
 }
 
 bool DealInvariants::isLive(const Card* c) const {
@@ -454,6 +470,13 @@ void DealInvariants::checkShowsRecord(const MgrGame& mgr, const MatchState& show
         what += " pile";
     if (record_.stock != shown.stock)
         what += " stock";
+    if (record_.current != shown.current)
+        what += " turn (" + std::to_string(record_.current) + ", the table shows " +
+                std::to_string(shown.current) + ")";
+    if (record_.players != shown.players)
+        what += " players";
+    if (what.empty())
+        what = " counters";
     fail("the scene does not show the match's record:" + what);
 }
 
@@ -463,8 +486,26 @@ void DealInvariants::countTurn() {
     ++dealTurns_;
     ++totalTurns_;
     lastTurnTime_ = engine_.time();
-    if (dealTurns_ == kMaxTurns + 1)
-        fail("the deal has not ended after " + std::to_string(kMaxTurns) + " turns");
+    if (dealTurns_ == maxTurns_ + 1)
+        fail(turnLimitText());
+}
+
+std::string DealInvariants::turnLimitText() const {
+    return "the deal has not ended after " + std::to_string(maxTurns_) + " turns";
+}
+
+void DealInvariants::cutDeal() {
+    const bool checking = checking_;
+    checking_ = true;
+    fail(turnLimitText());
+    checking_ = checking;
+    phase_ = Phase::Ended;
+    checkedPhase_ = Phase::Ended;
+    ++dealsEnded_;
+    prevValid_ = false;
+    if (MgrGame* mgr = manager_.get())
+        mgr->events().unsubscribe(subscription_);
+    manager_ = Handle<MgrGame>();
 }
 
 void DealInvariants::watchTurns() {
@@ -479,7 +520,7 @@ MgrGame* DealInvariants::manager() {
         manager_ = Handle<MgrGame>(findManager(engine_));
         if (MgrGame* found = manager_.get()) {
             if (players_ == 0) {
-                players_ = found->numeroPl;
+                players_ = found->numeroPl();
                 statsBase_ = statsBefore_[players_ / 4];
             }
             subscription_ = found->events().subscribe([this](const MatchEvent& e) { onEvent(e); });

@@ -13,6 +13,7 @@
 #include "match/MatchEvents.h"
 #include "match/MatchState.h"
 #include "platform/Node.h"
+#include "selfplay/MoveReplay.h"
 
 namespace trevolo {
 
@@ -38,7 +39,8 @@ class DealInvariants {
     // frames later.
     static constexpr int kFramesBetweenChecks = 30;
 
-    DealInvariants(Engine& engine, std::uint64_t seed);
+    // A deal past maxTurns turns is reported; kMaxTurns unless a test wants to see it soon.
+    DealInvariants(Engine& engine, std::uint64_t seed, int maxTurns = kMaxTurns);
     ~DealInvariants();
     DealInvariants(const DealInvariants&) = delete;
     DealInvariants& operator=(const DealInvariants&) = delete;
@@ -58,6 +60,13 @@ class DealInvariants {
     long turns() const { return totalTurns_; }
     // The deal can no longer end: a run should stop.
     bool stuck() const { return stuck_; }
+    // The scene's moves played again on plain states, the human's among them.
+    const MoveReplay& replay() const { return replay_; }
+    // The deal has passed the turn limit: it may never end, and a run should cut it.
+    bool overTurnLimit() const { return phase_ == Phase::Playing && dealTurns_ > maxTurns_; }
+    // Reports the deal past the turn limit, checked or not, counts it as ended and lets go
+    // of its scene, which the run then replaces with a fresh one.
+    void cutDeal();
 
     // Place codes: where a card code is at the end of a frame.
     enum : int {
@@ -78,6 +87,7 @@ class DealInvariants {
     // The game scene's match manager, found once per scene; null outside it.
     MgrGame* manager();
     void onEvent(const MatchEvent& event);
+    void followMoves(bool first);
     void dealStarted();
     void dealReported(int winner);
     void checkStatistics(bool atReport);
@@ -92,6 +102,7 @@ class DealInvariants {
     void checkShowsRecord(const MgrGame& mgr, const MatchState& shown);
     void startPlayOnceDealt(MgrGame& mgr);
     void countTurn();
+    std::string turnLimitText() const;
     void watchTurns();
     bool isLive(const Card* c) const;
 
@@ -105,6 +116,7 @@ class DealInvariants {
     bool objectsSound_ = false;
     Phase checkedPhase_ = Phase::Idle;
     std::uint64_t seed_;
+    int maxTurns_;
     int players_ = 0;
     Phase phase_ = Phase::Idle;
     std::vector<InvariantFailure> failures_;
@@ -124,6 +136,7 @@ class DealInvariants {
     std::array<std::array<int, 5>, 2> statsBefore_{};
 
     MatchState record_;
+    MoveReplay replay_;
     std::array<int, 109> place_{};
     std::array<int, 109> prevPlace_{};
     std::array<int, 109> count_{};

@@ -1,23 +1,22 @@
 #include "selfplay/SeatLevels.h"
 
 #include <algorithm>
+#include <string>
 
-#include "computer/ComputerTurn.h"
-#include "computer/EspertoTurn.h"
 #include "match/MgrGame.h"
+#include "resources/LevelNames.h"
 
 namespace trevolo {
 
 std::optional<Level> parseLevel(std::string_view name) {
-    if (name == "normale")
-        return Level::Normale;
-    if (name == "esperto")
-        return Level::Esperto;
-    return std::nullopt;
+    const int i = levelIndex(name);
+    if (i < 0)
+        return std::nullopt;
+    return i;
 }
 
-const char* levelName(Level level) {
-    return level == Level::Esperto ? "esperto" : "normale";
+std::string_view levelName(Level level) {
+    return kLevelNames[std::size_t(levelOrFirst(level))].name;
 }
 
 std::vector<int> playingSeats(int players) {
@@ -26,13 +25,13 @@ std::vector<int> playingSeats(int players) {
 
 SeatLevels::SeatLevels(int players, std::vector<Level> levels)
     : seats_(playingSeats(players)), levels_(std::move(levels)) {
-    levels_.resize(seats_.size(), Level::Normale);
+    levels_.resize(seats_.size(), 0);
 }
 
 Level SeatLevels::levelOf(int seat, bool swapped) const {
     const auto it = std::find(seats_.begin(), seats_.end(), seat);
     if (it == seats_.end())
-        return Level::Normale;
+        return 0;
     const std::size_t n = seats_.size();
     std::size_t k = std::size_t(it - seats_.begin());
     if (swapped)
@@ -41,11 +40,8 @@ Level SeatLevels::levelOf(int seat, bool swapped) const {
 }
 
 void SeatLevels::apply(MgrGame& mgr, bool swapped) const {
-    for (int seat : seats_) {
-        Giocatore* g = mgr.players[seat];
-        if (g)
-            g->turnPlan = levelOf(seat, swapped) == Level::Esperto ? espertoTurn : normaleTurn;
-    }
+    for (int seat : seats_)
+        mgr.setLevel(seat, std::string(levelName(levelOf(seat, swapped))));
 }
 
 }  // namespace trevolo

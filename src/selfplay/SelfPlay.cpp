@@ -80,20 +80,20 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
     app.prefs().setInt(prefkeys::kNumPlayer, options.players);
     registerScenes(app.engine(), SceneOptions{false});
 
-    DealInvariants invariants(app.engine(), options.seed);
+    DealInvariants invariants(app.engine(), options.seed, options.maxTurns);
     std::uint64_t frames = 0;
     int reported = 0;
     const SeatLevels seatLevels(options.players, options.levels);
     MgrGame* levelled = nullptr;
     bool swapped = false;
     std::array<int, 4> winsSeen{};
-    std::array<int, 2> winsByLevel{};
+    std::array<int, kLevelCount> winsByLevel{};
     // Each win goes to the level that played the winning seat in that deal; the levels move
     // between deals, while the summary shows.
     const auto countLevels = [&] {
         for (int seat = 0; seat < 4; ++seat) {
             if (invariants.wins()[seat] != winsSeen[seat])
-                ++winsByLevel[int(seatLevels.levelOf(seat, swapped))];
+                ++winsByLevel[std::size_t(seatLevels.levelOf(seat, swapped))];
         }
         winsSeen = invariants.wins();
         if (options.swap && !swapped && reported >= options.deals / 2) {
@@ -115,21 +115,26 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
                 options.onDeal(reported);
         }
     };
-    app.engine().loadScene(kGameScene);
-    if (MgrGame* mgr = findManager(app.engine())) {
+    // A fresh game scene, as the run begins and after a deal that went on past the turn limit.
+    const auto openGame = [&] {
+        app.engine().loadScene(kGameScene);
+        MgrGame* mgr = findManager(app.engine());
+        if (!mgr)
+            return;
         if (!options.monkey)
-            mgr->players[0]->setAutomatic(true);
+            mgr->setAutomatic(0, true);
         if (options.onFirstTurn) {
             mgr->events().subscribe([mgr, &options](const MatchEvent& e) {
                 if (e.kind == MatchEvent::Kind::TurnStarted && e.first)
                     options.onFirstTurn(mgr->state());
             });
         }
-    }
-    if (MgrGame* mgr = findManager(app.engine()); mgr && !options.levels.empty()) {
-        levelled = mgr;
-        seatLevels.apply(*mgr, false);
-    }
+        if (!options.levels.empty()) {
+            levelled = mgr;
+            seatLevels.apply(*mgr, swapped);
+        }
+    };
+    openGame();
 
     Monkey monkey(options.seed);
     // A game with nothing left to run skips every frame, so the checks never see it stop.
@@ -144,6 +149,17 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
             app.runFrames(1);
         } else {
             app.runSeconds(5);
+        }
+        if (invariants.overTurnLimit()) {
+            // Such a deal may never end: it is reported and the run goes on with a new one.
+            invariants.cutDeal();
+            reported = invariants.dealsEnded();
+            if (levelled)
+                countLevels();
+            if (options.onDeal)
+                options.onDeal(reported);
+            openGame();
+            lastTurns = invariants.turns();
         }
         const double now = HeadlessApp::timeOfFrame(app.engine().frame());
         if (invariants.turns() != lastTurns) {
@@ -174,6 +190,9 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
         ++result.violations;
     }
     result.winsByLevel = winsByLevel;
+    result.movesReplayed = invariants.replay().moves();
+    result.humanMovesReplayed = invariants.replay().humanMoves();
+    result.storeWriteFailed = app.engine().storeWriteFailed();
     result.frames = frames;
     result.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

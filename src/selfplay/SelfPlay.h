@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "match/MatchState.h"
+#include "resources/LevelNames.h"
 #include "selfplay/DealInvariants.h"
 #include "selfplay/SeatLevels.h"
 
@@ -28,6 +29,8 @@ struct SelfPlayOptions {
     std::vector<Level> levels;
     // The levels move half the table round after half the deals.
     bool swap = false;
+    // A deal past this many turns is reported and cut short, and the run goes on.
+    int maxTurns = DealInvariants::kMaxTurns;
     // Called after each deal ends with the number of deals ended so far.
     std::function<void(int)> onDeal;
     // Called with the match as each deal's first turn begins.
@@ -43,8 +46,15 @@ struct SelfPlayResult {
     std::vector<InvariantFailure> failures;
     std::uint64_t frames = 0;
     double wallSeconds = 0;
-    // Deals won by each level's seats (by Level); counted only when levels are given.
-    std::array<int, 2> winsByLevel{};
+    // The scene's moves played again on plain states by the checker, and those of the
+    // human's seat among them (the monkey's taps that were allowed).
+    long movesReplayed = 0;
+    long humanMovesReplayed = 0;
+    // Deals won by each level's seats (by its place in the list); counted only when levels
+    // are given.
+    std::array<int, kLevelCount> winsByLevel{};
+    // A file of the data folder could not be written; the run went on in memory.
+    bool storeWriteFailed = false;
 };
 
 SelfPlayResult runSelfPlay(const SelfPlayOptions& options);

@@ -180,6 +180,7 @@ void MyTable::setPlayActive(int idxPl, bool isAutomatic) {
     indicator.setLocalPosition(band.position);
     indicator.setScale(band.scale);
     activePl = &indicator;
+    activeSeat_ = idxPl >= 0 && idxPl <= 3 ? idxPl : -1;
     if (onActiveSeat)
         onActiveSeat(idxPl);
     if (!isAutomatic)

@@ -26,6 +26,8 @@ class MyTable : public Behaviour {
     void reset();
     void playSound();
     void setPlayActive(int idxPl, bool isAutomatic);
+    // The seat the turn indicator shows, -1 for none.
+    int activeSeat() const { return activeSeat_; }
     void onTap();
 
     // Lays cs as a new column; idxCol must be -1.
@@ -77,6 +79,7 @@ class MyTable : public Behaviour {
     float widthTb = 0;
     float heightTb = 0;
     Node* activePl = nullptr;
+    int activeSeat_ = -1;
     float xPrimaCol = -7.76f;
     float yPrimaCol = 3.31f;
     float xStep = 1.6f;

@@ -14,12 +14,12 @@ namespace {
 
 class PaintedPanel {
   public:
-    explicit PaintedPanel(int index)
+    explicit PaintedPanel(int index, Language language = Language::Italian)
         : surface_(
               cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(art::kPanelW), int(art::kPanelH)),
               cairo_surface_destroy) {
         cairo_t* cr = cairo_create(surface_.get());
-        smallestCap_ = art::paintSummaryPanel(cr, index);
+        smallestCap_ = art::paintSummaryPanel(cr, index, language);
         cairo_destroy(cr);
         cairo_surface_flush(surface_.get());
     }
@@ -55,14 +55,16 @@ void expectRoomForFigures(const PaintedPanel& panel, float x, float y, int digit
 }
 
 TEST(SummaryPanelArt, EveryFigureOfUpToFourDigitsLandsInsideItsBox) {
-    for (int players : {0, 3}) {
-        SCOPED_TRACE(players == 0 ? "two players" : "four players");
-        for (int record : {0, 1})
-            expectRoomForFigures(PaintedPanel(players + record), summary::kRecordX,
-                                 summary::kRecordY, 4);
-        const PaintedPanel statistics(players + 2);
-        for (float y : summary::kStatsRowY)
-            expectRoomForFigures(statistics, summary::kStatsX, y, 4);
+    for (Language language : {Language::Italian, Language::English}) {
+        for (int players : {0, 3}) {
+            SCOPED_TRACE(players == 0 ? "two players" : "four players");
+            for (int record : {0, 1})
+                expectRoomForFigures(PaintedPanel(players + record, language), summary::kRecordX,
+                                     summary::kRecordY, 4);
+            const PaintedPanel statistics(players + 2, language);
+            for (float y : summary::kStatsRowY)
+                expectRoomForFigures(statistics, summary::kStatsX, y, 4);
+        }
     }
 }
 
@@ -70,9 +72,11 @@ TEST(SummaryPanelArt, CaptionsReadOnTheSmallestWindow) {
     // On a 640 x 360 window a scene unit (100 nominal pixels) is 360 / 10.8 pixels, and the
     // game draws the panel at summary::kPanelScale.
     const double pixels = summary::kPanelScale * 360.0 / 10.8 / 100.0;
-    for (int index = 0; index < 6; ++index) {
-        const PaintedPanel panel(index);
-        EXPECT_GE(panel.smallestCap() * pixels, 10.0) << "panel " << index;
+    for (Language language : {Language::Italian, Language::English}) {
+        for (int index = 0; index < 6; ++index) {
+            const PaintedPanel panel(index, language);
+            EXPECT_GE(panel.smallestCap() * pixels, 10.0) << "panel " << index;
+        }
     }
 }
 

@@ -68,6 +68,45 @@ TEST(DeckPl, LayingOutClearsEverySelectionAndKeepsOrderUnlessSorting) {
     }
 }
 
+// A card landing is not the player's doing: in the human's hand what was raised stays
+// raised at its new place; a computer's hand is laid out as specified, clearing it.
+TEST(DeckPl, ACardLandingKeepsTheHumansSelectionRaised) {
+    for (int orient : {1, 3}) {
+        CardScene s;
+        DeckPl& hand = s.hand(-8, -4, orient);
+        for (int code : {3, 4, 5})
+            hand.addCard(&s.card(code, orient));
+        hand.getAllCards()[1]->setSelect();
+        hand.addCard(&s.card(6, orient));
+        const bool human = orient == 1;
+        EXPECT_EQ(codesOf(hand.getCardSel()), human ? std::vector<int>{4} : std::vector<int>{})
+            << orient;
+        EXPECT_FLOAT_EQ(hand.getAllCards()[1]->myObj->localPosition().y, human ? -3.5f : -4.0f)
+            << orient;
+        EXPECT_FLOAT_EQ(hand.getAllCards()[1]->myObj->localPosition().x, -8 + 1.5f) << orient;
+        hand.reSort(0);
+        EXPECT_TRUE(hand.getCardSel().empty()) << orient;
+        EXPECT_FLOAT_EQ(hand.getAllCards()[1]->myObj->localPosition().y, -4.0f) << orient;
+    }
+}
+
+TEST(DeckPl, SortingOnArrivalPutsEachCardInItsPlace) {
+    for (int tipoOrder : {1, 2}) {
+        CardScene s;
+        s.app.prefs().setInt("tipoOrder", tipoOrder);
+        DeckPl& hand = s.hand(-8, -4, 1);
+        hand.sortOnArrival = true;
+        for (int code : {27, 2, 15, 1})
+            hand.addCard(&s.card(code));
+        hand.getAllCards()[0]->setSelect();
+        hand.addCard(&s.card(14));
+        const std::vector<int> expected = tipoOrder == 1 ? std::vector<int>{1, 14, 27, 2, 15}
+                                                         : std::vector<int>{1, 2, 14, 15, 27};
+        EXPECT_EQ(codesOf(hand.getAllCards()), expected) << tipoOrder;
+        EXPECT_EQ(codesOf(hand.getCardSel()), std::vector<int>{1}) << tipoOrder;
+    }
+}
+
 // The sorted hand's (rank, suit) pairs; copies of one card may come in either order.
 std::vector<std::pair<int, int>> ranksAndSuits(const std::vector<Card*>& cards) {
     std::vector<std::pair<int, int>> out;

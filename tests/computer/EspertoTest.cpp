@@ -18,6 +18,9 @@ namespace trevolo::test {
 
 namespace {
 
+const Level kNormale = *parseLevel("normale");
+const Level kEsperto = *parseLevel("esperto");
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
@@ -233,6 +236,22 @@ TEST(EspertoChoices, KeepsJokersAndFeedsNoOpenedNextSeat) {
     EXPECT_NE(out, code(8, kSpades));
 }
 
+TEST(EspertoChoices, NeverThrowsBackTheCardItTookFromThePileUnlessItIsTheLast) {
+    Observation obs = drawnHand({code(9, kSpades), code(9, kHearts), code(9, kDiamonds),
+                                 code(12, kDiamonds), code(2, kClubs)},
+                                true);
+    // The card it would throw, had it just taken it from the pile.
+    const int thrown = esperto::cardToDiscard(obs);
+    obs.history = {{0, thrown, false}, {2, thrown, true}};
+    obs.pile.clear();
+    EXPECT_EQ(esperto::takenThisTurn(obs), thrown);
+    EXPECT_NE(esperto::cardToDiscard(obs), thrown);
+    obs.hand = {thrown};
+    EXPECT_EQ(esperto::cardToDiscard(obs), thrown) << "its only card";
+    obs.history.push_back({0, code(5, kClubs), false});
+    EXPECT_EQ(esperto::takenThisTurn(obs), 0) << "taken in an earlier turn";
+}
+
 TEST(EspertoChoices, TakesADiscardThatWinsBackATableJoker) {
     Observation obs = drawnHand({code(2, kClubs), code(9, kSpades), code(12, kDiamonds)}, true);
     TableCard joker{kJoker, 6, kHearts, 6, kHearts};
@@ -249,7 +268,7 @@ TEST(EspertoChoices, TakesADiscardThatWinsBackATableJoker) {
 class HiddenCards : public ::testing::Test {
   protected:
     static void layOut(TurnTable& t, std::vector<int> otherHand, std::vector<int> stockBelow) {
-        t.seat->turnPlan = espertoTurn;
+        t.mgr->setLevel(TurnTable::kSeat, "esperto");
         t.addColumn({code(5, kSpades), code(6, kSpades), code(7, kSpades)});
         t.setHand({code(2, kClubs), code(4, kDiamonds), code(4, kHearts), code(9, kHearts),
                    code(10, kHearts), code(13, kClubs), code(11, kDiamonds), code(1, kClubs)});
@@ -293,10 +312,8 @@ TEST(EspertoLevel, ChosenInThePreferencesItPlaysAndCountsInItsOwnFiles) {
     registerScenes(app.engine());
     app.engine().loadScene(kGameScene);
     MgrGame& mgr = *app.engine().find("MgrGame")->get<MgrGame>();
-    mgr.players[0]->setAutomatic(true);
-    const auto* plan = mgr.players[2]->turnPlan.target<Sequence (*)(Giocatore&)>();
-    ASSERT_NE(plan, nullptr);
-    EXPECT_EQ(*plan, &espertoTurn);
+    mgr.setAutomatic(0, true);
+    EXPECT_EQ(mgr.record().seats[2].level, "esperto");
     app.runSeconds(900);
     const FileStore& files = app.files();
     EXPECT_GT(MgrDbFile::getStatistiche(files, MgrDbFile::typeFor(2, 1), 1), 1);
@@ -309,15 +326,15 @@ TEST(EspertoLevel, ChosenInThePreferencesItPlaysAndCountsInItsOwnFiles) {
 }
 
 TEST(SeatLevelsTest, SwappingMovesEachLevelHalfTheTableRound) {
-    const SeatLevels two(2, {Level::Esperto, Level::Normale});
-    EXPECT_EQ(two.levelOf(0, false), Level::Esperto);
-    EXPECT_EQ(two.levelOf(2, false), Level::Normale);
-    EXPECT_EQ(two.levelOf(0, true), Level::Normale);
-    EXPECT_EQ(two.levelOf(2, true), Level::Esperto);
-    const SeatLevels four(4, {Level::Esperto, Level::Normale, Level::Normale, Level::Normale});
+    const SeatLevels two(2, {kEsperto, kNormale});
+    EXPECT_EQ(two.levelOf(0, false), kEsperto);
+    EXPECT_EQ(two.levelOf(2, false), kNormale);
+    EXPECT_EQ(two.levelOf(0, true), kNormale);
+    EXPECT_EQ(two.levelOf(2, true), kEsperto);
+    const SeatLevels four(4, {kEsperto, kNormale, kNormale, kNormale});
     std::vector<int> esperto;
     for (int seat = 0; seat < 4; ++seat) {
-        if (four.levelOf(seat, true) == Level::Esperto)
+        if (four.levelOf(seat, true) == kEsperto)
             esperto.push_back(seat);
     }
     EXPECT_THAT(esperto, ElementsAre(2));
@@ -347,10 +364,9 @@ TEST_P(EspertoSelfPlay, KeepsEveryRuleOfTheDeal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, EspertoSelfPlay,
-    ::testing::Values(
-        LevelRun{2, {Level::Esperto, Level::Normale}, 30, 7},
-        LevelRun{2, {Level::Esperto, Level::Esperto}, 10, 8},
-        LevelRun{4, {Level::Esperto, Level::Normale, Level::Normale, Level::Normale}, 20, 9}));
+    ::testing::Values(LevelRun{2, {kEsperto, kNormale}, 30, 7},
+                      LevelRun{2, {kEsperto, kEsperto}, 10, 8},
+                      LevelRun{4, {kEsperto, kNormale, kNormale, kNormale}, 20, 9}));
 
 }  // namespace
 

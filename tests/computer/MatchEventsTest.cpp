@@ -32,7 +32,7 @@ std::vector<Seen> eventsOfDeals(int players, std::uint64_t seed, int deals) {
     app.engine().loadScene(kGameScene);
     app.runFrames(1);
     MgrGame& mgr = *app.engine().find("MgrGame")->get<MgrGame>();
-    mgr.players[0]->setAutomatic(true);
+    mgr.setAutomatic(0, true);
     std::vector<Seen> seen;
     int ended = 0;
     mgr.events().subscribe([&](const MatchEvent& e) {

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "computer/NormalePlayout.h"
+#include "computer/Playout.h"
+#include "match/MatchRules.h"
+#include "match/MatchStateJson.h"
 #include "match/MgrGame.h"
 #include "platform/headless/HeadlessApp.h"
 #include "players/Giocatore.h"
@@ -30,10 +33,12 @@ struct PlayingScene {
         app.engine().loadScene(kGameScene);
         app.runFrames(1);
         mgr = app.engine().find("MgrGame")->get<MgrGame>();
-        mgr->players[0]->setAutomatic(true);
+        mgr->setAutomatic(0, true);
         mgr->events().subscribe([this](const MatchEvent& e) {
-            if (e.kind == MatchEvent::Kind::TurnStarted)
+            if (e.kind == MatchEvent::Kind::TurnStarted) {
                 turnStarts.push_back(mgr->state());
+                movesAtTurnStart.push_back(mgr->dealMoves().size());
+            }
             if (e.kind == MatchEvent::Kind::DealWon || e.kind == MatchEvent::Kind::StockEmpty)
                 ended = mgr->state();
         });
@@ -46,6 +51,7 @@ struct PlayingScene {
     HeadlessApp app;
     MgrGame* mgr = nullptr;
     std::vector<MatchState> turnStarts;
+    std::vector<std::size_t> movesAtTurnStart;
     std::optional<MatchState> ended;
 };
 
@@ -100,8 +106,78 @@ TEST_P(PlayoutMatchesTheScene, FromTheFirstTurnToTheEnd) {
     EXPECT_EQ(played, *scene.ended);
 }
 
+// What the scene did, as moves: each one, judged on the state alone, is allowed, and
+// applied from the first turn's state they give the state the scene holds at every turn's
+// start. Every state on the way reads back equal from JSON.
+class MovesReplayTheScene : public ::testing::TestWithParam<std::tuple<int, int, bool>> {};
+
+// A turn start's state with the cards still landing already in their hands.
+MatchState landed(MatchState s) {
+    for (SeatState& seat : s.seats) {
+        seat.hand.insert(seat.hand.end(), seat.arriving.begin(), seat.arriving.end());
+        seat.arriving.clear();
+    }
+    return s;
+}
+
+TEST_P(MovesReplayTheScene, AtEveryTurnStart) {
+    const auto [players, seed, esperto] = GetParam();
+    PlayingScene scene(players, std::uint64_t(seed));
+    if (esperto) {
+        for (int seat = 0; seat < 4; seat += 2)
+            scene.mgr->setLevel(seat, "esperto");
+    }
+    scene.playUntil([&] { return scene.ended.has_value(); });
+    ASSERT_TRUE(scene.ended.has_value());
+    ASSERT_GE(scene.turnStarts.size(), 2u);
+    const std::vector<Move> moves = scene.mgr->dealMoves();
+
+    MatchState replay = scene.turnStarts.front();
+    std::size_t next = 0;
+    for (std::size_t turn = 0; turn < scene.turnStarts.size(); ++turn) {
+        for (; next < scene.movesAtTurnStart[turn]; ++next) {
+            const MatchRules::Outcome out = MatchRules::apply(replay, moves[next]);
+            ASSERT_TRUE(out.accepted()) << describe(moves[next]) << ": " << out.refused->text();
+        }
+        const MatchState& shown = scene.turnStarts[turn];
+        EXPECT_EQ(replay, landed(shown)) << "turn " << turn;
+        std::string problem;
+        EXPECT_EQ(matchStateFromJson(toJson(shown), problem), shown) << problem;
+    }
+    for (; next < moves.size(); ++next)
+        ASSERT_TRUE(MatchRules::apply(replay, moves[next]).accepted()) << describe(moves[next]);
+    replay.dealing = scene.ended->dealing;
+    EXPECT_EQ(replay, landed(*scene.ended));
+}
+
+INSTANTIATE_TEST_SUITE_P(Deals, MovesReplayTheScene,
+                         ::testing::Combine(::testing::Values(2, 4), ::testing::Range(1, 6),
+                                            ::testing::Bool()));
+
 INSTANTIATE_TEST_SUITE_P(Deals, PlayoutMatchesTheScene,
                          ::testing::Combine(::testing::Values(2, 4), ::testing::Range(1, 16)));
+
+// The same with the Esperto at two seats: the plain turn asks every level what the scene's
+// turn asks it, in the same order.
+class LevelPlayoutMatchesTheScene : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(LevelPlayoutMatchesTheScene, FromTheFirstTurnToTheEnd) {
+    const auto [players, seed] = GetParam();
+    PlayingScene scene(players, std::uint64_t(seed));
+    scene.mgr->setLevel(0, "esperto");
+    scene.mgr->setLevel(players == 4 ? 3 : 2, "esperto");
+    scene.playUntil([&] { return scene.ended.has_value(); });
+    ASSERT_TRUE(scene.ended.has_value());
+    ASSERT_FALSE(scene.turnStarts.empty());
+
+    MatchState played = scene.turnStarts.front();
+    Playout::playToEnd(played);
+    played.dealing = scene.ended->dealing;
+    EXPECT_EQ(played, *scene.ended);
+}
+
+INSTANTIATE_TEST_SUITE_P(Deals, LevelPlayoutMatchesTheScene,
+                         ::testing::Combine(::testing::Values(2, 4), ::testing::Range(1, 6)));
 
 }  // namespace
 

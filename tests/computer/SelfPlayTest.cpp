@@ -63,6 +63,11 @@ void expectClean(const SelfPlayOptions& options) {
     EXPECT_TRUE(r.failures.empty()) << firstFailure(r);
     EXPECT_EQ(r.deals, options.deals);
     EXPECT_EQ(r.wins[0] + r.wins[1] + r.wins[2] + r.wins[3] + r.emptyStock, r.deals);
+    // The checker played every move again on plain states, the monkey's too.
+    EXPECT_GT(r.movesReplayed, 10L * r.deals);
+    if (options.monkey) {
+        EXPECT_GT(r.humanMovesReplayed, 0);
+    }
     if (options.players == 2) {
         EXPECT_EQ(r.wins[1] + r.wins[3], 0) << "seats 1 and 3 do not play with two players";
     }
@@ -97,6 +102,29 @@ TEST(SelfPlayUnchecked, SameDealsAndTurnsAsChecked) {
         EXPECT_EQ(unchecked.turns, checked.turns) << players;
         EXPECT_EQ(unchecked.wins, checked.wins) << players;
         EXPECT_EQ(unchecked.frames, checked.frames) << players;
+    }
+}
+
+// A deal that goes on past the turn limit is reported with its seed and deal, checked or
+// not, and the run goes on to play every deal asked for on a fresh table.
+TEST(SelfPlayTurnLimit, ReportsTheDealAndGoesOn) {
+    for (bool checked : {true, false}) {
+        SelfPlayOptions options;
+        options.deals = 3;
+        options.seed = 5;
+        options.maxTurns = 4;
+        options.checkInvariants = checked;
+        const SelfPlayResult r = runSelfPlay(options);
+        EXPECT_EQ(r.deals, 3) << checked;
+        EXPECT_EQ(r.violations, 3) << firstFailure(r);
+        ASSERT_EQ(r.failures.size(), 3u) << firstFailure(r);
+        for (int deal = 1; deal <= 3; ++deal) {
+            const InvariantFailure& f = r.failures[std::size_t(deal - 1)];
+            EXPECT_EQ(f.seed, 5u);
+            EXPECT_EQ(f.deal, deal);
+            EXPECT_EQ(f.what, "the deal has not ended after 4 turns");
+        }
+        EXPECT_EQ(r.wins[0] + r.wins[2] + r.emptyStock, 0) << "every deal was cut short";
     }
 }
 

@@ -89,7 +89,7 @@ class TurnTable {
         app.runSeconds(1);  // let every card settle
         seat->setAperturaOk(opened);
         app.engine().start(mgr->node(), inNextFrame([this] {
-                               mgr->idxCurrPl = kSeat;
+                               mgr->setCurrentSeat(kSeat);
                                // The position was set up by hand, not by the match.
                                mgr->adoptScene();
                                mgr->startNexPl(true);

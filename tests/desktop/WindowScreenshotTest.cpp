@@ -261,8 +261,8 @@ TEST_F(WindowScreenshots, PointsOfTheSelectionShowBesideTheHand) {
     scriptInWindow(aidsScript("window-points"), "1920x1080", 2, "aids-points");
     const Picture p(picturePath("aids-points"));
     expectPicture(p, 1920, 1080);
-    EXPECT_TRUE(rowHas(p, -7.9f, -4.0f, -2.3f, isWhiteInk)) << "apertura: 60 punti";
-    EXPECT_TRUE(rowHas(p, -7.9f, -2.0f, -1.7f, isGold)) << "the hint's words";
+    EXPECT_TRUE(rowHas(p, -6.3f, -2.4f, -2.35f, isWhiteInk)) << "apertura: 60 punti";
+    EXPECT_TRUE(rowHas(p, -7.9f, -2.0f, -1.2f, isGold)) << "the hint's words";
 }
 
 TEST_F(WindowScreenshots, StatisticsScreenShowsBothTableSizes) {
@@ -362,7 +362,7 @@ TEST_F(WindowScreenshots, RefusedMeldShowsTheBannerAboveTheHand) {
     EXPECT_EQ(dumps[0]["banner"], "Giocata Non Valida!!");
     const Picture p(picturePath("banner"));
     expectPicture(p, 1920, 1080);
-    EXPECT_GT(p.brightIn({-3.0f, -1.2f}, {3.0f, -0.6f}), 500);
+    EXPECT_GT(p.brightIn({-3.0f, -2.05f}, {3.0f, -1.45f}), 500);
     EXPECT_EQ(p.brightIn({-3.0f, 1.6f}, {3.0f, 2.2f}), 0) << "felt above it";
 }
 
@@ -583,9 +583,10 @@ TEST_F(WindowScreenshots, FourPlayersShowSeatLabelsAndWhoseTurnItIs) {
     EXPECT_EQ(dumps[0]["current"], 0);
     const Picture p(picturePath("dealt-labels"));
     expectPicture(p, 1920, 1080);
-    EXPECT_GT(p.countIn({-1.0f, -2.7f}, {1.0f, -2.2f}, isGold), 200) << "Tocca a te";
-    for (float x : {-7.95f, 0.0f, 7.95f})
-        EXPECT_GT(p.brightIn({x - 0.6f, 4.7f}, {x + 0.6f, 5.0f}), 50) << "the label at " << x;
+    EXPECT_GT(p.countIn({-1.0f, -2.55f}, {1.0f, -2.15f}, isGold), 200) << "Tocca a te";
+    EXPECT_GT(p.brightIn({-8.4f, -2.45f}, {-7.2f, -2.25f}), 50) << "the west's label";
+    for (float x : {-7.91f, 8.01f})
+        EXPECT_GT(p.brightIn({x - 0.4f, 4.85f}, {x + 0.4f, 5.1f}), 50) << "the label at " << x;
 }
 
 TEST_F(WindowScreenshots, TurnsPlayedWithMouseClicksEndAsTheyDoHeadless) {

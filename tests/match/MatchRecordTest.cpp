@@ -39,6 +39,27 @@ bool contains(const std::vector<int>& codes, int code) {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
+// Sorted as they land, by the order the sort button chose, the hand and the record agree.
+TEST(MatchRecord, CardsSortedInAsTheyLandKeepTheRecordInStep) {
+    for (int order : {2, 1}) {
+        MatchScene s(2, 1920, {{"sortOnArrival", 1}});
+        if (order == 1)
+            s.app.prefs().setInt("tipoOrder", 1);
+        runShowingRecord(s, 18.1);
+        s.mgr->taps().getNextCard();
+        runShowingRecord(s, 1.5);
+        std::vector<int> hand = s.mgr->state().seats[0].hand;
+        ASSERT_EQ(hand.size(), 14u);
+        auto key = [order](int code) {
+            const int rank = UtilGame::getRealValCard(code), suit = UtilGame::getSemeCard(code);
+            return order == 1 ? rank * 10 + suit : suit * 100 + rank;
+        };
+        EXPECT_TRUE(std::is_sorted(hand.begin(), hand.end(), [&](int a, int b) {
+            return key(a) < key(b);
+        })) << order;
+    }
+}
+
 // Kings and queens of three suits open with 60 points; the fourth king attaches.
 TEST(MatchRecord, TheHumansMovesChangeTheRecordAndTheSceneShowsIt) {
     MgrGame::stackNextShuffle(deckDealingHuman({13, 26, 39, 12, 25, 38, 52}));

@@ -15,11 +15,15 @@ namespace trevolo {
 
 // The game scene, headless, with the match manager at hand.
 struct MatchScene {
-    explicit MatchScene(int players = 2, int width = 1920)
+    // `prefs` are stored before the scene starts, as the menu would have left them.
+    explicit MatchScene(int players = 2, int width = 1920,
+                        std::initializer_list<std::pair<const char*, int>> prefs = {})
         : app(HeadlessOptions{1, Screen{width, 1080}, "", nullptr}) {
         defaultPositions();
         registerScenes(app.engine());
         app.prefs().setInt("numPlayer", players);
+        for (const auto& [key, value] : prefs)
+            app.prefs().setInt(key, value);
         app.engine().loadScene(kGameScene);
         mgr = app.engine().find("MgrGame")->get<MgrGame>();
         // Computer seats stay idle unless a test plays them.
@@ -34,7 +38,7 @@ struct MatchScene {
     }
 
     // Runs to the first turn of the deal that starts now.
-    void runDeal() { app.runSeconds(mgr->numeroPl == 4 ? 33.7 : 18.1); }
+    void runDeal() { app.runSeconds(mgr->numeroPl() == 4 ? 33.7 : 18.1); }
     // The scene shows the match's record, less the cards on their way, which the scene
     // cannot tell from lost ones.
     bool showsRecord() const {
@@ -44,7 +48,7 @@ struct MatchScene {
         mgr->readScene(shown);
         return kept == shown;
     }
-    int stat(int key) { return MgrDbFile::getStatistiche(app.files(), mgr->numeroPl, key); }
+    int stat(int key) { return MgrDbFile::getStatistiche(app.files(), mgr->numeroPl(), key); }
     int logCount(const std::string& prefix) {
         int n = 0;
         for (const std::string& line : app.log().lines())

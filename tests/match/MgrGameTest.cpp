@@ -12,7 +12,7 @@ namespace {
 
 // Ends the deal by the current seat going out, as its last discard would.
 void winWith(MatchScene& s, int seat) {
-    s.mgr->idxCurrPl = seat;
+    s.mgr->setCurrentSeat(seat);
     s.mgr->players[seat]->getDeckPl()->resetDeck();
     s.mgr->adoptScene();
     s.mgr->startNexPl(false);
@@ -34,16 +34,16 @@ TEST(MgrGame, FirstTurnBeginsWhenTheDealEnds) {
     for (const Case& c : cases) {
         MatchScene s(c.players);
         s.app.runFrames(c.firstTurnFrame - 1);
-        EXPECT_EQ(s.mgr->idxCurrPl, -1) << c.players;
+        EXPECT_EQ(s.mgr->idxCurrPl(), -1) << c.players;
         EXPECT_TRUE(s.mgr->isDealing());
         s.app.runFrames(1);
-        EXPECT_EQ(s.mgr->idxCurrPl, 0) << c.players;
+        EXPECT_EQ(s.mgr->idxCurrPl(), 0) << c.players;
         EXPECT_FALSE(s.mgr->isDealing());
         EXPECT_EQ(s.mgr->txtCount->label()->text, c.label);
         EXPECT_EQ(s.mgr->discardArea->disCards.size(), 1u);
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(s.mgr->players[i]->getDeckPl()->getNunCardDeck(), c.handSizes[i]);
-        EXPECT_EQ(MgrGame::numeroTurni, 1);
+        EXPECT_EQ(s.mgr->numeroTurni(), 1);
     }
 }
 
@@ -57,14 +57,14 @@ TEST(MgrGame, LeadPassesFromDealToDeal) {
         s.runDeal();
         for (std::size_t deal = 0; deal < c.leads.size(); ++deal) {
             if (deal > 0) {
-                winWith(s, s.mgr->idxCurrPl);
+                winWith(s, s.mgr->idxCurrPl());
                 nextDeal(s);
             }
-            EXPECT_EQ(s.mgr->idxInitPl, c.leads[deal]) << c.players << " deal " << deal;
-            EXPECT_EQ(s.mgr->idxCurrPl, c.leads[deal]);
+            EXPECT_EQ(s.mgr->idxInitPl(), c.leads[deal]) << c.players << " deal " << deal;
+            EXPECT_EQ(s.mgr->idxCurrPl(), c.leads[deal]);
             EXPECT_EQ(s.stat(1), static_cast<int>(deal) + 1);
             // The human's turn count starts again with every deal.
-            EXPECT_EQ(MgrGame::numeroTurni, c.leads[deal] == 0 ? 1 : 0);
+            EXPECT_EQ(s.mgr->numeroTurni(), c.leads[deal] == 0 ? 1 : 0);
         }
     }
 }
@@ -79,11 +79,11 @@ TEST(MgrGame, TurnsFollowTheTableOrder) {
         s.runDeal();
         for (std::size_t i = 1; i < c.order.size(); ++i) {
             s.mgr->startNexPl(false);
-            EXPECT_EQ(s.mgr->idxCurrPl, c.order[i]) << c.players << " step " << i;
+            EXPECT_EQ(s.mgr->idxCurrPl(), c.order[i]) << c.players << " step " << i;
             EXPECT_FALSE(s.mgr->currentPlayer().getPesca());
             EXPECT_EQ(s.app.prefs().getInt("idxCurrPl"), c.order[i]);
         }
-        EXPECT_EQ(MgrGame::numeroTurni, 2) << c.players;
+        EXPECT_EQ(s.mgr->numeroTurni(), 2) << c.players;
         EXPECT_EQ(s.computerTurns.size(), c.order.size() - 2);
     }
 }
@@ -97,7 +97,7 @@ TEST(MgrGame, WinsCountAndTheStreakRunsUntilAComputerWins) {
         int humanWins, computerWins;
     } steps[] = {{0, 1, 1, 0}, {0, 2, 2, 0}, {-1, 2, 2, 0}, {0, 3, 3, 0}, {2, -1, 3, 1}};
     for (const Step& step : steps) {
-        while (s.mgr->idxCurrPl != 0)
+        while (s.mgr->idxCurrPl() != 0)
             s.mgr->startNexPl(false);
         if (step.winner == -1) {
             s.mgr->deckGame->cardDeck.clear();
@@ -106,7 +106,7 @@ TEST(MgrGame, WinsCountAndTheStreakRunsUntilAComputerWins) {
             winWith(s, step.winner);
         }
         EXPECT_TRUE(s.mgr->isDealOver());
-        EXPECT_EQ(s.mgr->numVinCons, step.streak) << step.winner;
+        EXPECT_EQ(s.mgr->numVinCons(), step.streak) << step.winner;
         EXPECT_EQ(s.stat(2), step.humanWins);
         EXPECT_EQ(s.stat(3), step.computerWins);
         nextDeal(s);
@@ -127,7 +127,7 @@ TEST(MgrGame, TheEndOfADealIsReportedOnce) {
     s.app.runSeconds(17);
     EXPECT_EQ(s.logCount(" PL ---> "), 1);
     EXPECT_EQ(s.stat(1), 1);
-    EXPECT_EQ(s.mgr->idxCurrPl, 0);
+    EXPECT_EQ(s.mgr->idxCurrPl(), 0);
     EXPECT_FALSE(s.mgr->players[0]->getPesca());
     // The summary starts the next deal, and only one.
     s.app.runSeconds(9 + 18.1);
@@ -140,7 +140,7 @@ TEST(MgrGame, TapsAreIgnoredWhileAComputerSeatPlays) {
     MatchScene s;
     s.runDeal();
     s.mgr->startNexPl(false);
-    ASSERT_EQ(s.mgr->idxCurrPl, 2);
+    ASSERT_EQ(s.mgr->idxCurrPl(), 2);
     const int stock = static_cast<int>(s.mgr->deckGame->cardDeck.size());
     s.mgr->taps().getNextCard();
     s.mgr->taps().startClickDiscardCard();
@@ -258,7 +258,7 @@ TEST(MgrGame, ASeatDoesNotGoOutWhileTheJokerItWonBackIsOnItsWay) {
     s.app.runFrames(1);
     EXPECT_TRUE(human.getDeckPl()->getAllCards().empty());
     EXPECT_FALSE(s.mgr->isDealOver());
-    EXPECT_EQ(s.mgr->idxCurrPl, 2);
+    EXPECT_EQ(s.mgr->idxCurrPl(), 2);
     EXPECT_EQ(s.stat(2), 0);
     s.app.runSeconds(3);
     ASSERT_EQ(human.getDeckPl()->getNunCardDeck(), 1);
@@ -329,7 +329,7 @@ TEST(MgrGame, OnlyAnOpenedSeatThatHasNotDrawnTakesTheTopDiscard) {
             EXPECT_EQ(top->orientamento, 1);
             EXPECT_FALSE(top->discard);
         }
-        EXPECT_EQ(s.mgr->idxCurrPl, 0) << label;
+        EXPECT_EQ(s.mgr->idxCurrPl(), 0) << label;
     }
 }
 

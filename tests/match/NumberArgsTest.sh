@@ -55,6 +55,7 @@ expect_refused "86400" script "$work/day.script"
 expect_refused "line 2" script "$work/hex.script"
 expect_refused "folder" script "$work"
 expect_refused "--speed" script "$script" --window --speed 1e9
+expect_refused "--speed" script "$script" --speed 5
 expect_refused "--after" --after 0x5
 
 exit $((failures > 0))

@@ -96,11 +96,11 @@ TEST(GameButtons, HomeLeavesForTheMenuAndTheNextGameStartsFresh) {
     EXPECT_EQ(d.shownImage("BtnSound"), 0);
     EXPECT_EQ(d.shownImage("BtnOrdina"), 0);
     MgrGame& game = d.behaviour<MgrGame>("MgrGame");
-    EXPECT_EQ(game.numeroPl, 4);
-    EXPECT_EQ(MgrGame::numeroTurni, 0);
+    EXPECT_EQ(game.numeroPl(), 4);
+    EXPECT_EQ(game.numeroTurni(), 0);
     d.app.runSeconds(4 * 13 * 0.6 + 5);
-    EXPECT_EQ(game.idxInitPl, 0) << "the human leads the first deal";
-    EXPECT_EQ(game.idxCurrPl, 0);
+    EXPECT_EQ(game.idxInitPl(), 0) << "the human leads the first deal";
+    EXPECT_EQ(game.idxCurrPl(), 0);
 }
 
 TEST(GameButtons, EveryButtonTakesItsPlaceFromTheButtonTable) {

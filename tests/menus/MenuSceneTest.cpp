@@ -61,7 +61,7 @@ TEST(MainMenu, PlayStartsAMatchOfTheChosenCount) {
         d.tap("BtnPlay");
         ASSERT_EQ(d.engine().sceneName(), kGameScene);
         MgrGame& game = d.behaviour<MgrGame>("MgrGame");
-        EXPECT_EQ(game.numeroPl, c.players);
+        EXPECT_EQ(game.numeroPl(), c.players);
         // The whole deal: 13 cards to each playing seat, 0.6 s apart.
         d.app.runSeconds(4 * 13 * 0.6 + 5);
         for (int seat = 0; seat < 4; ++seat) {

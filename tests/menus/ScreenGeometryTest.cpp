@@ -251,7 +251,7 @@ TEST(ScreenGeometry, SummaryPanelsLieInsideTheScreenAndTheirDigitsInsideThePanel
 TEST(SeatTags, FourPlayersSeeEachComputerHandsCountAndWhoseTurnItIs) {
     DealtGame g({1920, 1080}, 4);
     SeatTags& tags = g.d.behaviour<SeatTags>("SeatTags");
-    auto text = [&](int seat) { return tags.labelOf(seat)->label()->text; };
+    auto text = [&](int seat) { return tags.textOf(seat); };
     auto lit = [&](int seat) { return tags.labelOf(seat)->label()->color == SeatTags::kLit; };
     EXPECT_EQ(text(1), "Ovest 13");
     EXPECT_EQ(text(2), "Nord 13");
@@ -263,7 +263,7 @@ TEST(SeatTags, FourPlayersSeeEachComputerHandsCountAndWhoseTurnItIs) {
     mgr.players[0]->getDeckPl()->getAllCards().back()->setSelect();
     mgr.clickDiscardCard();
     g.d.app.runSeconds(0.5);
-    EXPECT_EQ(mgr.idxCurrPl, 1);
+    EXPECT_EQ(mgr.idxCurrPl(), 1);
     EXPECT_TRUE(lit(1));
     EXPECT_FALSE(lit(2) || lit(3));
     EXPECT_EQ(text(0), "");
@@ -274,11 +274,18 @@ TEST(SeatTags, FourPlayersSeeEachComputerHandsCountAndWhoseTurnItIs) {
         EXPECT_FALSE(tags.labelOf(seat)->tappable());
 }
 
-TEST(SeatTags, TwoPlayersKeepTheirScreenAsItWas) {
+TEST(SeatTags, TwoPlayersAreToldOnlyWhenItIsTheirTurn) {
     DealtGame g({1920, 1080}, 2);
     SeatTags& tags = g.d.behaviour<SeatTags>("SeatTags");
-    for (int seat = 0; seat < 4; ++seat)
+    ASSERT_NE(tags.labelOf(0), nullptr);
+    EXPECT_EQ(tags.textOf(0), "Tocca a te");
+    for (int seat = 1; seat < 4; ++seat)
         EXPECT_EQ(tags.labelOf(seat), nullptr);
+    MgrGame& mgr = g.mgr();
+    mgr.players[0]->getDeckPl()->getAllCards().back()->setSelect();
+    mgr.clickDiscardCard();
+    g.d.app.runSeconds(0.5);
+    EXPECT_EQ(tags.textOf(0), "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <regex>
 #include <stdexcept>
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"Empty", "", {0, 0, 0, 0, 0}, "1\n0\n0\n0\n0\n"},
         DamagedCase{"FewerLines", "4\n2\n", {4, 2, 0, 0, 0}, "5\n2\n0\n0\n0\n"},
         DamagedCase{"EmptyLine", "4\n\n1\n1\n3\n", {4, 0, 1, 1, 3}, "5\n0\n1\n1\n3\n"},
-        DamagedCase{"Garbage", "x\n2a\n+\n+-4\n99999999999\n", {0, 0, 0, 0, 0}, "1\n0\n0\n0\n0\n"},
+        DamagedCase{"Garbage", "x\n2a\n+\n+-4\n99999999999x\n", {0, 0, 0, 0, 0}, "1\n0\n0\n0\n0\n"},
         DamagedCase{
             "BlanksOrSignInside", "1 2\n+ 4\n++1\n- 3\n4x\n", {0, 0, 0, 0, 0}, "1\n0\n0\n0\n0\n"},
         DamagedCase{"BlanksAroundAndPlus",
@@ -111,7 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"ExtraLines", "1\n2\n3\n4\n5\n6\n7\n", {1, 2, 3, 4, 5}, "2\n2\n3\n4\n5\n"},
         DamagedCase{"Negative", "-3\n0\n0\n0\n0\n", {-3, 0, 0, 0, 0}, "-2\n0\n0\n0\n0\n"},
         DamagedCase{
-            "TopOfRange", "2147483647\n", {2147483647, 0, 0, 0, 0}, "2147483647\n0\n0\n0\n0\n"}),
+            "TopOfRange", "2147483647\n", {2147483647, 0, 0, 0, 0}, "2147483647\n0\n0\n0\n0\n"},
+        DamagedCase{"PastTheRange",
+                    "99999999999999999999999\n5\n6\n-2147483649\n+2147483648\n",
+                    {2147483647, 5, 6, -2147483647 - 1, 2147483647},
+                    "2147483647\n5\n6\n-2147483648\n2147483647\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Stats, KeysOutsideOneToFiveDoNothing) {
@@ -214,14 +219,23 @@ TEST_F(StatsOnDisk, StartRemovesStaleTemporariesOfBothFiles) {
 }
 
 // Blanks around, a plus sign, leading zeros and "-0" are tolerated; a sign alone, blanks
-// inside or other characters are not.
+// inside or other characters are not. A number past the int range reads as the range's end.
 bool readsAs(const std::string& line, int v) {
     static const std::regex decimal("[ \t]*([+-]?)0*([1-9][0-9]*|0)[ \t]*");
     std::smatch m;
     if (!std::regex_match(line, m, decimal))
         return false;
+    const bool negative = m[1].str() == "-";
+    const std::string digits = m[2].str();
+    const std::string end = std::to_string(negative ? std::numeric_limits<int>::min()
+                                                    : std::numeric_limits<int>::max());
+    const std::string endDigits = negative ? end.substr(1) : end;
+    const bool outOfRange = digits.size() > endDigits.size() ||
+                            (digits.size() == endDigits.size() && digits > endDigits);
+    if (outOfRange)
+        return std::to_string(v) == end;
     const long long magnitude = v < 0 ? -static_cast<long long>(v) : v;
-    return (m[1].str() == "-") == (v < 0) && m[2].str() == std::to_string(magnitude);
+    return negative == (v < 0) && digits == std::to_string(magnitude);
 }
 
 // Whatever bytes the file holds, the reader gives five values, each the line's own number

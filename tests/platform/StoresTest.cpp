@@ -161,6 +161,41 @@ TEST(Preferences, DamagedValueIsReplacedByTheNextWriteOfItsKey) {
     }
 }
 
+// One byte that is not UTF-8 damages only the key or the text that holds it.
+TEST(Preferences, AStrayByteLosesOnlyTheEntryHoldingIt) {
+    TempDir dir;
+    DiskFileStore store((dir.path / "data").string());
+    const std::string file = (dir.path / "prefs.json").string();
+    fs::create_directories(dir.path);
+    std::ofstream(file) << "{\"computerLevel\":1,\"numPlayer\":4,\"rulesLang\":\"e\xFFn\","
+                           "\"le\xC0vel\":2,\"timeLastView\":\"2026-12-23 10:00:00\","
+                           "\"name\":\"Nicol\xC3\xB2\",\"half\":\"\xE2\x82\"}";
+    FilePreferences prefs(store, file);
+    EXPECT_EQ(prefs.getInt("computerLevel"), 1);
+    EXPECT_EQ(prefs.getInt("numPlayer"), 4);
+    EXPECT_EQ(prefs.getString("timeLastView"), "2026-12-23 10:00:00");
+    EXPECT_EQ(prefs.getString("name"), "Nicol\xC3\xB2") << "well-formed UTF-8 stays";
+    EXPECT_FALSE(prefs.hasKey("rulesLang"));
+    EXPECT_FALSE(prefs.hasKey("half")) << "a sequence cut short";
+    EXPECT_EQ(prefs.ints().size() + prefs.strings().size(), 4u);
+}
+
+// A file far bigger than the game writes is not read, and the next change writes a small one.
+TEST(Preferences, AHugeFileIsIgnoredAndReplacedBySmallOne) {
+    TempDir dir;
+    DiskFileStore store((dir.path / "data").string());
+    const std::string file = (dir.path / "prefs.json").string();
+    fs::create_directories(dir.path);
+    std::ofstream(file) << "{\"numPlayer\":4,\"junk\":\""
+                        << std::string(FilePreferences::kMaxFileBytes, 'x') << "\"}";
+    FilePreferences prefs(store, file);
+    EXPECT_EQ(prefs.getInt("numPlayer"), 0);
+    EXPECT_FALSE(prefs.hasKey("junk"));
+    prefs.setInt("numPlayer", 2);
+    EXPECT_LT(fs::file_size(file), 100u);
+    EXPECT_EQ(FilePreferences(store, file).getInt("numPlayer"), 2);
+}
+
 // The id of a process that has ended.
 pid_t deadProcess() {
     const pid_t child = ::fork();

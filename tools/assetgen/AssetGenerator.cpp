@@ -12,6 +12,7 @@
 #include "CardArt.h"
 #include "IconArt.h"
 #include "PanelArt.h"
+#include "PngFile.h"
 #include "SoundSynth.h"
 #include "TableArt.h"
 #include "WavFile.h"
@@ -33,9 +34,27 @@ const std::map<std::string, Painter>& painters() {
             paintBand(cr, s.width, s.height, edge);
         };
     };
-    auto players = [](int count) {
-        return [count](cairo_t* cr, const SheetInfo& s, int i) {
-            paintPlayerButton(cr, s.width, s.height, count, i == 0);
+    auto players = [](int count, Language language) {
+        return [count, language](cairo_t* cr, const SheetInfo& s, int i) {
+            paintPlayerButton(cr, s.width, s.height, count, i == 0, language);
+        };
+    };
+    // A sheet with words, painted in the language its path names.
+    auto worded = [](void (*paint)(cairo_t*, double, double, Language), Language language) {
+        return [paint, language](cairo_t* cr, const SheetInfo& s, int) {
+            paint(cr, s.width, s.height, language);
+        };
+    };
+    constexpr Language it = Language::Italian;
+    constexpr Language en = Language::English;
+    auto panels = [](Language language) {
+        return [language](cairo_t* cr, const SheetInfo&, int i) {
+            paintSummaryPanel(cr, i, language);
+        };
+    };
+    auto answers = [](Language language) {
+        return [language](cairo_t* cr, const SheetInfo& s, int i) {
+            paintAnswerButton(cr, s.width, s.height, i, language);
         };
     };
     static const std::map<std::string, Painter> map = {
@@ -51,23 +70,31 @@ const std::map<std::string, Painter>& painters() {
         {"Png/East", band(Edge::East)},
         {"Png/Ovest", band(Edge::West)},
         {"Png/cifre", [](cairo_t* cr, const SheetInfo&, int i) { paintDigit(cr, i); }},
-        {"Png/pnlInfo", [](cairo_t* cr, const SheetInfo&, int i) { paintSummaryPanel(cr, i); }},
-        {"Png/2pl", players(2)},
-        {"Png/4pl", players(4)},
+        {"Png/pnlInfo", panels(it)},
+        {"Png/pnlInfoEn", panels(en)},
+        {"Png/2pl", players(2, it)},
+        {"Png/2plEn", players(2, en)},
+        {"Png/4pl", players(4, it)},
+        {"Png/4plEn", players(4, en)},
         {"Png/ordinamento", [](cairo_t* cr, const SheetInfo&, int i) { paintSortButton(cr, i); }},
         {"Png/suono", [](cairo_t* cr, const SheetInfo&, int i) { paintSoundButton(cr, i); }},
         {"Png/table", whole(paintTable)},
         {"Png/stock", [](cairo_t* cr, const SheetInfo&, int) { paintStock(cr); }},
-        {"Png/play", whole(paintPlayButton)},
+        {"Png/play", worded(paintPlayButton, it)},
+        {"Png/playEn", worded(paintPlayButton, en)},
         {"Png/home", [](cairo_t* cr, const SheetInfo&, int) { paintHomeButton(cr); }},
         {"Png/menuBg", whole(paintMenuBackground)},
         {"Png/logo", whole(paintLogo)},
-        {"Png/adCard", whole(paintAdCard)},
-        {"Png/skip", whole(paintSkipButton)},
-        {"Png/esci", whole(paintQuitButton)},
-        {"Png/leave", whole(paintLeaveCard)},
-        {"Png/yesNo", [](cairo_t* cr, const SheetInfo& s,
-                         int i) { paintAnswerButton(cr, s.width, s.height, i); }},
+        {"Png/adCard", worded(paintAdCard, it)},
+        {"Png/adCardEn", worded(paintAdCard, en)},
+        {"Png/skip", worded(paintSkipButton, it)},
+        {"Png/skipEn", worded(paintSkipButton, en)},
+        {"Png/esci", worded(paintQuitButton, it)},
+        {"Png/esciEn", worded(paintQuitButton, en)},
+        {"Png/leave", worded(paintLeaveCard, it)},
+        {"Png/leaveEn", worded(paintLeaveCard, en)},
+        {"Png/yesNo", answers(it)},
+        {"Png/yesNoEn", answers(en)},
         {"Png/shade", whole(paintShade)},
         {"Png/tasto", [](cairo_t* cr, const SheetInfo& s,
                          int i) { paintTextButton(cr, s.width, s.height, i == 1); }},
@@ -101,7 +128,7 @@ std::string renderImage(const std::string& outDir, const SheetInfo& sheet, int i
     std::string error;
     if (!painted)
         error = "no art for " + sheet.path;
-    else if (cairo_surface_write_to_png(surface, file.c_str()) != CAIRO_STATUS_SUCCESS)
+    else if (!writePng(surface, file))
         error = "cannot write " + file;
     cairo_surface_destroy(surface);
     return error;

@@ -41,7 +41,8 @@ void framedPill(cairo_t* cr, double w, double h, Rgba top, Rgba bottom, Rgba edg
 }
 }  // namespace
 
-void paintPlayerButton(cairo_t* cr, double w, double h, int players, bool chosen) {
+void paintPlayerButton(cairo_t* cr, double w, double h, int players, bool chosen,
+                       Language language) {
     pill(cr, w, h);
     if (chosen)
         fillVertical(cr, 5, hex(0xFFE48A), h - 5, hex(0xE0A526));
@@ -62,12 +63,12 @@ void paintPlayerButton(cairo_t* cr, double w, double h, int players, bool chosen
         cairo_close_path(cr);
         cairo_fill(cr);
     }
-    const std::string text = std::to_string(players) + " Giocatori";
+    const std::string text = std::to_string(players) + texts::kArtPlayers.in(language);
     const TextStyle style = fitted(cr, text, {46, Weight::Bold, ink}, w - 150);
     textCentered(cr, text, w / 2 + 40, h / 2, style);
 }
 
-void paintPlayButton(cairo_t* cr, double w, double h) {
+void paintPlayButton(cairo_t* cr, double w, double h, Language language) {
     pill(cr, w, h);
     fillVertical(cr, 5, hex(0x45C47A), h - 5, hex(0x1C7443));
     pill(cr, w, h);
@@ -80,8 +81,9 @@ void paintPlayButton(cairo_t* cr, double w, double h) {
     cairo_close_path(cr);
     setColor(cr, kWhite);
     cairo_fill(cr);
-    const TextStyle style = fitted(cr, "GIOCA", TextStyle{72, Weight::Bold, kWhite}, w - 170);
-    textOutlined(cr, "GIOCA", (110 + w - 30) / 2, h / 2, style, hex(0x0D3A20), 5);
+    const char* play = texts::kArtPlay.in(language);
+    const TextStyle style = fitted(cr, play, TextStyle{72, Weight::Bold, kWhite}, w - 170);
+    textOutlined(cr, play, (110 + w - 30) / 2, h / 2, style, hex(0x0D3A20), 5);
 }
 
 void paintHomeButton(cairo_t* cr) {
@@ -154,10 +156,11 @@ void paintSoundButton(cairo_t* cr, int index) {
     }
 }
 
-void paintSkipButton(cairo_t* cr, double w, double h) {
+void paintSkipButton(cairo_t* cr, double w, double h, Language language) {
     framedPill(cr, w, h, hex(0x5C6B80), hex(0x2E3A4A), hex(0xFFFFFF, 0.7), 3);
-    const TextStyle style = fitted(cr, "Salta", TextStyle{40, Weight::Bold, kWhite}, w - 120);
-    textCentered(cr, "Salta", (28 + w - 80) / 2, h / 2, style);
+    const char* skip = texts::kArtSkip.in(language);
+    const TextStyle style = fitted(cr, skip, TextStyle{40, Weight::Bold, kWhite}, w - 120);
+    textCentered(cr, skip, (28 + w - 80) / 2, h / 2, style);
     for (int i = 0; i < 2; ++i) {
         const double x = w - 70 + i * 18;
         cairo_move_to(cr, x, h / 2 - 14);
@@ -169,7 +172,7 @@ void paintSkipButton(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
 }
 
-void paintQuitButton(cairo_t* cr, double w, double h) {
+void paintQuitButton(cairo_t* cr, double w, double h, Language language) {
     framedPill(cr, w, h, hex(0x8E3A3A), hex(0x4E1A1A), hex(0xFFD45E, 0.9), 3);
     // A door left open, an arrow leaving through it.
     const double cy = h / 2;
@@ -185,18 +188,19 @@ void paintQuitButton(cairo_t* cr, double w, double h) {
     cairo_line_to(cr, 72, cy + 10);
     cairo_close_path(cr);
     cairo_fill(cr);
-    const TextStyle style = fitted(cr, "Esci", TextStyle{42, Weight::Bold, kWhite}, w - 120);
-    textCentered(cr, "Esci", (96 + w - 24) / 2, cy, style);
+    const char* quit = texts::kArtQuit.in(language);
+    const TextStyle style = fitted(cr, quit, TextStyle{42, Weight::Bold, kWhite}, w - 120);
+    textCentered(cr, quit, (96 + w - 24) / 2, cy, style);
 }
 
-void paintAnswerButton(cairo_t* cr, double w, double h, int index) {
+void paintAnswerButton(cairo_t* cr, double w, double h, int index, Language language) {
     const bool yes = index == 0;
     // "Sì" in the play button's green, "No" in the skip button's slate.
     if (yes)
         framedPill(cr, w, h, hex(0x45C47A), hex(0x1C7443), hex(0xFFD45E), 4);
     else
         framedPill(cr, w, h, hex(0x5C6B80), hex(0x2E3A4A), hex(0xFFFFFF, 0.7), 3);
-    const char* text = yes ? "Sì" : "No";
+    const char* text = (yes ? texts::kArtYes : texts::kArtNo).in(language);
     const TextStyle style = fitted(cr, text, TextStyle{44, Weight::Bold, kWhite}, w - 60);
     textCentered(cr, text, w / 2, h / 2, style);
 }

@@ -7,6 +7,7 @@
 #include "Painter.h"
 #include "SuitShapes.h"
 #include "messages/SummaryLayout.h"
+#include "resources/Texts.h"
 
 namespace trevolo::art {
 
@@ -56,12 +57,14 @@ void panelFrame(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
-void header(cairo_t* cr, int index) {
-    const TextStyle title = fitted(cr, panelTitle(index), {76, Weight::Bold, hex(0xFFF3C4)}, 780);
-    textOutlined(cr, panelTitle(index), kPanelW / 2, 94, title, hex(0x0D2A19), 5);
-    const TextStyle sub = fitted(cr, panelSubtitle(index), {kCaptionSize, Weight::Bold, kInk}, 800);
+void header(cairo_t* cr, int index, Language language) {
+    const TextStyle title =
+        fitted(cr, panelTitle(index, language), {76, Weight::Bold, hex(0xFFF3C4)}, 780);
+    textOutlined(cr, panelTitle(index, language), kPanelW / 2, 94, title, hex(0x0D2A19), 5);
+    const TextStyle sub =
+        fitted(cr, panelSubtitle(index, language), {kCaptionSize, Weight::Bold, kInk}, 800);
     noteCaption(cr, sub);
-    textCentered(cr, panelSubtitle(index), kPanelW / 2, 218, sub);
+    textCentered(cr, panelSubtitle(index, language), kPanelW / 2, 218, sub);
     cairo_move_to(cr, 160, 258);
     cairo_line_to(cr, kPanelW - 160, 258);
     setColor(cr, kGold);
@@ -137,21 +140,23 @@ void valueBox(cairo_t* cr, double x, double y, double w, double h) {
     cairo_stroke(cr);
 }
 
-void recordPanel(cairo_t* cr, int index) {
+void recordPanel(cairo_t* cr, int index, Language language) {
     const bool streak = index % 3 == 0;
     if (streak)
         trophy(cr, kPanelW / 2, 430);
     else
         stopwatch(cr, kPanelW / 2, 440);
-    const TextStyle caption = fitted(cr, panelCaption(index), {58, Weight::Bold, kInk}, 820);
+    const TextStyle caption =
+        fitted(cr, panelCaption(index, language), {58, Weight::Bold, kInk}, 820);
     noteCaption(cr, caption);
-    textCentered(cr, panelCaption(index), kPanelW / 2, 640, caption);
+    textCentered(cr, panelCaption(index, language), kPanelW / 2, 640, caption);
     const double y = panelY(kRecordY);
     const double left = panelX(kRecordX) - kDigitHalfWidth - 26;
     valueBox(cr, left, y - 48, 300, 96);
     const TextStyle label{50, Weight::Bold, kInk};
     noteCaption(cr, label);
-    textAt(cr, streak ? "Serie:" : "Turni:", left - 24, y + 17, label, Anchor::Right);
+    textAt(cr, (streak ? texts::kArtRun : texts::kArtTurns).in(language), left - 24, y + 17, label,
+           Anchor::Right);
 }
 
 // A caption left of its value box, on one line or, when too long, two broken at the space
@@ -180,7 +185,8 @@ void rowCaption(cairo_t* cr, const std::string& text, double y, double width,
 
 // The rest (played less won) closes the table as a footer across the panel's foot, tall
 // enough for its caption on two lines and its figures well above the frame.
-void statisticsFooter(cairo_t* cr, double boxLeft, double captionWidth, const TextStyle& caption) {
+void statisticsFooter(cairo_t* cr, double boxLeft, double captionWidth, const TextStyle& caption,
+                      Language language) {
     const double y = panelY(kStatsRowY[3]);
     const double top = y - std::max(kFigureHalfHeight, 0.9 * caption.size) - 10;
     cairo_save(cr);
@@ -200,10 +206,10 @@ void statisticsFooter(cairo_t* cr, double boxLeft, double captionWidth, const Te
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     cairo_restore(cr);
-    rowCaption(cr, statisticsRowCaption(3), y, captionWidth, caption);
+    rowCaption(cr, statisticsRowCaption(3, language), y, captionWidth, caption);
 }
 
-void statisticsPanel(cairo_t* cr) {
+void statisticsPanel(cairo_t* cr, Language language) {
     for (int suit = 0; suit < 4; ++suit)
         drawSuit(cr, suit, kPanelW / 2 + (suit - 1.5) * 120, 430, 80, suitColor(suit));
     const double boxLeft = panelX(kStatsX) - kDigitHalfWidth - 16;
@@ -218,45 +224,43 @@ void statisticsPanel(cairo_t* cr) {
     for (int row = 0; row < 3; ++row) {
         const double y = panelY(kStatsRowY[row]);
         valueBox(cr, boxLeft, y - h / 2, kPanelW - 30 - boxLeft, h);
-        rowCaption(cr, statisticsRowCaption(row), y, captionWidth, caption);
+        rowCaption(cr, statisticsRowCaption(row, language), y, captionWidth, caption);
     }
-    statisticsFooter(cr, boxLeft, captionWidth, caption);
+    statisticsFooter(cr, boxLeft, captionWidth, caption, language);
 }
 }  // namespace
 
-const char* panelTitle(int index) {
-    return index % 3 == 2 ? "STATISTICHE" : "NUOVO RECORD!";
+const char* panelTitle(int index, Language language) {
+    return (index % 3 == 2 ? texts::kArtStatistics : texts::kArtNewRecord).in(language);
 }
 
-const char* panelSubtitle(int index) {
-    return index < 3 ? "Partite a 2 giocatori" : "Partite a 4 giocatori";
+const char* panelSubtitle(int index, Language language) {
+    return (index < 3 ? texts::kArtGames2 : texts::kArtGames4).in(language);
 }
 
-const char* panelCaption(int index) {
+const char* panelCaption(int index, Language language) {
     switch (index % 3) {
         case 0:
-            return "Vittorie consecutive";
+            return texts::kArtWinsInARow.in(language);
         case 1:
-            return "Vittoria in meno turni";
+            return texts::kArtFewestTurns.in(language);
         default:
             return "";
     }
 }
 
-const char* statisticsRowCaption(int row) {
-    static const char* rows[] = {"Partite giocate", "Vinte da te", "Vinte dal computer",
-                                 "Senza vincitore"};
-    return rows[row];
+const char* statisticsRowCaption(int row, Language language) {
+    return texts::kArtRows[row].in(language);
 }
 
-double paintSummaryPanel(cairo_t* cr, int index) {
+double paintSummaryPanel(cairo_t* cr, int index, Language language) {
     smallestCap = 0;
     panelFrame(cr);
-    header(cr, index);
+    header(cr, index, language);
     if (index % 3 == 2)
-        statisticsPanel(cr);
+        statisticsPanel(cr, language);
     else
-        recordPanel(cr, index);
+        recordPanel(cr, index, language);
     panelOutline(cr);
     setColor(cr, kGold);
     cairo_set_line_width(cr, kFrameWidth);
@@ -279,7 +283,7 @@ void blueCard(cairo_t* cr, double w, double h) {
     cairo_stroke(cr);
 }
 
-void paintAdCard(cairo_t* cr, double w, double h) {
+void paintAdCard(cairo_t* cr, double w, double h, Language language) {
     blueCard(cr, w, h);
     // A light bulb beside the heading.
     cairo_arc(cr, 84, 78, 30, 0, 2 * M_PI);
@@ -288,7 +292,8 @@ void paintAdCard(cairo_t* cr, double w, double h) {
     roundedRect(cr, 70, 104, 28, 20, 4);
     setColor(cr, hex(0xB0B0B0));
     cairo_fill(cr);
-    textAt(cr, "Consiglio", 136, 100, TextStyle{56, Weight::Bold, hex(0xFFF3C4)}, Anchor::Left);
+    textAt(cr, texts::kArtTip.in(language), 136, 100, TextStyle{56, Weight::Bold, hex(0xFFF3C4)},
+           Anchor::Left);
     // The tip's panel ends above the "Salta" button, which the game sets 1.45 units below
     // the card's centre at its lower right.
     const double buttonTop = h / 2 + 145 - 45;
@@ -297,11 +302,11 @@ void paintAdCard(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
 }
 
-void paintLeaveCard(cairo_t* cr, double w, double h) {
+void paintLeaveCard(cairo_t* cr, double w, double h, Language language) {
     blueCard(cr, w, h);
     // The question over the upper half; the game sets the answers 0.55 units below the
     // card's centre.
-    const char* question = "Lasciare la partita?";
+    const char* question = texts::kArtLeave.in(language);
     const TextStyle style = fitted(cr, question, {50, Weight::Bold, hex(0xFFF3C4)}, w - 80);
     textCentered(cr, question, w / 2, h * 0.3, style);
 }

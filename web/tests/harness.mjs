@@ -26,6 +26,9 @@ export async function startBrowser(options = {}) {
     executablePath: process.env.TREVOLO_CHROMIUM || "/usr/bin/chromium",
     args: ["--no-sandbox", ...(options.args || [])],
   });
+  // An Italian browser unless a test says otherwise: the game opens in its own language.
+  const newContext = browser.newContext.bind(browser);
+  browser.newContext = (contextOptions = {}) => newContext({ locale: "it-IT", ...contextOptions });
   const base = `http://localhost:${server.address().port}/`;
   return {
     base,

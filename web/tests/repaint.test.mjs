@@ -50,11 +50,14 @@ test("files come in the order of need: the module and the menu together, then th
   await page.waitForFunction(() => window.trevoloLoaded());
   const { entries, files } = await page.evaluate(() => ({
     entries: performance.getEntriesByType("resource").map((e) => ({ url: new URL(e.name).pathname.slice(1), start: e.startTime, end: e.responseEnd })),
-    files: window.trevoloBuild.files.map(([url, , phase]) => ({ url, phase })).concat([{ url: window.trevoloBuild.wasm[0], phase: 0 }]),
+    // An Italian game: the English art is not fetched at all.
+    files: window.trevoloBuild.files.filter((f) => !f[3]).map(([url, , phase]) => ({ url, phase }))
+      .concat([{ url: window.trevoloBuild.wasm[0], phase: 0 }]),
   }));
   const timing = (url) => entries.find((e) => e.url === url);
   const phase = (n) => files.filter((f) => f.phase === n).map((f) => timing(f.url));
   assert.ok(phase(0).every(Boolean) && phase(1).every(Boolean) && phase(2).every(Boolean), "a file was never fetched");
+  assert.ok(!entries.some((e) => /En[./]/.test(e.url)), "an Italian game fetched English art");
   const latest = (list) => Math.max(...list.map((e) => e.end));
   const earliest = (list) => Math.min(...list.map((e) => e.start));
   assert.ok(earliest(phase(1)) >= latest(phase(0)), "the deal's art was asked for before the menu's arrived");
@@ -74,7 +77,7 @@ test("art is decoded when first drawn and let go once off the screen", async () 
   const page = await openGame(context, session.base, "?noads=1&seed=5&speed=8");
   await page.waitForFunction(() => window.trevoloLoaded());
   const decoded = () => page.evaluate(() => window.trevoloDecoded());
-  const menuFiles = await page.evaluate(() => window.trevoloBuild.files.filter((f) => f[2] === 0).map((f) => f[0]));
+  const menuFiles = await page.evaluate(() => window.trevoloBuild.files.filter((f) => f[2] === 0 && !f[3]).map((f) => f[0]));
   const panels = (list) => list.filter((url) => url.includes("/pnlInfo/"));
   let now = await decoded();
   assert.ok(menuFiles.every((url) => now.includes(url)), "the menu's art is not decoded in the menu");

@@ -35,6 +35,9 @@ DENSITY = {
     "skip": 0.8, "ordinamento": 0.94, "suono": 0.94, "home": 0.94, "tasto": 1.74, "tondo": 1.02,
     "table": 0.8, "menuBg": 0.8, "sudT": 0.8, "nordT": 0.8, "East": 0.8, "Ovest": 0.8,
 }
+# The sheets with words painted again in English ("...En") are drawn at the same scales,
+# belong to the same scenes, and come only to a game in English (see english()).
+DENSITY.update({name + "En": DENSITY[name] for name in ("pnlInfo", "2pl", "4pl", "play", "adCard", "skip")})
 # Full-screen pictures with soft texture: lossy at a lower quality looks the same.
 SOFT = {"table", "menuBg"}
 # What each scene draws, in the order the page needs them: the menu, then a deal; the rest
@@ -134,11 +137,22 @@ def pack_sound(source, scratch):
     return opus, mp3
 
 
+def english(sheet):
+    return sheet.endswith("En")
+
+
+def italian(sheet):
+    """The sheet an English twin stands for; the sheet itself for any other."""
+    return sheet[:-2] if english(sheet) else sheet
+
+
 def main():
     catalog, assets, module_dir, web, out = map(pathlib.Path, sys.argv[1:6])
     nominal = {name: int(w) for name, _, w, _, _ in
                re.findall(r'\{"Png/(\w+)",\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)\}', catalog.read_text())}
-    files = []  # [url, bytes, phase] in the order the page fetches them: 0 menu, 1 game, 2 rest
+    # [url, bytes, phase, in English] in the order the page fetches them: phase 0 the menu,
+    # 1 the game, 2 the rest; the English ones only for a game in English.
+    files = []
     art = {}  # image as the catalog names it -> [file, x, y, width, height]; no rectangle: all of it
     sounds = {}  # sound file as the catalog names it -> {"opus": [url, bytes], "mp3": [...]}
 
@@ -153,26 +167,30 @@ def main():
         scratch = pathlib.Path(tmp)
         images = sorted((assets / "Png").glob("*/*.png"))
         phase = {sheet: 0 for sheet in MENU} | {sheet: 1 for sheet in GAME}
-        images.sort(key=lambda p: phase.get(p.parent.name, 2))
+
+        def group_of(picture):
+            return phase.get(italian(picture.parent.name), 2)
+
+        images.sort(key=group_of)
         pictures = dict(zip(images, pool.map(
             lambda p: scaled(p, p.parent.name, nominal.get(p.parent.name), scratch), images)))
-        for group in range(3):
-            members = [p for p in images if phase.get(p.parent.name, 2) == group]
-            alone = [p for p in members if p.parent.name in OWN_FILE]
-            shared = [p for p in members if p.parent.name not in OWN_FILE]
+        for group, en in [(g, en) for g in range(3) for en in (False, True)]:
+            members = [p for p in images if group_of(p) == group and english(p.parent.name) == en]
+            alone = [p for p in members if italian(p.parent.name) in OWN_FILE]
+            shared = [p for p in members if italian(p.parent.name) not in OWN_FILE]
             for source in alone:
                 quality = "80" if source.parent.name in SOFT else "90"
                 built = encode(pictures[source], quality, scratch, f"{source.parent.name}-{source.stem}")
                 art[f"Png/{source.parent.name}/{source.name}"] = [len(files)]
                 files.append(place(built, f"assets/Png/{source.parent.name}/{source.stem}{built.suffix}") +
-                             [group])
+                             [group, int(en)])
             if shared:
-                sheet, rects = sprite_sheet([pictures[p] for p in shared], scratch, f"group{group}")
-                built = encode(sheet, "90", scratch, f"group{group}")
+                name = ["menu", "game", "more"][group] + ("En" if en else "")
+                sheet, rects = sprite_sheet([pictures[p] for p in shared], scratch, name)
+                built = encode(sheet, "90", scratch, name)
                 for source, rect in zip(shared, rects):
                     art[f"Png/{source.parent.name}/{source.name}"] = [len(files), *rect]
-                files.append(place(built, f"assets/Png/{['menu', 'game', 'more'][group]}{built.suffix}") +
-                             [group])
+                files.append(place(built, f"assets/Png/{name}{built.suffix}") + [group, int(en)])
         clips = sorted((assets / "Sounds").glob("*.wav"))
         for source, (opus, mp3) in zip(clips, pool.map(lambda p: pack_sound(p, scratch), clips)):
             sounds[f"Sounds/{source.name}"] = {
@@ -201,7 +219,7 @@ def main():
     html = html.replace('src="trevolo-page.js"', f'src="{page_script[0]}"')
     # The module and the menu's art are asked for as soon as the page's head arrives, beside
     # the scripts, the same way the page's own fetches ask (so those find them).
-    early = [wasm[0]] + [f[0] for f in files if f[2] == 0]
+    early = [wasm[0]] + [f[0] for f in files if f[2] == 0 and not f[3]]
     html = html.replace("<!--PRELOAD-->", "\n".join(
         f'<link rel="preload" href="{url}" as="fetch" crossorigin>' for url in early))
     html = html.replace('src="trevolo.js"', f'src="{module_script[0]}"')
@@ -210,7 +228,9 @@ def main():
     # Sounds are not listed: the page keeps the one format it plays as it loads it.
     icons = sorted(str(p.relative_to(out)) for p in (out / "icons").glob("*.png"))
     shell = ["./", "manifest.webmanifest", *icons, page_script[0], module_script[0], wasm[0]]
-    listed = shell + sorted(f[0] for f in files)
+    # The English art is kept as it is first drawn (the worker keeps what the page fetches),
+    # so an Italian player's first visit downloads none of it.
+    listed = shell + sorted(f[0] for f in files if not f[3])
     worker = [f"const CACHE = 'trevolo-{version}';", "const FILES = ["]
     worker += [f"    './{f}'," if f != "./" else "    './'," for f in listed]
     worker += ["];", (web / "sw-body.js").read_text()]

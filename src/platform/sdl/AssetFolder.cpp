@@ -16,7 +16,8 @@ std::string assetFolder() {
         SDL_free(base);
         // Looked up from the executable, so an installed tree may be moved whole.
         for (const fs::path& candidate :
-             {exeDir / "assets", (exeDir / ".." / "share" / "trevolo").lexically_normal()}) {
+             {exeDir / "assets", (exeDir / ".." / "share" / "trevolo").lexically_normal(),
+              (exeDir / ".." / ".." / "share" / "trevolo").lexically_normal()}) {
             std::error_code ec;
             if (fs::is_directory(candidate / "Png", ec))
                 return candidate.string();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 
 #include "platform/sdl/LeakCheck.h"
 
@@ -51,6 +52,33 @@ int ignoreMessagesToGoneWindows(Display* display, XErrorEvent* error) {
     return xlibHandler ? xlibHandler(display, error) : 0;
 }
 
+// Wayland's client library, which SDL tries when X is not there, prints an error of its
+// own when it has no folder to find a compositor in. Without one it cannot connect anyway,
+// so SDL is left to try the other drivers, in its own order.
+void skipWaylandWithoutCompositor() {
+    const auto absolute = [](const char* name) {
+        const char* value = SDL_getenv(name);
+        return value && value[0] == '/';
+    };
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) || absolute("XDG_RUNTIME_DIR") ||
+        absolute("WAYLAND_DISPLAY") || SDL_getenv("WAYLAND_SOCKET"))
+        return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string name = SDL_GetVideoDriver(i);
+        if (name != "wayland")
+            drivers += (drivers.empty() ? "" : ",") + name;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
+// The game takes keys, never typed text, yet Xlib's own input method parses the locale's
+// whole Compose table (thousands of lines, several milliseconds) while SDL opens the
+// window. A table the player has chosen is kept.
+void skipComposeTable() {
+    SDL_setenv("XCOMPOSEFILE", "/dev/null", 0);
+}
+
 }  // namespace
 
 // Set before SDL starts: SDL's own handler passes errors on to the one it found, and puts
@@ -64,6 +92,8 @@ SdlWindow::XErrorGuard::~XErrorGuard() {
 }
 
 SdlWindow::SdlWindow(const WindowOptions& options) {
+    skipWaylandWithoutCompositor();
+    skipComposeTable();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

@@ -1,0 +1,100 @@
+#include "computer/NormaleLevel.h"
+
+#include <algorithm>
+
+#include "cards/Card.h"
+#include "cards/UtilGame.h"
+#include "computer/NormalePolicy.h"
+
+namespace trevolo {
+
+namespace {
+
+bool holds(const std::vector<int>& hand, int code) {
+    return std::find(hand.begin(), hand.end(), code) != hand.end();
+}
+
+}  // namespace
+
+std::unique_ptr<Thinking> NormaleTurn::takeOrDraw(const MatchState& state, int seat) {
+    return std::make_unique<Answered>(NormalePolicy::takesDiscard(state, seat) ? Move::takeDiscard()
+                                                                               : Move::draw());
+}
+
+// Every hand card in the hand's order after the draw, each that is still there tried
+// against the table as it is then.
+std::optional<Move> NormaleTurn::nextJoker(const MatchState& state, int seat) {
+    if (!jokersStarted_) {
+        jokersStarted_ = true;
+        jokerCandidates_ = state.seats[seat].hand;
+    }
+    while (nextCandidate_ < jokerCandidates_.size()) {
+        const int code = jokerCandidates_[nextCandidate_++];
+        // A card already given for a joker lies on the table now.
+        if (!holds(state.seats[seat].hand, code))
+            continue;
+        if (const int column = NormalePolicy::jokerColumnFor(state, code); column != -1)
+            return Move::winJoker(code, column);
+    }
+    return std::nullopt;
+}
+
+std::optional<Move> NormaleTurn::layDown(const MatchState& state, int seat) {
+    std::vector<std::vector<int>> melds = NormalePolicy::meldsToLay(state, seat);
+    if (melds.empty())
+        return std::nullopt;
+    return Move::layMelds(std::move(melds));
+}
+
+void NormaleTurn::startPass(const SeatState& me) {
+    pass_ = me.hand;
+    nextInPass_ = 0;
+    attachedThisPass_ = false;
+    if (pass_.size() == 1)
+        attachDone_ = true;
+}
+
+std::optional<Move> NormaleTurn::nextAttach(const MatchState& state, int seat) {
+    const SeatState& me = state.seats[seat];
+    if (!attachStarted_) {
+        attachStarted_ = true;
+        if (me.hand.size() < 2 || state.columns.empty())
+            attachDone_ = true;
+        else
+            startPass(me);
+    }
+    // One card is kept for the discard.
+    if (justAttached_ && me.hand.size() == 1)
+        attachDone_ = true;
+    justAttached_ = false;
+    while (!attachDone_) {
+        if (nextInPass_ >= pass_.size()) {
+            if (!attachedThisPass_) {
+                attachDone_ = true;
+                break;
+            }
+            startPass(me);
+            continue;
+        }
+        const int code = pass_[nextInPass_++];
+        if (UtilGame::getRealValCard(code) == Card::VAL_JOLLY && pass_.size() > 2)
+            continue;
+        const int column = NormalePolicy::attachColumnFor(state, code);
+        if (column == -1)
+            continue;
+        if (!me.opened) {
+            keep_.push_back(code);
+            continue;
+        }
+        attachedThisPass_ = true;
+        justAttached_ = true;
+        return Move::attach({code}, column);
+    }
+    return std::nullopt;
+}
+
+std::unique_ptr<Thinking> NormaleTurn::discard(const MatchState& state, int seat) {
+    return std::make_unique<Answered>(Move::discard(NormalePolicy::discardFor(state, seat, keep_)));
+}
+
+}  // namespace trevolo

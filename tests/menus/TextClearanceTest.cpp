@@ -1,0 +1,210 @@
+// Every word on screen reads: no text object lies over a button (its own words aside) or
+// over a card's face, on phones held sideways, a tablet, and 4:3 and 16:10 windows, in
+// both languages, on the screens a player meets: a two- and a four-player turn with a
+// refusal and a hint, the end of a deal, the menu, the statistics and the rules.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "match/MgrGame.h"
+#include "menus/RulesScreen.h"
+#include "menus/SceneDriver.h"
+#include "menus/StatsScreen.h"
+#include "messages/MgrMessage.h"
+#include "platform/Image.h"
+
+namespace trevolo {
+namespace {
+
+struct Box {
+    float left, bottom, right, top;
+};
+
+bool overlap(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+// A sprite's image in world units; quarter turns swap its sides.
+Box imageBox(const Drawable& d) {
+    const Image& image = d.node->sprite()->image;
+    float w = std::abs(image.width() / kPixelsPerUnit * d.scale.x);
+    float h = std::abs(image.height() / kPixelsPerUnit * d.scale.y);
+    if (std::fmod(std::abs(d.rotation) + 45.0f, 180.0f) > 90.0f)
+        std::swap(w, h);
+    return {d.position.x - w / 2, d.position.y - h / 2, d.position.x + w / 2, d.position.y + h / 2};
+}
+
+// Where a label's words stand: capitals centred on its position; the game's bold face runs
+// at most 0.9 of the cap height a letter, and accents and descenders reach a little out.
+Box textBox(const Drawable& d) {
+    const TextLabel& label = *d.node->label();
+    std::size_t letters = 0;
+    for (unsigned char ch : label.text)
+        letters += (ch & 0xC0) != 0x80;
+    const float w = float(letters) * label.size * 0.9f;
+    const float left = label.align == TextAlign::Left     ? d.position.x
+                       : label.align == TextAlign::Center ? d.position.x - w / 2
+                                                          : d.position.x - w;
+    return {left, d.position.y - 0.8f * label.size, left + w, d.position.y + 0.6f * label.size};
+}
+
+bool isButtonArt(const std::string& texture) {
+    static const char* const kButtons[] = {"Png/tasto", "Png/tondo", "Png/home", "Png/ordinamento",
+                                           "Png/suono", "Png/2pl",   "Png/4pl",  "Png/play",
+                                           "Png/esci",  "Png/skip",  "Png/yesNo"};
+    for (const char* b : kButtons) {
+        if (texture == b || texture == std::string(b) + "En")
+            return true;
+    }
+    return false;
+}
+
+bool isCardFace(const std::string& texture) {
+    return texture == "Png/cards" || texture == "Png/jolly";
+}
+
+// The words of a button stand in the button's box beside it.
+bool wordsOf(const Node& text, const Node& button) {
+    return text.parent() && text.parent() == button.parent();
+}
+
+// The draw order of the highest opaque backdrop over the whole screen (a screen opened over
+// the scene): nothing under it shows.
+int hiddenBelow(Engine& e, const std::vector<Drawable>& all) {
+    const float halfH = e.camera().viewSize;
+    const float halfW = halfH * float(e.screen().width) / float(e.screen().height);
+    int floor = -1;
+    for (const Drawable& d : all) {
+        if (d.isText || !d.node->sprite() || d.node->sprite()->image.texture != "Png/velo" ||
+            d.node->sprite()->image.index != 0)
+            continue;
+        const Box b = imageBox(d);
+        if (b.left <= -halfW && b.right >= halfW && b.bottom <= -halfH && b.top >= halfH)
+            floor = std::max(floor, d.drawOrder);
+    }
+    return floor;
+}
+
+void expectClearText(Engine& e, const std::string& where) {
+    const std::vector<Drawable> all = e.drawables();
+    const int floor = hiddenBelow(e, all);
+    for (const Drawable& t : all) {
+        if (!t.isText || t.node->label()->text.empty())
+            continue;
+        const Box words = textBox(t);
+        for (const Drawable& s : all) {
+            if (s.isText || !s.node->sprite())
+                continue;
+            const std::string& texture = s.node->sprite()->image.texture;
+            const bool button = isButtonArt(texture) && s.node->tappable();
+            // Text drawn above a panel or veil that covers the table is on that screen.
+            if (!(button || isCardFace(texture)) || wordsOf(*t.node, *s.node) ||
+                s.drawOrder < floor)
+                continue;
+            if (s.drawOrder > t.node->label()->drawOrder)
+                continue;  // the text is hidden beneath, not lying over it
+            EXPECT_FALSE(overlap(words, imageBox(s)))
+                << where << ": \"" << t.node->label()->text << "\" (" << t.node->name() << ") over "
+                << texture << " (" << s.node->name() << ")";
+        }
+    }
+}
+
+struct ScreenCase {
+    const char* name;
+    Screen screen;
+};
+
+const ScreenCase kScreens[] = {
+    {"667x375@2", {1334, 750, 2}},   {"844x390@3", {2532, 1170, 3}}, {"932x430@3", {2796, 1290, 3}},
+    {"1024x768@2", {2048, 1536, 2}}, {"1440x1080", {1440, 1080}},    {"1680x1050", {1680, 1050}},
+};
+
+void tapObject(SceneDriver& d, const std::string& name) {
+    d.tap(d.object(name));
+}
+
+class TextClearance : public ::testing::TestWithParam<int> {
+  protected:
+    bool english() const { return GetParam() == 1; }
+    void prepare(SceneDriver& d, int players) const {
+        DiscardArea::xDiscard = 6.0f;
+        DeckCard::xDeckGame = 7.7f;
+        d.app.prefs().setInt("numPlayer", players);
+        if (english())
+            d.app.prefs().setInt("rulesLang", 1);
+    }
+};
+
+TEST_P(TextClearance, ATurnWithARefusalAndAHint) {
+    for (const ScreenCase& sc : kScreens) {
+        for (int players : {2, 4}) {
+            const std::string where = std::string(sc.name) + ", " + std::to_string(players) + "p";
+            SceneDriver d(sc.screen);
+            prepare(d, players);
+            d.engine().loadScene(kGameScene);
+            d.app.runSeconds(players == 4 ? 34.5 : 18.1);
+            tapObject(d, "BtnSuggerimento");
+            expectClearText(d.engine(), where + ", the hint");
+            MgrGame& mgr = d.behaviour<MgrGame>("MgrGame");
+            mgr.clickDiscardCard();
+            d.app.runFrames(2);
+            expectClearText(d.engine(), where + ", a refusal");
+            mgr.getNextCard();
+            d.app.runSeconds(1);
+            // Three cards raised: their points show beside the hand.
+            for (int i : {0, 1, 2})
+                mgr.players[0]->getDeckPl()->getAllCards()[std::size_t(i)]->setSelect();
+            mgr.clickDiscardCard();
+            d.app.runFrames(2);
+            expectClearText(d.engine(), where + ", drawn, three raised, a refusal");
+        }
+    }
+}
+
+TEST_P(TextClearance, TheEndOfADeal) {
+    for (const ScreenCase& sc : kScreens) {
+        for (int players : {2, 4}) {
+            const std::string where = std::string(sc.name) + ", " + std::to_string(players) + "p";
+            SceneDriver d(sc.screen);
+            prepare(d, players);
+            d.engine().loadScene(kGameScene);
+            d.app.runSeconds(players == 4 ? 34.5 : 18.1);
+            MgrGame& mgr = d.behaviour<MgrGame>("MgrGame");
+            // As the match reports a computer's win: the summary and the line saying who won.
+            d.behaviour<MgrMessage>("MgrMessage").finePartita(2, 5, -1, players);
+            mgr.onDealEnd(2);
+            d.app.runSeconds(0.5);
+            expectClearText(d.engine(), where + ", the summary");
+        }
+    }
+}
+
+TEST_P(TextClearance, TheMenuAndItsScreens) {
+    for (const ScreenCase& sc : kScreens) {
+        SceneDriver d(sc.screen);
+        prepare(d, 2);
+        d.engine().loadScene(kMenuScene);
+        d.app.runFrames(2);
+        expectClearText(d.engine(), std::string(sc.name) + ", the menu");
+        StatsScreen::open(d.engine());
+        d.app.runFrames(2);
+        expectClearText(d.engine(), std::string(sc.name) + ", the statistics");
+        StatsScreen::find(d.engine())->askReset();
+        d.app.runFrames(1);
+        expectClearText(d.engine(), std::string(sc.name) + ", the reset question");
+        StatsScreen::find(d.engine())->close();
+        RulesScreen::open(d.engine());
+        d.app.runFrames(2);
+        expectClearText(d.engine(), std::string(sc.name) + ", the rules");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextClearance, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 1 ? "English" : "Italian"; });
+
+}  // namespace
+}  // namespace trevolo

@@ -2,8 +2,8 @@
 // the WebAssembly module beside the menu's art, then the deal's art, then the sounds and
 // the rest. Progress counts every byte as it arrives. Pictures are decoded when a scene
 // first draws them and let go once they have been off the screen for a while. The art
-// painted again in English comes in the same order for a game that starts in English, and
-// otherwise only once the game draws it, so that an Italian player never downloads it.
+// with words comes in the game's language, and in the other one only once the game draws
+// it, so that an Italian player never downloads the English twins, nor the other way round.
 "use strict";
 
 window.TrevoloLoader = function (build, cache, onBytes, inEnglish) {
@@ -11,8 +11,8 @@ window.TrevoloLoader = function (build, cache, onBytes, inEnglish) {
   // A picture off the screen this long is let go; decoding it again takes a frame or two.
   const keepOffScreenMilliseconds = 3000;
   const byFile = new Map();  // url -> file
-  const files = (build.files || []).map(([url, bytes, phase, english]) => {
-    if (english && !inEnglish) phase = onlyWhenDrawn;
+  const files = (build.files || []).map(([url, bytes, phase, language]) => {
+    if (language === (inEnglish ? 2 : 1)) phase = onlyWhenDrawn;
     const file = { url, bytes, phase, blob: null, fetching: null, bitmap: null, decoding: null, seenAt: 0 };
     byFile.set(url, file);
     return file;

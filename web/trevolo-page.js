@@ -196,18 +196,15 @@
         }
       },
     },
-    // Whether a sheet the scene draws is decoded; if not, its decoding (and its download,
+    // Whether an image the scene draws is decoded; if not, its decoding (and its download,
     // ahead of the queue) starts now and the module hears when it is done.
-    trevoloSheetReady(sheet) {
-      let ready = true;
-      for (const place of places[sheet] || []) {
-        place.file.seenAt = performance.now();
-        if (!place.file.bitmap) {
-          ready = false;
-          loader.decode(place.file);
-        }
-      }
-      return ready;
+    trevoloImageReady(sheet, index) {
+      const place = placeOf(sheet, index);
+      if (!place) return true;
+      place.file.seenAt = performance.now();
+      if (place.file.bitmap) return true;
+      loader.decode(place.file);
+      return false;
     },
     // A scene whose art is not there yet waits behind the loading notice, shown only when
     // the wait is long enough to see: decoding a picture takes a frame or two.

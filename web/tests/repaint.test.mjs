@@ -51,7 +51,7 @@ test("files come in the order of need: the module and the menu together, then th
   const { entries, files } = await page.evaluate(() => ({
     entries: performance.getEntriesByType("resource").map((e) => ({ url: new URL(e.name).pathname.slice(1), start: e.startTime, end: e.responseEnd })),
     // An Italian game: the English art is not fetched at all.
-    files: window.trevoloBuild.files.filter((f) => !f[3]).map(([url, , phase]) => ({ url, phase }))
+    files: window.trevoloBuild.files.filter((f) => f[3] !== 1).map(([url, , phase]) => ({ url, phase }))
       .concat([{ url: window.trevoloBuild.wasm[0], phase: 0 }]),
   }));
   const timing = (url) => entries.find((e) => e.url === url);
@@ -68,7 +68,7 @@ test("files come in the order of need: the module and the menu together, then th
   // Few requests: the art of each scene shares sprite sheets.
   const art = entries.filter((e) => e.url.startsWith("assets/Png/"));
   console.log(`${entries.length} requests after the page, ${art.length} of them art`);
-  assert.ok(art.length <= 16, `${art.length} art files`);
+  assert.ok(art.length <= 20, `${art.length} art files`);
   await context.close();
 });
 
@@ -77,7 +77,7 @@ test("art is decoded when first drawn and let go once off the screen", async () 
   const page = await openGame(context, session.base, "?noads=1&seed=5&speed=8");
   await page.waitForFunction(() => window.trevoloLoaded());
   const decoded = () => page.evaluate(() => window.trevoloDecoded());
-  const menuFiles = await page.evaluate(() => window.trevoloBuild.files.filter((f) => f[2] === 0 && !f[3]).map((f) => f[0]));
+  const menuFiles = await page.evaluate(() => window.trevoloBuild.files.filter((f) => f[2] === 0 && f[3] !== 1).map((f) => f[0]));
   const panels = (list) => list.filter((url) => url.includes("/pnlInfo/"));
   let now = await decoded();
   assert.ok(menuFiles.every((url) => now.includes(url)), "the menu's art is not decoded in the menu");

@@ -48,10 +48,11 @@ const transferred = (page, until) => page.evaluate((t) =>
   [performance.getEntriesByType("navigation")[0], ...performance.getEntriesByType("resource")]
     .filter((e) => e.responseEnd <= t).reduce((sum, e) => sum + e.transferSize, 0), until);
 
-test("a first visit on a slow phone: the menu, then a game started at once", async () => {
+// A first visit in either language: each downloads the art with words in its own.
+for (const locale of ["it-IT", "en-GB"]) test(`a first visit on a slow phone in ${locale}: the menu, then a game started at once`, async () => {
   const session = await startBrowser();
   await warm(session);
-  const context = await session.browser.newContext(phone);
+  const context = await session.browser.newContext({ ...phone, locale });
   const page = await slowPage(context);
   await page.goto(session.base + "?noads=1");
   await page.waitForFunction(() => window.trevoloTimings && window.trevoloTimings().frames >= 1,
@@ -69,7 +70,7 @@ test("a first visit on a slow phone: the menu, then a game started at once", asy
   await page.waitForFunction(() => window.trevoloLoaded(), null, { timeout: 60000 });
   const requests = await page.evaluate(() => performance.getEntriesByType("resource").length + 1);
   const all = await transferred(page, Infinity);
-  console.log(`slow phone: menu playable at ${menuAt.toFixed(0)} ms after ${(beforeMenu / KiB).toFixed(0)} KiB; ` +
+  console.log(`slow phone, ${locale}: menu playable at ${menuAt.toFixed(0)} ms after ${(beforeMenu / KiB).toFixed(0)} KiB; ` +
     `progress first moved at ${progressAt === null ? "-" : progressAt.toFixed(0) + " ms"}; ` +
     `first dealt card ${(dealtAt - tapAt).toFixed(0)} ms after the tap on Play; ` +
     `${(all / KiB).toFixed(0)} KiB in ${requests} responses in all`);

@@ -48,9 +48,10 @@ GAME = ["table", "stock", "retro", "cards", "jolly", "home", "ordinamento", "suo
         "sudT", "nordT", "East", "Ovest", "fiori", "picche", "cuori", "quadri", "cifre",
         "evidenzia"]
 # Sheets fetched as files of their own: big pictures, each drawn alone and let go once off
-# the screen, and the seat bands, soft gradients that a PNG of their own keeps small.
-# Everything else of a group shares one sprite sheet.
-OWN_FILE = SOFT | {"pnlInfo", "sudT", "nordT", "East", "Ovest"}
+# the screen (the small veils the screens draw need not hold them decoded), and the seat
+# bands, soft gradients that a PNG of their own keeps small. Everything else of a group
+# shares one sprite sheet.
+OWN_FILE = SOFT | {"pnlInfo", "leave", "adCard", "sudT", "nordT", "East", "Ovest"}
 # Edge pixels repeated around each picture of a sprite sheet, so that filtering at its
 # border never reaches a neighbour.
 GUTTER = 2
@@ -150,9 +151,12 @@ def main():
     catalog, assets, module_dir, web, out = map(pathlib.Path, sys.argv[1:6])
     nominal = {name: int(w) for name, _, w, _, _ in
                re.findall(r'\{"Png/(\w+)",\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)\}', catalog.read_text())}
-    # [url, bytes, phase, in English] in the order the page fetches them: phase 0 the menu,
-    # 1 the game, 2 the rest; the English ones only for a game in English.
+    # [url, bytes, phase, language] in the order the page fetches them: phase 0 the menu,
+    # 1 the game, 2 the rest; language 1 for English words, fetched only for a game in
+    # English, 2 for Italian words with an English twin, only for a game in Italian, 0 for
+    # art without words or a sprite sheet holding some of both.
     files = []
+    sheets = {p.name for p in (assets / "Png").iterdir()}
     art = {}  # image as the catalog names it -> [file, x, y, width, height]; no rectangle: all of it
     sounds = {}  # sound file as the catalog names it -> {"opus": [url, bytes], "mp3": [...]}
 
@@ -182,8 +186,9 @@ def main():
                 quality = "80" if source.parent.name in SOFT else "90"
                 built = encode(pictures[source], quality, scratch, f"{source.parent.name}-{source.stem}")
                 art[f"Png/{source.parent.name}/{source.name}"] = [len(files)]
+                language = 1 if en else 2 if source.parent.name + "En" in sheets else 0
                 files.append(place(built, f"assets/Png/{source.parent.name}/{source.stem}{built.suffix}") +
-                             [group, int(en)])
+                             [group, language])
             if shared:
                 name = ["menu", "game", "more"][group] + ("En" if en else "")
                 sheet, rects = sprite_sheet([pictures[p] for p in shared], scratch, name)
@@ -219,7 +224,7 @@ def main():
     html = html.replace('src="trevolo-page.js"', f'src="{page_script[0]}"')
     # The module and the menu's art are asked for as soon as the page's head arrives, beside
     # the scripts, the same way the page's own fetches ask (so those find them).
-    early = [wasm[0]] + [f[0] for f in files if f[2] == 0 and not f[3]]
+    early = [wasm[0]] + [f[0] for f in files if f[2] == 0 and f[3] != 1]
     html = html.replace("<!--PRELOAD-->", "\n".join(
         f'<link rel="preload" href="{url}" as="fetch" crossorigin>' for url in early))
     html = html.replace('src="trevolo.js"', f'src="{module_script[0]}"')
@@ -230,7 +235,7 @@ def main():
     shell = ["./", "manifest.webmanifest", *icons, page_script[0], module_script[0], wasm[0]]
     # The English art is kept as it is first drawn (the worker keeps what the page fetches),
     # so an Italian player's first visit downloads none of it.
-    listed = shell + sorted(f[0] for f in files if not f[3])
+    listed = shell + sorted(f[0] for f in files if f[3] != 1)
     worker = [f"const CACHE = 'trevolo-{version}';", "const FILES = ["]
     worker += [f"    './{f}'," if f != "./" else "    './'," for f in listed]
     worker += ["];", (web / "sw-body.js").read_text()]

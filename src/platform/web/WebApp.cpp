@@ -15,8 +15,8 @@ EM_JS(void, trevolo_frame_end, (double engineMilliseconds), {
     Module.trevoloCanvas.end(engineMilliseconds);
 });
 
-EM_JS(int, trevolo_sheet_ready, (int sheet), {
-    return Module.trevoloSheetReady(sheet) ? 1 : 0;
+EM_JS(int, trevolo_image_ready, (int sheet, int index), {
+    return Module.trevoloImageReady(sheet, index) ? 1 : 0;
 });
 
 EM_JS(void, trevolo_loading_pause, (int paused), {
@@ -142,7 +142,10 @@ WebApp::WebApp(const WebOptions& options)
     engine_ = std::make_unique<Engine>(std::move(services));
     store_.onFirstFailure([this] { engine_->noteStoreWriteFailed(); });
     fit_ = ViewFit::between(screen, canvasWidth_, canvasHeight_);
-    sheetAsked_.assign(options.catalog.sheets.size(), 0);
+    for (const SheetInfo& sheet : options.catalog.sheets) {
+        firstImage_.push_back(int(imageAsked_.size()));
+        imageAsked_.resize(imageAsked_.size() + std::size_t(sheet.count), 0);
+    }
     listenForTaps();
 }
 
@@ -251,19 +254,23 @@ void WebApp::fitCanvas() {
 }
 
 bool WebApp::sceneArtReady() {
-    // The page decodes art when it is first drawn and lets go of what left the screen, so
-    // every frame asks again, once per sheet.
+    // The page decodes an image when it is first drawn and lets go of what left the screen,
+    // so every frame asks again, once per image.
     ++askRound_;
     bool ready = true;
     for (const Drawable& item : engine_->drawables()) {
         if (item.isText)
             continue;
-        const int sheet = canvas_.sheetOf(item.node->sprite()->image.texture);
-        if (sheet < 0 || sheetAsked_[std::size_t(sheet)] == askRound_)
+        const Image& image = item.node->sprite()->image;
+        const int sheet = canvas_.sheetOf(image.texture);
+        if (sheet < 0)
             continue;
-        sheetAsked_[std::size_t(sheet)] = askRound_;
-        // Every missing sheet is asked for, so they are all decoded at once.
-        if (!trevolo_sheet_ready(sheet))
+        const std::size_t slot = std::size_t(firstImage_[std::size_t(sheet)] + image.index);
+        if (slot >= imageAsked_.size() || imageAsked_[slot] == askRound_)
+            continue;
+        imageAsked_[slot] = askRound_;
+        // Every missing image is asked for, so they are all decoded at once.
+        if (!trevolo_image_ready(sheet, image.index))
             ready = false;
     }
     return ready;

@@ -100,7 +100,8 @@ class WebApp {
     bool framePending_ = false;
     long timer_ = 0;
     double callbackDue_ = 0;            // when the awaited frame or timer should come; 0: none
-    std::vector<unsigned> sheetAsked_;  // by sheet: the round of sceneArtReady that asked last
+    std::vector<int> firstImage_;       // by sheet: its first image's place in imageAsked_
+    std::vector<unsigned> imageAsked_;  // by image: the round of sceneArtReady that asked last
     unsigned askRound_ = 0;
     std::map<int, float> lastTouchY_;  // by touch identifier
 };

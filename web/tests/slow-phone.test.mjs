@@ -131,11 +131,26 @@ test("frame rates with the canvas drawn in software and the CPU slowed 4x", asyn
   await page.waitForTimeout(300);
   const rules = await frameRate(page, 3000);
   const canvas = await page.evaluate(() => [canvas.width, canvas.height]);
-  const shown = (r) => `${r.fps.toFixed(1)} fps (${r.frames} frames, longest gap ${r.gap.toFixed(0)} ms)`;
-  console.log(`software canvas ${canvas.join("x")}, CPU 4x slower: dealing ${shown(deal)}, ` +
-    `scrolling the rules ${shown(rules)}`);
   assert.deepEqual(page.errors, []);
   await context.close();
+
+  // Four Esperto seats, the computer playing the human's too: turns and their animations.
+  const esperto = await session.browser.newContext(phone);
+  const game = await slowPage(esperto, { network: false });
+  await game.goto(session.base + "?noads=1&seed=5");
+  await game.waitForFunction(() => window.trevoloLoaded && window.trevoloLoaded(), null, { timeout: 60000 });
+  await tapObject(game, "Btn4Pl");
+  await tapObject(game, "BtnLivello");
+  await tapObject(game, "BtnPlay");
+  await waitForDump(game, (d) => d.scene === "Game");
+  await game.evaluate(() => window.trevoloAutoplay());
+  await game.waitForTimeout(6000);  // past the deal
+  const turns = await frameRate(game, 5000);
+  await esperto.close();
+
+  const shown = (r) => `${r.fps.toFixed(1)} fps (${r.frames} frames, longest gap ${r.gap.toFixed(0)} ms)`;
+  console.log(`software canvas ${canvas.join("x")}, CPU 4x slower: dealing ${shown(deal)}, ` +
+    `scrolling the rules ${shown(rules)}, four Esperto seats' turns ${shown(turns)}`);
   await session.close();
 });
 

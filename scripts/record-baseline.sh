@@ -48,4 +48,9 @@ for seed in 1 7; do
     "$bin" sim --players 2 --deals 10 --seed $seed --levels esperto,esperto 2>/dev/null |
         strip_wall >"$out/esperto-esperto-2-$seed.json"
 done
+# Points matches to 101, the Normale at every seat.
+for players in 2 4; do
+    "$bin" sim --players $players --matches 10 --seed 1 2>/dev/null | strip_wall \
+        >"$out/points-$players-1.json"
+done
 echo "Recorded $(ls "$out" | wc -l) files in $out"

@@ -274,7 +274,12 @@
   let waiting = null;
   function offerUpdate(worker) {
     waiting = worker;
-    const show = () => card.classList.toggle("on", waiting !== null && Module._trevolo_quiet_moment() === 1);
+    const show = () => {
+      const on = waiting !== null && Module._trevolo_quiet_moment() === 1;
+      // In the game's language, which the player may change at any time.
+      if (on) card.textContent = Module.UTF8ToString(Module._trevolo_update_words());
+      card.classList.toggle("on", on);
+    };
     show();
     setInterval(show, 500);
   }

@@ -85,6 +85,7 @@ const std::map<std::string, std::vector<std::string>>& buttonObjects() {
         // The rules screen's own switch while it is open, the menu's otherwise.
         {"language", {"RulesLang", "BtnLingua"}},
         {"arrival", {"BtnArrivo"}},
+        {"mode", {"BtnPartita"}},
         {"close", {"RulesClose"}},
         {"stats-reset", {"StatsReset"}},
         {"stats-yes", {"StatsYes"}},

@@ -21,6 +21,7 @@ namespace {
 struct SimOptions {
     int players = 2;
     int deals = 10;
+    int matches = 0;
     std::uint64_t seed = 1;
     bool monkey = false;
     bool noCheck = false;
@@ -72,7 +73,7 @@ void printDecisionTimes() {
     std::cerr << line << "\n";
 }
 
-void drawProgress(int done, int total) {
+void drawProgress(int done, int total, const char* what) {
     // At most about a thousand redraws, however long the run.
     const int step = total / 1000 + 1;
     if (done % step != 0 && done != total)
@@ -80,7 +81,7 @@ void drawProgress(int done, int total) {
     constexpr int kWidth = 40;
     const int filled = total > 0 ? done * kWidth / total : kWidth;
     std::cerr << "\r[" << std::string(filled, '#') << std::string(kWidth - filled, '.') << "] "
-              << done << "/" << total << " deals" << (done >= total ? "\n" : "") << std::flush;
+              << done << "/" << total << " " << what << (done >= total ? "\n" : "") << std::flush;
 }
 
 // Why a data folder takes no files, as the system says it, or nothing when it cannot tell.
@@ -106,12 +107,19 @@ nlohmann::json summary(const SimOptions& options, const SelfPlayResult& result) 
                           {"failures", failures},
                           {"frames", result.frames},
                           {"wallSeconds", result.wallSeconds}};
-    if (!options.levels.empty()) {
-        nlohmann::json byLevel = nlohmann::json::object();
+    const auto byLevel = [](const std::array<int, kLevelCount>& counts) {
+        nlohmann::json levels = nlohmann::json::object();
         for (int i = 0; i < kLevelCount; ++i)
-            byLevel[std::string(kLevelNames[std::size_t(i)].name)] =
-                result.winsByLevel[std::size_t(i)];
-        out["winsByLevel"] = byLevel;
+            levels[std::string(kLevelNames[std::size_t(i)].name)] = counts[std::size_t(i)];
+        return levels;
+    };
+    if (!options.levels.empty())
+        out["winsByLevel"] = byLevel(result.winsByLevel);
+    if (options.matches > 0) {
+        out["matches"] = result.matches;
+        out["matchWins"] = result.matchWins;
+        if (!options.levels.empty())
+            out["matchWinsByLevel"] = byLevel(result.matchWinsByLevel);
     }
     return out;
 }
@@ -124,7 +132,11 @@ void addSimCommand(CLI::App& app, int& status) {
     sim->add_option("--players", options->players, "2 or 4")
         ->check(wholeIn(2, 4))
         ->check(CLI::IsMember({2, 4}));
-    sim->add_option("--deals", options->deals, "Deals to play")->check(wholeIn(1, 10000000));
+    CLI::Option* deals =
+        sim->add_option("--deals", options->deals, "Deals to play")->check(wholeIn(1, 10000000));
+    sim->add_option("--matches", options->matches, "Whole points matches to play, to 101")
+        ->check(wholeIn(1, 1000000))
+        ->excludes(deals);
     sim->add_option("--seed", options->seed, "Seed of the random source")
         ->check(wholeIn(0, kMaxSeed));
     sim->add_flag("--monkey", options->monkey, "Leave the human seat to random taps");
@@ -159,10 +171,21 @@ void addSimCommand(CLI::App& app, int& status) {
         play.monkey = options->monkey;
         play.checkInvariants = !options->noCheck;
         play.dataDir = options->dataDir;
-        play.onDeal = [total = options->deals](int done) { drawProgress(done, total); };
-        drawProgress(0, options->deals);
+        play.matches = options->matches;
+        const bool matches = options->matches > 0;
+        if (matches)
+            play.onMatch = [total = options->matches](int done) {
+                drawProgress(done, total, "matches");
+            };
+        else
+            play.onDeal = [total = options->deals](int done) {
+                drawProgress(done, total, "deals");
+            };
+        drawProgress(0, matches ? options->matches : options->deals, matches ? "matches" : "deals");
         const SelfPlayResult result = runSelfPlay(play);
-        if (result.deals < options->deals)
+        const bool complete =
+            matches ? result.matches == options->matches : result.deals == options->deals;
+        if (!complete)
             std::cerr << "\n";
         if (result.storeWriteFailed)
             std::cerr << "trevolo: --data-dir " << quote(options->dataDir) << " cannot be written"
@@ -171,7 +194,7 @@ void addSimCommand(CLI::App& app, int& status) {
         std::cout << summary(*options, result).dump() << "\n";
         if (options->decisionTimes)
             printDecisionTimes();
-        status = result.violations == 0 && result.deals == options->deals ? 0 : 1;
+        status = result.violations == 0 && complete ? 0 : 1;
     });
 }
 

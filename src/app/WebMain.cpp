@@ -208,6 +208,14 @@ EMSCRIPTEN_KEEPALIVE int trevolo_quiet_moment() {
     return game && game->isDealOver() ? 1 : 0;
 }
 
+// The words of the page's card that offers a new build, in the game's language.
+EMSCRIPTEN_KEEPALIVE const char* trevolo_update_words() {
+    static std::string words;
+    words = app ? trevolo::say(app->engine().prefs(), trevolo::texts::kNewVersion)
+                : trevolo::texts::kNewVersion.italian;
+    return words.c_str();
+}
+
 // Whether a store write has failed since the page opened, for test automation.
 EMSCRIPTEN_KEEPALIVE int trevolo_store_failed() {
     return app && app->engine().storeWriteFailed() ? 1 : 0;
@@ -223,7 +231,7 @@ EMSCRIPTEN_KEEPALIVE void trevolo_autoplay() {
         return;
     game->setAutomatic(0, true);
     // A human turn already under way is taken over from its start.
-    if (game->idxCurrPl() == 0 && !game->isDealOver() && !game->players[0]->getPesca() &&
+    if (game->idxCurrPl() == 0 && !game->isDealOver() && !game->record().seats[0].drawn &&
         game->startComputerTurn)
         game->startComputerTurn(*game->players[0]);
     app->wake();

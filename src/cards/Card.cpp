@@ -313,8 +313,13 @@ Sequence Card::moveCardCore(float xStart, float yStart, float xEnd, float yEnd, 
         log.write("DISTANZA " + asPrintfF(distance));
     const float step = distance > 5.0 ? 0.3f : 0.1f;
     playSound();
+    // A card flying into the human's hand may be tapped on its way: it lands as raised.
+    const bool keepSelection = deck && deck->orientamento == 1;
     auto advance = [&](float x, float y) {
-        positionCard(x, y);
+        if (keepSelection)
+            positionKeepingSelection(x, y);
+        else
+            positionCard(x, y);
         if (ruota)
             ruotateCard(kSpinDegrees);
     };
@@ -339,7 +344,10 @@ Sequence Card::moveCardCore(float xStart, float yStart, float xEnd, float yEnd, 
 }
 
 void Card::arrive(float xEnd, float yEnd, DeckPl* deck) {
-    positionCard(xEnd, yEnd);
+    if (deck && deck->orientamento == 1)
+        positionKeepingSelection(xEnd, yEnd);
+    else
+        positionCard(xEnd, yEnd);
     if (deck)
         deck->addCard(this);
     if (valore == VAL_JOLLY && isJollyTris)

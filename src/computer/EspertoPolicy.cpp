@@ -10,6 +10,7 @@
 #include <set>
 
 #include "cards/UtilGame.h"
+#include "computer/EspertoPoints.h"
 #include "computer/HandAnalysis.h"
 #include "rules/Trevolo.h"
 
@@ -437,6 +438,35 @@ Codes openingMelds(const Context& ctx) {
     return out;
 }
 
+std::vector<int> codesOf(const std::vector<Card*>& cards) {
+    std::vector<int> codes;
+    codes.reserve(cards.size());
+    for (const Card* c : cards)
+        codes.push_back(codeOf(*c));
+    return codes;
+}
+
+// The melds of the hand's best split, keeping at least one card to throw.
+Codes heldMelds(const Context& ctx) {
+    const std::vector<Card*>& hand = ctx.board.hand;
+    const std::vector<Meld> melds = findMelds(hand);
+    const Split split = bestSplit(hand, melds, {true, &ctx.board});
+    Codes out;
+    int left = int(hand.size());
+    for (int m : split.melds) {
+        std::vector<int> meld;
+        for (int i = 0; i < int(hand.size()) && i < kMaxHand; ++i) {
+            if (melds[m].cards & (Mask(1) << i))
+                meld.push_back(codeOf(*hand[i]));
+        }
+        if (left - int(meld.size()) < 1)
+            break;
+        left -= int(meld.size());
+        out.push_back(std::move(meld));
+    }
+    return out;
+}
+
 }  // namespace
 
 int takenThisTurn(const Observation& obs) {
@@ -484,7 +514,7 @@ std::vector<std::vector<int>> meldsToLay(const Observation& obs) {
             return out->melds;
         // Held melds give the others nothing to attach to and no joker to win back.
         if (obs.opened)
-            return none;
+            return layHeldMelds(obs) ? heldMelds(Context(obs)) : none;
         Context ctx(obs);
         Codes opening = openingMelds(ctx);
         if (jokersIn(opening) > kOpeningJokers && !endIsNear(obs))
@@ -525,6 +555,8 @@ struct Deliberation::Work {
         std::vector<Card*> rest = cards;
         rest.erase(rest.begin() + i);
         double total = ctx.cost(rest) - kOuts * ctx.drawGain(rest) + ctx.throwCost(cards[i]);
+        if (obs.forPoints)
+            total += keptCost(obs, codesOf(rest));
         if (!taking)
             total -= kGoOutChance * ctx.goOutChance(rest);
         // Before the opening, nothing counts like opening soon: only then may it take the

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "match/MatchState.h"
 #include "match/PileEvent.h"
 
 namespace trevolo {
@@ -41,11 +42,13 @@ struct Observation {
     std::vector<PileEvent> history;             // oldest first
     std::array<SeatView, 4> seats{};
     int stock = 0;
+    // The deal is one of a points match: what is left in hand at its end costs points.
+    bool forPoints = false;
 
     bool operator==(const Observation&) const = default;
 
     // The seat that plays after this one.
-    int nextSeat() const { return players == 4 ? (seat + 1) % 4 : (seat == 0 ? 2 : 0); }
+    int nextSeat() const { return seatAfter(players, seat); }
 };
 
 }  // namespace trevolo

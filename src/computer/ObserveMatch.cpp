@@ -25,6 +25,7 @@ Observation observe(const MatchState& state, int seat, const std::vector<PileEve
         obs.seats[i] = {playing, state.handSize(i), state.seats[i].opened};
     }
     obs.stock = int(state.stock.size());
+    obs.forPoints = state.pointsMatch;
     return obs;
 }
 

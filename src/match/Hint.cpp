@@ -35,6 +35,16 @@ int columnFor(MyTable& table, Card* c) {
     return -1;
 }
 
+// The first column whose joker this card wins back, as the attach routine tests it; -1 for
+// none.
+int jokerColumnFor(MyTable& table, Card* c) {
+    for (int k = 0; k < table.getNumCol(); ++k) {
+        if (Trevolo::chkGetJolly(table.getColApp(k), c) != -1)
+            return k;
+    }
+    return -1;
+}
+
 // Some table joker stands for this card (the take-back test, read only).
 bool winsBackJoker(MyTable& table, const Card* c) {
     for (auto& [idx, column] : table.getAllCol()) {
@@ -75,9 +85,10 @@ Hint findHint(MgrGame& mgr) {
     Giocatore& seat = *mgr.players[0];
     MyTable& table = *mgr.myTable;
     std::vector<Card*> hand = seat.getDeckPl()->getAllCards();
-    const bool opened = seat.getAperturaOk();
+    const SeatState& me = mgr.record().seats[0];
+    const bool opened = me.opened;
 
-    if (!seat.getPesca()) {
+    if (!me.drawn) {
         Card* top = mgr.lookDiscardCard();
         if (opened && top) {
             std::vector<Card*> withTop = hand;
@@ -118,14 +129,17 @@ Hint findHint(MgrGame& mgr) {
         for (Card* c : hand) {
             if (c->valore == Card::VAL_JOLLY && hand.size() > 2)
                 continue;
-            const int k = columnFor(table, c);
+            // The card a table joker stands for wins it back there: the attach routine
+            // makes that exchange first.
+            const int exchange = opened ? jokerColumnFor(table, c) : -1;
+            const int k = exchange != -1 ? exchange : columnFor(table, c);
             if (k == -1)
                 continue;
             if (opened) {
                 hint.kind = Hint::Kind::Attach;
                 hint.cards = {c};
                 hint.column = k;
-                hint.winsJoker = Trevolo::chkGetJolly(table.getColApp(k), c) != -1;
+                hint.winsJoker = exchange != -1;
                 return hint;
             }
             keep.push_back(c);
@@ -168,10 +182,10 @@ std::string HintAdvisor::situation() const {
     if (!mgrGame || !mgrGame->players[0])
         return "";
     const Giocatore& seat = *mgrGame->players[0];
-    std::string s = std::to_string(mgrGame->turnSerial()) + (seat.getPesca() ? "d" : "u") +
-                    (mgrGame->isDealOver() ? "o" : "p") + "c" +
-                    std::to_string(mgrGame->myTable->getNumCol()) + "p" +
-                    std::to_string(mgrGame->discardArea->disCards.size()) + ":";
+    std::string s =
+        std::to_string(mgrGame->turnSerial()) + (mgrGame->record().seats[0].drawn ? "d" : "u") +
+        (mgrGame->isDealOver() ? "o" : "p") + "c" + std::to_string(mgrGame->myTable->getNumCol()) +
+        "p" + std::to_string(mgrGame->discardArea->disCards.size()) + ":";
     for (const Card* c : seat.getDeckPl()->getAllCards())
         s += std::to_string(c->valore) + "." + std::to_string(c->seme) + "." +
              std::to_string(c->dorso) + ",";

@@ -4,6 +4,7 @@
 
 #include "cards/UtilGame.h"
 #include "rules/Trevolo.h"
+#include "rules/ValueMelds.h"
 
 namespace trevolo {
 
@@ -20,28 +21,6 @@ void removeFrom(CodeList& hand, int code) {
         hand.erase(it);
 }
 
-// Cards without scene objects standing for values, judged and sorted by the card routines
-// exactly as the table's cards are, then read back.
-struct WorkingCards {
-    std::vector<Card> cards;
-    Trevolo::CardGroup group;
-
-    explicit WorkingCards(const std::vector<CardValue>& values) {
-        cards.reserve(values.size());
-        for (const CardValue& v : values)
-            cards.push_back(v.toCard());
-        for (Card& c : cards)
-            group.push_back(&c);
-    }
-    std::vector<CardValue> values() const {
-        std::vector<CardValue> out;
-        out.reserve(group.size());
-        for (const Card* c : group)
-            out.push_back(CardValue::of(*c));
-        return out;
-    }
-};
-
 std::vector<CardValue> valuesOf(const CodeList& codes) {
     std::vector<CardValue> out;
     for (int code : codes)
@@ -51,11 +30,6 @@ std::vector<CardValue> valuesOf(const CodeList& codes) {
 
 bool hasColumn(const MatchState& state, int column) {
     return column >= 0 && column < int(state.columns.size());
-}
-
-void freezeAll(Trevolo::CardGroup& group) {
-    for (Card* c : group)
-        c->setValoreOrdFreez();
 }
 
 }  // namespace
@@ -92,23 +66,22 @@ void MatchMoves::winJoker(MatchState& state, int code, int column) {
 int MatchMoves::liftJoker(MatchState& state, int code, int column) {
     if (!hasColumn(state, column))
         return -1;
-    WorkingCards table(state.columns[column]);
-    Card card = Card::fromCode(code);
-    const int idx = Trevolo::chkGetJolly(table.group, &card);
+    std::vector<CardValue>& table = state.columns[std::size_t(column)];
+    CardValue card = CardValue::unplaced(code);
+    const int idx = valuemelds::takeJokerPlace(table, card);
     if (idx == -1)
         return -1;
-    const int joker = CardValue::of(*table.group[idx]).code;
-    table.group.erase(table.group.begin() + idx);
-    state.columns[column] = table.values();
+    const int joker = table[std::size_t(idx)].code;
+    table.erase(table.begin() + idx);
     removeFrom(state.seats[state.current].hand, code);
-    state.toColumns.push_back({column, CardValue::of(card)});
+    state.toColumns.push_back({column, card});
     return joker;
 }
 
 void MatchMoves::layAgain(MatchState& state, int column) {
     if (!hasColumn(state, column))
         return;
-    std::vector<CardValue> values = state.columns[column];
+    std::vector<CardValue> values = state.columns[std::size_t(column)];
     const std::size_t staying = values.size();
     std::erase_if(state.toColumns, [&](const ColumnArrival& a) {
         if (a.column != column)
@@ -116,13 +89,12 @@ void MatchMoves::layAgain(MatchState& state, int column) {
         values.push_back(a.card);
         return true;
     });
-    WorkingCards table(values);
     // The table order reads frozen places: those already there keep theirs for the sort.
-    for (std::size_t i = staying; i < table.group.size(); ++i)
-        table.group[i]->setValoreOrdFreez();
-    Trevolo::sortCardsByAppoggio(table.group);
-    freezeAll(table.group);
-    state.columns[column] = table.values();
+    for (std::size_t i = staying; i < values.size(); ++i)
+        valuemelds::freeze(values[i]);
+    valuemelds::sortByAppoggio(values);
+    valuemelds::freezeAll(values);
+    state.columns[std::size_t(column)] = std::move(values);
 }
 
 void MatchMoves::layMelds(MatchState& state, const std::vector<CodeList>& melds) {
@@ -141,16 +113,16 @@ void MatchMoves::layMelds(MatchState& state, const std::vector<CodeList>& melds)
 }
 
 bool MatchMoves::layMeld(MatchState& state, const CodeList& meld) {
-    WorkingCards laid(valuesOf(meld));
-    Trevolo::sortCardsByValore(laid.group);
-    if (Trevolo::chkCombinaziona(laid.group) < 1)
+    std::vector<CardValue> laid = valuesOf(meld);
+    valuemelds::sortByValore(laid);
+    if (valuemelds::placeMeld(laid) < 1)
         return false;
     for (int c : meld)
         removeFrom(state.seats[state.current].hand, c);
-    freezeAll(laid.group);
-    Trevolo::sortCardsByAppoggio(laid.group);
-    freezeAll(laid.group);
-    state.columns.push_back(laid.values());
+    valuemelds::freezeAll(laid);
+    valuemelds::sortByAppoggio(laid);
+    valuemelds::freezeAll(laid);
+    state.columns.push_back(std::move(laid));
     return true;
 }
 
@@ -171,20 +143,19 @@ int MatchMoves::columnFor(const MatchState& state, int code) {
 bool MatchMoves::attachAll(MatchState& state, const CodeList& codes, int column) {
     if (!hasColumn(state, column))
         return false;
-    std::vector<CardValue> with = state.columns[column];
+    std::vector<CardValue> with = state.columns[std::size_t(column)];
     for (int code : codes)
         with.push_back(CardValue::unplaced(code));
-    WorkingCards list(with);
-    Trevolo::sortCardsByValore(list.group);
-    if (Trevolo::pointsOf(list.group) == 0)
+    valuemelds::sortByValore(with);
+    if (valuemelds::pointsOf(with) == 0)
         return false;
     for (int code : codes)
         removeFrom(state.seats[state.current].hand, code);
-    Trevolo::chkCombinaziona(list.group);
-    freezeAll(list.group);
-    Trevolo::sortCardsByAppoggio(list.group);
-    freezeAll(list.group);
-    state.columns[column] = list.values();
+    valuemelds::placeMeld(with);
+    valuemelds::freezeAll(with);
+    valuemelds::sortByAppoggio(with);
+    valuemelds::freezeAll(with);
+    state.columns[std::size_t(column)] = std::move(with);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "match/MatchMoves.h"
 #include "rules/Trevolo.h"
+#include "rules/ValueMelds.h"
 
 namespace trevolo {
 
@@ -41,31 +42,22 @@ bool hasColumn(const MatchState& state, int column) {
 
 // Points of the cards as one meld, judged as the table judges a meld being laid.
 int meldPoints(const CodeList& codes) {
-    std::vector<Card> cards;
-    cards.reserve(codes.size());
+    std::vector<CardValue> group;
+    group.reserve(codes.size());
     for (int code : codes)
-        cards.push_back(Card::fromCode(code));
-    Trevolo::CardGroup group;
-    for (Card& c : cards)
-        group.push_back(&c);
-    Trevolo::sortCardsByValore(group);
-    return Trevolo::pointsOf(group);
+        group.push_back(CardValue::unplaced(code));
+    valuemelds::sortByValore(group);
+    return valuemelds::pointsOf(group);
 }
 
 int attachPoints(const std::vector<CardValue>& column, const CodeList& codes) {
     if (codes.size() == 1)
         return Trevolo::pointsWith(column, codes.front());
-    std::vector<Card> cards;
-    cards.reserve(column.size() + codes.size());
-    for (const CardValue& v : column)
-        cards.push_back(v.toCard());
+    std::vector<CardValue> group = column;
     for (int code : codes)
-        cards.push_back(Card::fromCode(code));
-    Trevolo::CardGroup group;
-    for (Card& c : cards)
-        group.push_back(&c);
-    Trevolo::sortCardsByValore(group);
-    return Trevolo::pointsOf(group);
+        group.push_back(CardValue::unplaced(code));
+    valuemelds::sortByValore(group);
+    return valuemelds::pointsOf(group);
 }
 
 std::optional<Refusal> judgeLayDown(const SeatState& seat, const std::vector<CodeList>& melds) {
@@ -200,7 +192,9 @@ MatchRules::Outcome MatchRules::apply(MatchState& state, const Move& move) {
             const int code = move.cards.front();
             const int joker = MatchMoves::liftJoker(state, code, move.column);
             MatchMoves::layAgain(state, move.column);
-            state.seats[seat].hand.push_back(joker);
+            // Judged above, the card always finds its joker.
+            if (joker != -1)
+                state.seats[seat].hand.push_back(joker);
             events.emplace_back(MatchEvent::Kind::JokerWonBack, seat, CodeList{code, joker},
                                 move.column);
             break;

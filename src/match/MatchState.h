@@ -33,6 +33,14 @@ struct ColumnArrival {
 
 enum class MatchPhase { Dealing, Playing, Over };
 
+// The seat that plays after seat at a table of that size: every seat with four players, 0
+// and 2 with two.
+constexpr int seatAfter(int players, int seat) {
+    if (players == 4)
+        return seat + 1 > 3 ? 0 : seat + 1;
+    return seat == 0 ? 2 : 0;
+}
+
 // A match as a plain value: where every card is, whose turn it is and every counter of the
 // match. It can be copied, compared and played forward without any scene; the scene shows
 // one of these.
@@ -51,14 +59,16 @@ struct MatchState {
     int streak = -1;
     bool dealing = false;
     bool dealOver = false;
+    // The deal is one of a points match: the cards left in a hand at its end cost points.
+    bool pointsMatch = false;
 
     bool operator==(const MatchState&) const = default;
 
     MatchPhase phase() const {
         return dealing ? MatchPhase::Dealing : dealOver ? MatchPhase::Over : MatchPhase::Playing;
     }
-    // The seat that plays after seat: every seat with four players, 0 and 2 with two.
-    int seatAfter(int seat) const;
+    // The seat that plays after seat.
+    int seatAfter(int seat) const { return trevolo::seatAfter(players, seat); }
     // The number of cards a seat holds.
     int handSize(int seat) const { return int(seats[seat].hand.size()); }
     // No card is between two places.

@@ -1,5 +1,7 @@
 #include "match/MatchStateJson.h"
 
+#include <array>
+
 namespace trevolo {
 
 namespace {
@@ -85,6 +87,44 @@ void requireSeat(int seat, bool allowNone) {
         throw std::out_of_range("seat " + std::to_string(seat) + " is not 0 to 3");
 }
 
+bool playing(const MatchState& s, int seat) {
+    return s.players == 4 || seat == 0 || seat == 2;
+}
+
+// Every card in one place at most, and no card or turn at a seat the table size leaves
+// empty: a state that could not have been played is refused whole.
+void requireSound(const MatchState& s) {
+    std::array<bool, 109> seen{};
+    const auto place = [&seen](int code) {
+        if (seen[std::size_t(code)])
+            throw std::invalid_argument("card " + std::to_string(code) + " is in two places");
+        seen[std::size_t(code)] = true;
+    };
+    for (int code : s.stock)
+        place(code);
+    for (int code : s.discard)
+        place(code);
+    for (std::size_t i = 0; i < s.seats.size(); ++i) {
+        const SeatState& seat = s.seats[i];
+        if (!playing(s, int(i)) && (!seat.hand.empty() || !seat.arriving.empty()))
+            throw std::invalid_argument("seat " + std::to_string(i) + " does not play");
+        for (int code : seat.hand)
+            place(code);
+        for (int code : seat.arriving)
+            place(code);
+    }
+    for (const auto& column : s.columns) {
+        for (const CardValue& c : column)
+            place(c.code);
+    }
+    for (const ColumnArrival& a : s.toColumns)
+        place(a.card.code);
+    if (s.current != -1 && !playing(s, s.current))
+        throw std::invalid_argument("seat " + std::to_string(s.current) + " does not play");
+    if (s.first != -1 && !playing(s, s.first))
+        throw std::invalid_argument("seat " + std::to_string(s.first) + " does not play");
+}
+
 }  // namespace
 
 nlohmann::json toJson(const MatchState& state) {
@@ -100,11 +140,16 @@ nlohmann::json toJson(const MatchState& state) {
     json toColumns = json::array();
     for (const ColumnArrival& a : state.toColumns)
         toColumns.push_back({{"column", a.column}, {"card", cardJson(a.card)}});
-    return {{"players", state.players}, {"dealOrder", state.dealOrder}, {"stock", state.stock},
-            {"seats", seats},           {"columns", columns},           {"discard", state.discard},
-            {"history", history},       {"toColumns", toColumns},       {"current", state.current},
-            {"first", state.first},     {"turns", state.turns},         {"streak", state.streak},
-            {"dealing", state.dealing}, {"dealOver", state.dealOver}};
+    json out = {
+        {"players", state.players}, {"dealOrder", state.dealOrder}, {"stock", state.stock},
+        {"seats", seats},           {"columns", columns},           {"discard", state.discard},
+        {"history", history},       {"toColumns", toColumns},       {"current", state.current},
+        {"first", state.first},     {"turns", state.turns},         {"streak", state.streak},
+        {"dealing", state.dealing}, {"dealOver", state.dealOver}};
+    // Only for a deal of a points match, so that every other state is written as before.
+    if (state.pointsMatch)
+        out["pointsMatch"] = true;
+    return out;
 }
 
 std::optional<MatchState> matchStateFromJson(const nlohmann::json& j, std::string& problem) {
@@ -144,6 +189,8 @@ std::optional<MatchState> matchStateFromJson(const nlohmann::json& j, std::strin
         s.streak = j.at("streak").get<int>();
         s.dealing = j.at("dealing").get<bool>();
         s.dealOver = j.at("dealOver").get<bool>();
+        s.pointsMatch = j.value("pointsMatch", false);
+        requireSound(s);
         return s;
     } catch (const std::exception& e) {
         problem = e.what();

@@ -49,6 +49,7 @@ void MgrGame::start() {
         mgrAd();
     match_ = MatchState();
     match_.players = e.prefs().getInt(prefkeys::kNumPlayer);
+    match_.pointsMatch = pointsMatch;
     createPlayers();
 
     Node& stockObject = myTable->node().createChild("DeckCard");

@@ -71,6 +71,9 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     int statsType() const { return MgrDbFile::typeFor(numeroPl(), statsLevel); }
     // The level every computer seat is given when the seats are made.
     std::string computerLevel = "normale";
+    // A points match is on: the cards left in a hand at the end of a deal cost points. Set
+    // by the scene before the manager starts; the record carries it.
+    bool pointsMatch = false;
     int numCard4Pl = 13;
     std::array<Giocatore*, 4> players{};
 

@@ -72,7 +72,7 @@ void MgrGame::readScene(MatchState& s) const {
     }
     // What the scene does not show is the record's: the table size it was laid out for,
     // the deal's order, the pile's history, the levels, the first seat, the counters of
-    // turns and wins, the phase.
+    // turns and wins, the phase, whether the deal is one of a points match.
     s.players = match_.players;
     s.dealOrder = match_.dealOrder;
     s.history = match_.history;
@@ -83,6 +83,7 @@ void MgrGame::readScene(MatchState& s) const {
     s.streak = match_.streak;
     s.dealing = match_.dealing;
     s.dealOver = match_.dealOver;
+    s.pointsMatch = match_.pointsMatch;
 }
 
 void MgrGame::adoptScene() {

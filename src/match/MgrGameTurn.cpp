@@ -93,9 +93,9 @@ void MgrGame::startNexPl(bool isStart) {
 void MgrGame::getNextCard() {
     if (match_.current == -1 || match_.dealOver)
         return;
-    Giocatore& seat = currentPlayer();
-    if (seat.getPesca())
+    if (MatchRules::judge(match_, Move::draw()))
         return;
+    Giocatore& seat = currentPlayer();
     const bool human = !seat.isAutomatic();
     noteMove(Move::draw());
     Card* c = getNextCard(node(), seat.getOrient(), human, human);

@@ -59,6 +59,7 @@ const std::vector<MenuButtonPlace>& menuButtonPlaces() {
         {"BtnRegole", {-2.1f, -4.55f}}, {"BtnStatistiche", {2.1f, -4.55f}},
         {"BtnLivello", {-6.7f, 0.15f}}, {"BtnVeloce", {-6.7f, -1.4f}},
         {"BtnArrivo", {-6.7f, -2.95f}}, {"BtnLingua", {6.7f, 0.15f}},
+        {"BtnPartita", {6.7f, -1.4f}},
     };
     return places;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "menus/TextButton.h"
+#include "messages/MatchStatsFile.h"
 #include "messages/MgrDbFile.h"
 #include "messages/SummaryCounts.h"
 #include "messages/SummaryLayout.h"
@@ -34,6 +35,8 @@ constexpr float kMargin = 0.15f;
 constexpr float kRecordSize = 0.32f;
 constexpr float kRecordStep = 0.5f;
 constexpr float kRecordsHeight = 2 * kRecordStep + 0.2f;
+// With points matches chosen, a line of their counts under the records.
+constexpr float kMatchesHeight = kRecordStep;
 constexpr float kButtonHeight = 1.33f;  // 46 CSS pixels on a 375-pixel-high phone
 // The statistics panels of the summary sheet: two players, then four.
 constexpr int kPanelOf[2] = {2, 5};
@@ -112,8 +115,10 @@ void StatsScreen::build() {
 
     // The panels as large as the room under the bar allows with the two records beneath,
     // never so small that their captions stop reading; below that the screen scrolls.
+    const bool matches = e.prefs().getInt(prefkeys::kPointsMatch) == 1;
+    const float recordsHeight = kRecordsHeight + (matches ? kMatchesHeight : 0);
     const float bottom = -top + kMargin;
-    const float room = kContentTop - bottom - kRecordsHeight;
+    const float room = kContentTop - bottom - recordsHeight;
     const float scale = std::clamp(room / kPanelArtHeight, kMinPanelScale, kPanelScale);
     const float panelHeight = kPanelArtHeight * scale;
     Node& content = node().createChild("StatsContent");
@@ -137,8 +142,16 @@ void StatsScreen::build() {
         words(content, record(texts::kRecordTurns, 5), {x, y - kRecordStep, 0}, kRecordSize,
               kDigitOrder)
             .setName(side == 0 ? "StatsTurns2" : "StatsTurns4");
+        if (matches) {
+            const auto counts = MatchStatsFile::read(e.files(), typeStat);
+            words(content,
+                  texts::kMatchesWon.in(language) + std::to_string(counts[1]) +
+                      texts::kMatchesOf.in(language) + std::to_string(counts[0]),
+                  {x, y - 2 * kRecordStep, 0}, kRecordSize, kDigitOrder)
+                .setName(side == 0 ? "StatsMatches2" : "StatsMatches4");
+        }
     }
-    const float contentBottom = kContentTop - panelHeight - kRecordsHeight;
+    const float contentBottom = kContentTop - panelHeight - recordsHeight;
     maxScroll_ = std::max(0.0f, bottom - contentBottom);
     offset_ = std::min(offset_, maxScroll_);
     content_ = &content;
@@ -198,6 +211,7 @@ void StatsScreen::resetNow() {
             for (int key = 1; key <= MgrDbFile::NUM_MAX_FILE; ++key)
                 MgrDbFile::setStatistiche(e.files(), e.log(), MgrDbFile::typeFor(players, level),
                                           key, 0);
+            MatchStatsFile::reset(e.files(), e.log(), MgrDbFile::typeFor(players, level));
         }
     }
     build();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 
+#include "messages/MatchStatsFile.h"
 #include "resources/LevelNames.h"
 
 namespace trevolo {
@@ -57,7 +58,7 @@ void storeValue(FileStore& files, Log& log, int typeStat, int key,
 }  // namespace
 
 std::string MgrDbFile::fileName(int typeStat) {
-    const std::string base = playersOf(typeStat) == 2 ? "stati2" : "stati4";
+    std::string base = playersOf(typeStat) == 2 ? "stati2" : "stati4";
     const int level = typeStat / kLevelStride;
     if (level <= 0 || level >= kLevelCount)
         return base;
@@ -104,6 +105,7 @@ void MgrDbFile::removeStaleTemporaries(FileStore& files) {
         for (int players : {2, 4})
             files.removeStaleTemporaries(filePath(files, typeFor(players, level)));
     }
+    MatchStatsFile::removeStaleTemporaries(files);
 }
 
 }  // namespace trevolo

@@ -16,7 +16,8 @@ inline constexpr const char* kFastDeal = "fastDeal";            // 1: the fast d
 inline constexpr const char* kRulesLanguage = "rulesLang";      // 1: the whole game in English
 inline constexpr const char* kComputerLevel = "computerLevel";  // place in kLevelNames
 inline constexpr const char* kSortOnArrival =
-    "sortOnArrival";  // 1: each card sorted in as it lands
+    "sortOnArrival";                                        // 1: each card sorted in as it lands
+inline constexpr const char* kPointsMatch = "pointsMatch";  // 1: matches played to 101
 
 inline constexpr int kTipoOrderRank = 1;
 inline constexpr int kTipoOrderSuit = 2;

@@ -88,6 +88,19 @@ inline constexpr Words kLanguage{"Lingua: Italiano", "Language: English"};
 inline constexpr Words kStoreNotice{"Statistiche non salvate: spazio non scrivibile",
                                     "Statistics not saved: no room to write them"};
 
+// Points matches: the menu's choice and the score sheet between deals.
+inline constexpr Words kPointsMatch{"Partita a 101: ", "Match to 101: "};
+inline constexpr Words kScoreTitle{"Punteggio", "Score"};
+inline constexpr Words kScoreDeal{"Mano", "Deal"};
+inline constexpr Words kScoreTotal{"Totale", "Total"};
+inline constexpr Words kScoreYou{"Tu", "You"};
+inline constexpr Words kScoreContinue{"Continua", "Continue"};
+inline constexpr Words kMatchYouWon{"Hai vinto la partita!", "You won the match!"};
+inline constexpr Words kMatchTie{"Parità: si gioca un'altra mano", "A tie: one more deal"};
+// On the statistics screen: the matches to 101 the human won, of those it started.
+inline constexpr Words kMatchesWon{"Vinte a 101: ", "Won to 101: "};
+inline constexpr Words kMatchesOf{" su ", " of "};
+
 // The statistics screen.
 inline constexpr Words kReset{"Azzera", "Reset"};
 inline constexpr Words kClose{"Chiudi", "Close"};
@@ -98,6 +111,10 @@ inline constexpr Words kRecordRun{"Vittorie consecutive: ", "Longest winning run
 inline constexpr Words kRecordTurns{"Vittoria in meno turni: ", "Fewest turns to win: "};
 inline constexpr Words kTwoPlayers{"2 giocatori", "2 players"};
 inline constexpr Words kFourPlayers{"4 giocatori", "4 players"};
+
+// The phone page's card that offers a new build.
+inline constexpr Words kNewVersion{"Nuova versione — tocca per aggiornare",
+                                   "New version — tap to update"};
 
 // The rules screen.
 inline constexpr Words kHowToPlay{"Come si gioca", "How to play"};

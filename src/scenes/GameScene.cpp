@@ -18,6 +18,7 @@
 #include "resources/Resources.h"
 #include "resources/TableView.h"
 #include "scenes/PlayerAids.h"
+#include "scenes/PointsMatch.h"
 #include "scenes/Scenes.h"
 #include "table/MyTable.h"
 #include "table/SeatTags.h"
@@ -29,7 +30,8 @@ namespace {
 constexpr int kTableOrder = 0;
 constexpr float kStockScale = 2.0f;
 // The banner's line: below the hint button (its foot at -0.97), above the columns' fence,
-// and no wider than the room left of the discard pile (its edge at 5.24).
+// and no wider than the room left of the discard pile (its edge at 5.24, 4.74 on
+// 1280-pixel screens).
 constexpr float kBannerY = -1.75f;
 constexpr float kBannerWidth = 9.8f;
 
@@ -107,7 +109,9 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     Node& messageObject = root.createChild("MgrMessage");
     MgrMessage& mgrMessage = messageObject.add<MgrMessage>();
     mgrMessage.txtMessage = &txtMessage;
-    mgrMessage.bannerWidth = kBannerWidth;
+    // No wider than the room left of the pile (at x 5.5 on 1280-pixel screens).
+    const float pileLeft = (engine.screen().width == 1280 ? 5.5f : 6.0f) - MyTable::kCardHalfWidth;
+    mgrMessage.bannerWidth = std::min(kBannerWidth, 2 * (pileLeft - 0.12f));
     mgrMessage.txtNumberCard = &txtNumberCard;
 
     // Before the match manager, so the service is initialised before its first request.
@@ -147,6 +151,7 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     mgrMessage.onRewardedAd = [&mgrAd] { mgrAd.ShowRewardedAd(); };
     addGameButtons(root, mgrGame);
     addGameAids(root, mgrGame, options.aidButtons);
+    addPointsMatchIfChosen(root, mgrGame, mgrMessage, mgrAd);
     root.createChild("ConfirmLeave").add<ConfirmLeave>().leave = [&mgrGame] {
         mgrGame.clickHome();
     };

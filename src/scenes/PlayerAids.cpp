@@ -136,6 +136,8 @@ const MenuChoice kMenuChoices[] = {
      [](bool on, Language l) { return yesNo(texts::kFastDeal, on, l); }},
     {"BtnArrivo", prefkeys::kSortOnArrival,
      [](bool on, Language l) { return yesNo(texts::kSortOnArrival, on, l); }},
+    {"BtnPartita", prefkeys::kPointsMatch,
+     [](bool on, Language l) { return yesNo(texts::kPointsMatch, on, l); }},
     {"BtnLingua", prefkeys::kRulesLanguage,
      [](bool, Language l) { return std::string(texts::kLanguage.in(l)); }, true},
 };

@@ -6,6 +6,7 @@
 #include "messages/MgrDbFile.h"
 #include "messages/MgrMessage.h"
 #include "platform/Node.h"
+#include "scenes/PointsMatch.h"
 
 namespace trevolo {
 
@@ -59,6 +60,9 @@ void addMatch(Engine& engine, json& out) {
     out["seats"] = seats;
     out["table"] = table;
     out["discard"] = discard;
+    // Only while a points match is on, so that other dumps stay as they were.
+    if (const PointsMatch* points = PointsMatch::find(engine))
+        out["scores"] = {{"deal", points->score().deal}, {"total", points->score().total}};
     // Only once the player has asked for a hint, so that other dumps stay as they were.
     Node* advisorObject = engine.find("HintAdvisor");
     if (const HintAdvisor* advisor = advisorObject ? advisorObject->get<HintAdvisor>() : nullptr;

@@ -455,29 +455,28 @@ void DealInvariants::checkColumns(const MatchState& state) {
 }
 
 void DealInvariants::checkShowsRecord(const MgrGame& mgr, const MatchState& shown) {
-    mgr.readState(record_);
-    record_.dropArrivals();
-    if (record_ == shown)
-        return;
+    // What the scene shows, compared in place; the cards on their way it cannot tell from
+    // lost ones, and the rest it takes from the record.
+    const MatchState& record = mgr.record();
     std::string what;
     for (int i = 0; i < 4; ++i) {
-        if (record_.seats[i] != shown.seats[i])
+        const SeatState& r = record.seats[std::size_t(i)];
+        const SeatState& s = shown.seats[std::size_t(i)];
+        if (r.hand != s.hand || r.opened != s.opened || r.drawn != s.drawn ||
+            r.automatic != s.automatic)
             what += " hand " + std::to_string(i);
     }
-    if (record_.columns != shown.columns)
+    if (record.columns != shown.columns)
         what += " table";
-    if (record_.discard != shown.discard)
+    if (record.discard != shown.discard)
         what += " pile";
-    if (record_.stock != shown.stock)
+    if (record.stock != shown.stock)
         what += " stock";
-    if (record_.current != shown.current)
-        what += " turn (" + std::to_string(record_.current) + ", the table shows " +
+    if (record.current != shown.current)
+        what += " turn (" + std::to_string(record.current) + ", the table shows " +
                 std::to_string(shown.current) + ")";
-    if (record_.players != shown.players)
-        what += " players";
-    if (what.empty())
-        what = " counters";
-    fail("the scene does not show the match's record:" + what);
+    if (!what.empty())
+        fail("the scene does not show the match's record:" + what);
 }
 
 void DealInvariants::countTurn() {

@@ -135,7 +135,6 @@ class DealInvariants {
     std::array<int, 5> statsBase_{};
     std::array<std::array<int, 5>, 2> statsBefore_{};
 
-    MatchState record_;
     MoveReplay replay_;
     std::array<int, 109> place_{};
     std::array<int, 109> prevPlace_{};

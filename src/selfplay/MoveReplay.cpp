@@ -22,8 +22,8 @@ bool sameCards(const SeatState& a, const SeatState& b) {
     return x == y;
 }
 
-// Equal but for the order of the hands and the cards still landing; dealing is over only
-// once the next deal starts, so it is not compared.
+}  // namespace
+
 bool sameMatch(const MatchState& a, const MatchState& b) {
     for (std::size_t i = 0; i < a.seats.size(); ++i) {
         const SeatState& x = a.seats[i];
@@ -37,8 +37,6 @@ bool sameMatch(const MatchState& a, const MatchState& b) {
            a.stock == b.stock && a.discard == b.discard && a.columns == b.columns &&
            a.toColumns == b.toColumns && a.history == b.history && a.dealOrder == b.dealOrder;
 }
-
-}  // namespace
 
 void MoveReplay::start(const MgrGame& mgr) {
     replay_ = mgr.record();

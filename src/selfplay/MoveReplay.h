@@ -8,6 +8,10 @@ namespace trevolo {
 
 class MgrGame;
 
+// Equal but for the order of the hands and the cards still landing in them; dealing is
+// over only once the next deal starts, so it is not compared.
+bool sameMatch(const MatchState& a, const MatchState& b);
+
 // Follows a deal on a copy of its first turn's state, making the scene's moves on it with
 // the rules of play alone: each move must be allowed there, and at every turn's start the
 // copy must be the scene's record. The human's hand is sorted by a preference the rules do

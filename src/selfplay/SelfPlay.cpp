@@ -10,7 +10,9 @@
 #include "platform/Node.h"
 #include "platform/headless/HeadlessApp.h"
 #include "players/Giocatore.h"
+#include "scenes/PointsMatch.h"
 #include "scenes/Scenes.h"
+#include "selfplay/ScoreInvariants.h"
 #include "selfplay/SeatLevels.h"
 
 namespace trevolo {
@@ -78,9 +80,16 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
     app.audio().keep = false;
     MgrDbFile::removeStaleTemporaries(app.files());
     app.prefs().setInt(prefkeys::kNumPlayer, options.players);
+    const bool matches = options.matches > 0;
+    if (matches)
+        app.prefs().setInt(prefkeys::kPointsMatch, 1);
     registerScenes(app.engine(), SceneOptions{false});
 
     DealInvariants invariants(app.engine(), options.seed, options.maxTurns);
+    ScoreInvariants scoreChecks(app.engine(), options.seed);
+    int matchesEnded = 0;
+    std::array<int, 4> matchWins{};
+    std::array<int, kLevelCount> matchWinsByLevel{};
     std::uint64_t frames = 0;
     int reported = 0;
     const SeatLevels seatLevels(options.players, options.levels);
@@ -96,16 +105,19 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
                 ++winsByLevel[std::size_t(seatLevels.levelOf(seat, swapped))];
         }
         winsSeen = invariants.wins();
-        if (options.swap && !swapped && reported >= options.deals / 2) {
+        const bool half =
+            matches ? matchesEnded >= options.matches / 2 : reported >= options.deals / 2;
+        if (options.swap && !swapped && half) {
             swapped = true;
             seatLevels.apply(*levelled, swapped);
         }
     };
     app.afterFrame = [&] {
         ++frames;
-        if (options.checkInvariants)
+        if (options.checkInvariants) {
             invariants.checkFrame();
-        else
+            scoreChecks.checkFrame();
+        } else
             invariants.countDeals();
         if (invariants.dealsEnded() != reported) {
             reported = invariants.dealsEnded();
@@ -133,6 +145,17 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
             levelled = mgr;
             seatLevels.apply(*mgr, swapped);
         }
+        if (PointsMatch* points = PointsMatch::find(app.engine())) {
+            // Told as the deal that ends the match is scored, before the levels may move.
+            points->onMatchEnd = [&](int winner) {
+                ++matchesEnded;
+                ++matchWins[std::size_t(winner)];
+                if (levelled)
+                    ++matchWinsByLevel[std::size_t(seatLevels.levelOf(winner, swapped))];
+                if (options.onMatch)
+                    options.onMatch(matchesEnded);
+            };
+        }
     };
     openGame();
 
@@ -141,8 +164,10 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
     double lastProgress = 0;
     long lastTurns = -1;
     bool stopped = false;
-    while (invariants.dealsEnded() < options.deals && !invariants.stuck() &&
-           app.engine().sceneName() == kGameScene) {
+    const auto more = [&] {
+        return matches ? matchesEnded < options.matches : invariants.dealsEnded() < options.deals;
+    };
+    while (more() && !invariants.stuck() && app.engine().sceneName() == kGameScene) {
         if (options.monkey) {
             app.runSeconds(monkey.nextDelay());
             monkey.tap(app);
@@ -153,6 +178,12 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
         if (invariants.overTurnLimit()) {
             // Such a deal may never end: it is reported and the run goes on with a new one.
             invariants.cutDeal();
+            // The fresh table plays a new match: the one cut short counts as played, unwon.
+            if (matches) {
+                ++matchesEnded;
+                if (options.onMatch)
+                    options.onMatch(matchesEnded);
+            }
             reported = invariants.dealsEnded();
             if (levelled)
                 countLevels();
@@ -192,6 +223,12 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
     result.winsByLevel = winsByLevel;
     result.movesReplayed = invariants.replay().moves();
     result.humanMovesReplayed = invariants.replay().humanMoves();
+    result.matches = matchesEnded;
+    result.matchWins = matchWins;
+    result.matchWinsByLevel = matchWinsByLevel;
+    result.violations += scoreChecks.failureCount();
+    result.failures.insert(result.failures.end(), scoreChecks.failures().begin(),
+                           scoreChecks.failures().end());
     result.storeWriteFailed = app.engine().storeWriteFailed();
     result.frames = frames;
     result.wallSeconds =

@@ -18,6 +18,9 @@ namespace trevolo {
 struct SelfPlayOptions {
     int players = 2;
     int deals = 1;
+    // More than 0: points matches, this many whole ones, in place of `deals`; a match whose
+    // deal is cut at the turn limit counts as played and won by nobody.
+    int matches = 0;
     std::uint64_t seed = 1;
     // The human seat stays human and random taps hit random objects and points.
     bool monkey = false;
@@ -33,6 +36,8 @@ struct SelfPlayOptions {
     int maxTurns = DealInvariants::kMaxTurns;
     // Called after each deal ends with the number of deals ended so far.
     std::function<void(int)> onDeal;
+    // With matches: called after each match ends with the number ended so far.
+    std::function<void(int)> onMatch;
     // Called with the match as each deal's first turn begins.
     std::function<void(const MatchState&)> onFirstTurn;
 };
@@ -53,6 +58,10 @@ struct SelfPlayResult {
     // Deals won by each level's seats (by its place in the list); counted only when levels
     // are given.
     std::array<int, kLevelCount> winsByLevel{};
+    // Points matches: how many ended, won by each seat and by each level.
+    int matches = 0;
+    std::array<int, 4> matchWins{};
+    std::array<int, kLevelCount> matchWinsByLevel{};
     // A file of the data folder could not be written; the run went on in memory.
     bool storeWriteFailed = false;
 };

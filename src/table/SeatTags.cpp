@@ -1,5 +1,6 @@
 #include "table/SeatTags.h"
 
+#include <algorithm>
 #include <string>
 
 #include "resources/Texts.h"
@@ -22,12 +23,15 @@ void SeatTags::start() {
     // With two players only the human's turn is told: the north band says the rest.
     const int seats = players() == 4 ? 4 : 1;
     hands_ = hands();
-    const Vec2 places[4] = {kYourTurnAt, kWestAt, kNorthAt, kEastAt};
+    Vec2 places[4] = {kYourTurnAt, kWestAt, kNorthAt, kEastAt};
+    float cornerSize = kTagSize;
+    if (seats == 4)
+        placeBesideHands(places, cornerSize);
     for (int seat = 0; seat < seats; ++seat) {
         Node& label =
             node().createChild(seat == 0 ? "txtYourTurn" : "txtSeat" + std::to_string(seat));
         TextLabel text;
-        text.size = seat == 0 ? kYourTurnSize : kTagSize;
+        text.size = seat == 0 ? kYourTurnSize : seat == 1 ? kTagSize : cornerSize;
         text.color = seat == 0 ? kLit : kDim;
         text.drawOrder = kTagDrawOrder;
         if (seat == 1)
@@ -47,6 +51,29 @@ void SeatTags::start() {
         }
     }
     table->onActiveSeat = [this](int seat) { showTurn(seat); };
+}
+
+// The hands lie where the screen's layout puts them (the 1280-pixel one has its own
+// places): the corners are measured from them, and the words made small enough to fit.
+void SeatTags::placeBesideHands(Vec2 (&places)[4], float& cornerSize) const {
+    const DeckPl* west = hands_[1];
+    const DeckPl* north = hands_[2];
+    const DeckPl* east = hands_[3];
+    if (!west || !north || !east)
+        return;
+    // A side card lies across (1.04 either side of its centre), a north one upright (0.76).
+    constexpr float kAcross = 1.04f, kUpright = 0.76f, kNorthStep = 1.1f;
+    const float westRight = west->xPl + kAcross;
+    const float northLeft = north->xPl - kUpright;
+    const float northRight = north->xPl + 12 * kNorthStep + kUpright;  // 13 cards
+    const float eastLeft = east->xPl - kAcross;
+    places[1].x = westRight + 0.16f;
+    places[2].x = (westRight + northLeft) / 2;
+    places[3].x = (northRight + eastLeft) / 2;
+    const float room = std::min(northLeft - westRight, eastLeft - northRight) - 0.1f;
+    for (int seat : {2, 3})
+        cornerSize = fittingCap(say(engine().prefs(), seatName(seat)), room, cornerSize);
+    cornerSize = std::max(cornerSize, 0.2f);
 }
 
 std::string SeatTags::textOf(int seat) const {

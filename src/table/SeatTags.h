@@ -45,6 +45,7 @@ class SeatTags : public Behaviour {
     static const Words& seatName(int seat);
 
   private:
+    void placeBesideHands(Vec2 (&places)[4], float& cornerSize) const;
     void showCount(int seat);
     void showTurn(int seat);
 

@@ -128,6 +128,33 @@ TEST(SelfPlayTurnLimit, ReportsTheDealAndGoesOn) {
     }
 }
 
+// Points matches: every score checked, each match won by one seat; a deal cut at the turn
+// limit ends its match unwon, and the fresh table's new match is no fault of the score.
+TEST(SelfPlayMatches, EveryMatchEndsWithOneWinnerAndEveryScoreChecks) {
+    for (int players : {2, 4}) {
+        SelfPlayOptions options;
+        options.players = players;
+        options.matches = 3;
+        options.seed = 60 + players;
+        const SelfPlayResult r = runSelfPlay(options);
+        EXPECT_EQ(r.violations, 0) << firstFailure(r);
+        EXPECT_EQ(r.matches, 3);
+        const auto& w = r.matchWins;
+        EXPECT_EQ(w[0] + w[1] + w[2] + w[3], 3) << players;
+        EXPECT_GE(r.deals, 3) << "a match is at least one deal";
+    }
+    SelfPlayOptions cut;
+    cut.matches = 2;
+    cut.seed = 5;
+    cut.maxTurns = 4;
+    const SelfPlayResult r = runSelfPlay(cut);
+    EXPECT_EQ(r.matches, 2);
+    EXPECT_EQ(r.matchWins, (std::array<int, 4>{}));
+    EXPECT_EQ(r.violations, 2) << firstFailure(r);
+    for (const InvariantFailure& f : r.failures)
+        EXPECT_EQ(f.what, "the deal has not ended after 4 turns");
+}
+
 // The long runs, split so that CTest can run the parts side by side. Under the sanitizers
 // 20 deals a part, 200 in all.
 constexpr int kSanitizedDealsPerPart = 20;

@@ -165,6 +165,14 @@ TEST(MatchStateJson, ReadsBackWhatItWroteAndRefusesAnythingElse) {
     const auto back = matchStateFromJson(nlohmann::json::parse(toJson(s).dump()), problem);
     ASSERT_TRUE(back) << problem;
     EXPECT_EQ(*back, s);
+    // A deal of a points match says so; any other is written as before.
+    EXPECT_FALSE(toJson(s).contains("pointsMatch"));
+    MatchState points = s;
+    points.pointsMatch = true;
+    const auto pointsBack =
+        matchStateFromJson(nlohmann::json::parse(toJson(points).dump()), problem);
+    ASSERT_TRUE(pointsBack) << problem;
+    EXPECT_EQ(*pointsBack, points);
 
     const auto broken = [&](auto change) {
         nlohmann::json j = toJson(s);
@@ -181,6 +189,12 @@ TEST(MatchStateJson, ReadsBackWhatItWroteAndRefusesAnythingElse) {
     EXPECT_TRUE(broken([](nlohmann::json& j) { j["columns"][0][0] = {1, 2}; }));
     EXPECT_TRUE(broken([](nlohmann::json& j) { j["toColumns"][0]["column"] = 4; }));
     EXPECT_TRUE(broken([](nlohmann::json& j) { j = nlohmann::json::array(); }));
+    EXPECT_TRUE(broken([](nlohmann::json& j) { j["discard"].push_back(j["stock"][0]); }))
+        << "a card in two places";
+    EXPECT_TRUE(broken([](nlohmann::json& j) { j["seats"][1]["hand"] = {40}; }))
+        << "a hand at a seat two players leave empty";
+    EXPECT_TRUE(broken([](nlohmann::json& j) { j["current"] = 3; }));
+    EXPECT_TRUE(broken([](nlohmann::json& j) { j["pointsMatch"] = "yes"; }));
 }
 
 }  // namespace

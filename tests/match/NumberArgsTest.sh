@@ -41,6 +41,10 @@ done
 for deals in 0 010 10000001 1e3 -5; do
     expect_refused "--deals" sim --deals "$deals"
 done
+for matches in 0 010 1000001 1e3 -5; do
+    expect_refused "--matches" sim --matches "$matches"
+done
+expect_refused "--matches" sim --matches 2 --deals 3
 for code in 0x1b +5 010 "" 109 1e1; do
     expect_refused "cards" rules judge 12 "$code"
     expect_refused "cards" rules split 12 "$code"

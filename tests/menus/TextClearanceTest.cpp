@@ -1,7 +1,8 @@
 // Every word on screen reads: no text object lies over a button (its own words aside) or
 // over a card's face, on phones held sideways, a tablet, and 4:3 and 16:10 windows, in
 // both languages, on the screens a player meets: a two- and a four-player turn with a
-// refusal and a hint, the end of a deal, the menu, the statistics and the rules.
+// refusal and a hint, the end of a deal, a points match's score sheet, the menu, the
+// statistics and the rules.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -88,6 +89,24 @@ int hiddenBelow(Engine& e, const std::vector<Drawable>& all) {
     return floor;
 }
 
+bool contains(const Box& outer, const Box& inner) {
+    return outer.left <= inner.left && inner.right <= outer.right && outer.bottom <= inner.bottom &&
+           inner.top <= outer.top;
+}
+
+// An opaque sheet drawn between the sprite and the words, under the whole of the words (a
+// panel opened over part of the table): the words stand on the sheet, not on the sprite.
+bool onASheet(const std::vector<Drawable>& all, const Box& words, int below, int above) {
+    for (const Drawable& v : all) {
+        if (v.isText || !v.node->sprite() || v.node->sprite()->image.texture != "Png/velo" ||
+            v.node->sprite()->image.index != 0)
+            continue;
+        if (v.drawOrder > below && v.drawOrder < above && contains(imageBox(v), words))
+            return true;
+    }
+    return false;
+}
+
 void expectClearText(Engine& e, const std::string& where) {
     const std::vector<Drawable> all = e.drawables();
     const int floor = hiddenBelow(e, all);
@@ -106,6 +125,8 @@ void expectClearText(Engine& e, const std::string& where) {
                 continue;
             if (s.drawOrder > t.node->label()->drawOrder)
                 continue;  // the text is hidden beneath, not lying over it
+            if (onASheet(all, words, s.drawOrder, t.node->label()->drawOrder))
+                continue;
             EXPECT_FALSE(overlap(words, imageBox(s)))
                 << where << ": \"" << t.node->label()->text << "\" (" << t.node->name() << ") over "
                 << texture << " (" << s.node->name() << ")";
@@ -183,10 +204,47 @@ TEST_P(TextClearance, TheEndOfADeal) {
     }
 }
 
+TEST_P(TextClearance, TheScoreSheetOfAPointsMatch) {
+    for (const ScreenCase& sc : kScreens) {
+        for (int players : {2, 4}) {
+            const std::string where = std::string(sc.name) + ", " + std::to_string(players) + "p";
+            SceneDriver d(sc.screen);
+            prepare(d, players);
+            d.app.prefs().setInt("pointsMatch", 1);
+            d.engine().loadScene(kGameScene);
+            d.app.runSeconds(players == 4 ? 34.5 : 18.1);
+            MgrGame& mgr = d.behaviour<MgrGame>("MgrGame");
+            // The stock runs out: every seat is scored, the summary runs, then the sheet.
+            mgr.deckGame->cardDeck.clear();
+            mgr.adoptScene();
+            mgr.getNextCard();
+            d.app.runSeconds(10.5);
+            ASSERT_NE(d.engine().find("ScoreSheet"), nullptr) << where;
+            expectClearText(d.engine(), where + ", the score sheet");
+            // The sheet leaves the game's buttons whole: they still work while it shows.
+            const std::vector<Drawable> all = d.engine().drawables();
+            const auto box = std::find_if(all.begin(), all.end(), [](const Drawable& s) {
+                return !s.isText && s.node->name() == "ScoreBox";
+            });
+            ASSERT_NE(box, all.end()) << where;
+            for (const Drawable& s : all) {
+                if (s.isText || !s.node->sprite() || !s.node->tappable() ||
+                    !isButtonArt(s.node->sprite()->image.texture) ||
+                    s.node->name() == "ScoreContinue")
+                    continue;
+                EXPECT_FALSE(overlap(imageBox(*box), imageBox(s)))
+                    << where << ": the sheet lies over " << s.node->name();
+            }
+        }
+    }
+}
+
 TEST_P(TextClearance, TheMenuAndItsScreens) {
     for (const ScreenCase& sc : kScreens) {
         SceneDriver d(sc.screen);
         prepare(d, 2);
+        // With points matches chosen: their button, and their line on the statistics.
+        d.app.prefs().setInt("pointsMatch", 1);
         d.engine().loadScene(kMenuScene);
         d.app.runFrames(2);
         expectClearText(d.engine(), std::string(sc.name) + ", the menu");

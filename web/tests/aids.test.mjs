@@ -53,7 +53,8 @@ for (const { name, options } of phones) {
     const context = await session.browser.newContext(options);
     const page = await openGame(context, session.base, query);
     await waitForDump(page, (d) => d.scene === "MainMenu");
-    await assertFingerSized(page, ["BtnRegole", "BtnStatistiche", "BtnVeloce", "BtnLivello", "BtnArrivo", "BtnLingua"]);
+    await assertFingerSized(page, ["BtnRegole", "BtnStatistiche", "BtnVeloce", "BtnLivello", "BtnArrivo", "BtnLingua",
+      "BtnPartita"]);
     await screenshot(page, `aids-menu-${name}`);
 
     await tapObject(page, "BtnRegole");

@@ -211,7 +211,9 @@ window.TrevoloPainter = function (canvas, context, art) {
     const width = canvas.width, height = canvas.height;
     const whole = width * height;
     const dirty = changes(items);
-    let rects = repaintAll ? null : merged(dirty, width, height);
+    const onCanvas = dirty.filter((r) => r[0] < width && r[1] < height && r[2] > 0 && r[3] > 0);
+    // So many changes that joining their places would cost more than a whole repaint.
+    let rects = repaintAll || onCanvas.length > 96 ? null : merged(onCanvas, width, height);
     if (rects && rects.length === 0) {
       stats.skipped += 1;
       last = items;

@@ -203,25 +203,26 @@ def main():
                 "mp3": place(mp3, f"assets/Sounds/{source.stem}.mp3"),
             }
 
-    # The page's scripts as one file, in the order index.html lists them.
+    # The page's scripts, in the order index.html lists them, go into the page itself, so
+    # that they run (and count, and ask for what the game's language needs) the moment the
+    # page arrives.
     html = (web / "index.html").read_text()
     parts = re.findall(r'<script src="(page-[\w-]+\.js|trevolo-page\.js)"></script>\n', html)
-    joined = pathlib.Path(tempfile.mkdtemp()) / "trevolo-page.js"
-    joined.write_text("\n".join((web / part).read_text() for part in parts))
-    page_script = place(joined, "trevolo-page.js")
-    shutil.rmtree(joined.parent)
+    script = "\n".join((web / part).read_text() for part in parts)
+    assert "</script" not in script
+    page_name = hashlib.sha256(script.encode()).hexdigest()[:12]  # not served: it names the version
     module_script = place(module_dir / "trevolo.js", "trevolo.js")
     wasm = place(module_dir / "trevolo.wasm", "trevolo.wasm")
     shutil.copyfile(web / "manifest.webmanifest", out / "manifest.webmanifest")
 
-    every = sorted([page_script[0], module_script[0], wasm[0]] + [f[0] for f in files] +
+    every = sorted([page_name, module_script[0], wasm[0]] + [f[0] for f in files] +
                    [f[0] for s in sounds.values() for f in s.values()])
     version = hashlib.sha256("\n".join(every).encode()).hexdigest()[:16]
     build = {"version": version, "wasm": wasm, "files": files, "art": art, "sounds": sounds}
     html = html.replace("/*BUILD*/", "window.trevoloBuild = " + json.dumps(build, separators=(",", ":")) + ";")
     for part in parts[:-1]:
         html = html.replace(f'<script src="{part}"></script>\n', "")
-    html = html.replace('src="trevolo-page.js"', f'src="{page_script[0]}"')
+    html = html.replace('<script src="trevolo-page.js"></script>', "<script>\n" + script + "</script>")
     # The module and the menu's art are asked for as soon as the page's head arrives, beside
     # the scripts, the same way the page's own fetches ask (so those find them).
     early = [wasm[0]] + [f[0] for f in files if f[2] == 0 and f[3] != 1]
@@ -232,7 +233,7 @@ def main():
 
     # Sounds are not listed: the page keeps the one format it plays as it loads it.
     icons = sorted(str(p.relative_to(out)) for p in (out / "icons").glob("*.png"))
-    shell = ["./", "manifest.webmanifest", *icons, page_script[0], module_script[0], wasm[0]]
+    shell = ["./", "manifest.webmanifest", *icons, module_script[0], wasm[0]]
     # The English art is kept as it is first drawn (the worker keeps what the page fetches),
     # so an Italian player's first visit downloads none of it.
     listed = shell + sorted(f[0] for f in files if f[3] != 1)

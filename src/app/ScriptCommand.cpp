@@ -90,7 +90,10 @@ const std::map<std::string, std::vector<std::string>>& buttonObjects() {
         {"stats-reset", {"StatsReset"}},
         {"stats-yes", {"StatsYes"}},
         {"stats-no", {"StatsNo"}},
-        {"stats-close", {"StatsClose"}}};
+        {"stats-close", {"StatsClose"}},
+        {"resume", {"BtnRiprendi"}},
+        {"undo", {"BtnAnnulla"}},
+        {"look", {"BtnGuarda"}}};
     return names;
 }
 
@@ -118,7 +121,7 @@ void checkLine(const ScriptLine& line) {
     } else if (cmd == "wait") {
         expectCount(2, 2);
         toAmount(line, w[1], "seconds", kMaxWaitSeconds);
-    } else if (cmd == "dump") {
+    } else if (cmd == "dump" || cmd == "quit") {
         expectCount(1, 1);
     } else if (cmd == "scroll") {
         expectCount(2, 2);
@@ -283,7 +286,8 @@ class ScriptSession {
   public:
     explicit ScriptSession(const ScriptOptions& options)
         : app_(HeadlessOptions{options.seed, options.screen, options.dataDir, nullptr}),
-          players_(options.players) {
+          players_(options.players),
+          menu_(options.menu) {
         registerScenes(app_.engine());
         MgrDbFile::removeStaleTemporaries(app_.files());
         if (options.window)
@@ -324,7 +328,7 @@ class ScriptSession {
             return;
         opened_ = true;
         app_.prefs().setInt(prefkeys::kNumPlayer, players_);
-        app_.engine().loadScene(kGameScene);
+        app_.engine().loadScene(menu_ ? kMenuScene : kGameScene);
     }
 
     Engine& engine() { return app_.engine(); }
@@ -409,6 +413,7 @@ class ScriptSession {
     HeadlessApp app_;
     std::unique_ptr<FrameRunner> frames_;
     int players_;
+    bool menu_ = false;
     bool opened_ = false;
 };
 
@@ -431,6 +436,9 @@ std::vector<json> runScript(std::istream& script, const ScriptOptions& options,
     std::vector<json> dumps;
     ScriptReader reader(script);
     for (ScriptLine line; reader.next(line);) {
+        // As closing the window would: whatever follows is never played.
+        if (line.words[0] == "quit")
+            break;
         json result = session.run(line);
         if (result.is_null())
             continue;
@@ -452,6 +460,7 @@ void addScriptCommand(CLI::App& app, int& status, ScriptWindowFactory openWindow
         bool window = false;
         double speed = 1;
         std::string screenshot;
+        bool menu = false;
     };
     auto args = std::make_shared<Args>();
     CLI::App* cmd =
@@ -463,6 +472,7 @@ void addScriptCommand(CLI::App& app, int& status, ScriptWindowFactory openWindow
         ->check(CLI::IsMember({2, 4}));
     cmd->add_option("--size", args->size, "Screen size, WxH");
     cmd->add_option("--data-dir", args->dataDir, "Folder for preferences and statistics");
+    cmd->add_flag("--menu", args->menu, "Open in the menu instead of the game scene");
     cmd->add_flag("--window", args->window, "Play it in a window, taps as mouse clicks");
     CLI::Option* speed = cmd->add_option("--speed", args->speed,
                                          "With --window: times real time, 0 as fast as it can")
@@ -480,6 +490,7 @@ void addScriptCommand(CLI::App& app, int& status, ScriptWindowFactory openWindow
         options.players = args->players;
         options.screen = sizeOption(args->size);
         options.dataDir = args->dataDir;
+        options.menu = args->menu;
         if (args->window) {
             if (!openWindow)
                 throw UsageError("this build has no window; run the script without --window");

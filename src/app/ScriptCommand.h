@@ -31,6 +31,7 @@ struct ScriptOptions {
     int players = 2;
     Screen screen{1920, 1080};
     std::string dataDir;  // empty: everything in memory
+    bool menu = false;    // opens in the menu instead of the game scene
     // Set: the frames are drawn in the window it opens, taps arrive as mouse events.
     ScriptWindowFactory window;
     ScriptWindowOptions windowOptions;

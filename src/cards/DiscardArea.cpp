@@ -31,6 +31,16 @@ void DiscardArea::discardCard(Card* c, bool isVertical) {
     disCards.push_back(c);
 }
 
+void DiscardArea::showCard(Card* c) {
+    c->setDiscard(true);
+    c->setIsSelect(false);
+    c->setVisible(true);
+    c->positionCard(xDiscard, yDiscard);
+    c->setSortingOrder(drawOrder::pile(static_cast<int>(disCards.size())));
+    ++idxOrder;
+    disCards.push_back(c);
+}
+
 Card* DiscardArea::getDiscardCard(float xNew, float yNew, int orienta, bool isVisible,
                                   bool isSelect, DeckPl* deck) {
     if (disCards.empty())

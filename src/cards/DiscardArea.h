@@ -17,6 +17,8 @@ class DiscardArea : public Behaviour {
 
     void setMgrGame(MatchActions* mgr);
     void discardCard(Card* c, bool isVertical);
+    // On top of the pile at once, with no flight (a match shown at rest).
+    void showCard(Card* c);
     // Takes the top card and flies it to (xNew, yNew), joining deck on arrival; none when
     // the pile is empty.
     Card* getDiscardCard(float xNew, float yNew, int orienta, bool isVisible, bool isSelect,

@@ -63,7 +63,22 @@ void MgrGame::start() {
     discardArea->setMgrGame(&taps_);
 
     e.prefs().setInt(prefkeys::kSoundOn, 1);
+    if (resumeFrom) {
+        e.start(node(), resumeCore());
+        return;
+    }
     distribCard();
+}
+
+// A frame later, once the stock and the pile have taken their places for this screen.
+Sequence MgrGame::resumeCore() {
+    co_await nextFrame();
+    if (!resumeFrom)
+        co_return;
+    const MatchState from = std::move(*resumeFrom);
+    resumeFrom.reset();
+    show(from, true);
+    resumeTurn();
 }
 
 void MgrGame::createPlayers() {

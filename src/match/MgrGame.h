@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +53,10 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     // been cleared away; may be empty.
     std::function<void(int plWinner)> onDealEnd;
     std::function<void()> onDealCleared;
+
+    // Set before the scene starts: the scene shows this match and goes on with it instead of
+    // dealing a new one, which is not counted again.
+    std::optional<MatchState> resumeFrom;
 
     float SC_GAME = 2.0f;
     float DECK_INIT_X = 0;
@@ -168,6 +173,19 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     // A position set up on the scene by hand, not by the match's routines, becomes the
     // record.
     void adoptScene();
+    // Lays the scene out as the state shows it, at rest and at once: the hands, the columns
+    // with each card's place, the pile, the stock and its count, the seats' flags and
+    // levels, and the turn's band (with its chime when asked); the state becomes the record.
+    // Cards on their way are shown landed. Nothing is dealt, counted or told, and no turn
+    // starts.
+    void show(const MatchState& s, bool chime = false);
+    // Goes on with a shown match: a computer seat's turn starts again from its beginning.
+    void resumeTurn();
+    Sequence resumeCore();
+    // The human's lay-downs, attaches and joker exchanges of this turn, since its draw, can
+    // be taken back one at a time, the last first, while nothing is moving.
+    bool canUndo() const;
+    void undoLast();
     // The computer's seat marks itself opened before it lays its melds.
     void markOpened(int seat);
     // Told of every change of the match as it happens.
@@ -178,6 +196,28 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     float handAnchorY(int idxOwner) const;
 
   private:
+    // Where the match stood before one of the human's moves, and how many moves the deal
+    // had made then.
+    struct UndoStep {
+        MatchState state;
+        std::size_t moves = 0;
+    };
+    UndoStep undoPoint() const;
+    void keepUndoPoint(UndoStep step);
+    // Counts the routines running that hold cards across a wait: the scene may not be laid
+    // out again under them. Shared, as a routine may outlive the manager's fields.
+    class Busy {
+      public:
+        explicit Busy(const std::shared_ptr<int>& count) : count_(count) { ++*count_; }
+        ~Busy() { --*count_; }
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+
+      private:
+        std::shared_ptr<int> count_;
+    };
+    Card& makeCard(Node& parent, int code, int order, int orient, bool human);
+
     class TapGate : public MatchActions, public TableActions {
       public:
         explicit TapGate(MgrGame& mgr) : mgr_(mgr) {}
@@ -224,6 +264,9 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     // column again: an attach meanwhile would be overwritten, so taps on columns are dropped.
     int jokersOutOfColumns_ = 0;
     static std::optional<std::vector<int>> stackedShuffle_;
+    std::vector<UndoStep> undo_;
+    std::uint64_t undoTurn_ = 0;
+    std::shared_ptr<int> busy_ = std::make_shared<int>(0);
 };
 
 }  // namespace trevolo

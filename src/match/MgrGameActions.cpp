@@ -86,6 +86,7 @@ Sequence MgrGame::clickTableCore() {
     }
     const bool vertical = isVerticalSeat();
     if (move.kind == Move::Kind::LayMelds) {
+        keepUndoPoint(undoPoint());
         layMelds(seat, melds, vertical);
         co_return;
     }
@@ -140,6 +141,14 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
             showRefusal(*refused);
         co_return;
     }
+    const Busy busy(busy_);
+    // Kept for undo once the tap has moved a card: the exchange and the attach are one move.
+    std::optional<UndoStep> before = undoPoint();
+    auto keepBefore = [this, &before] {
+        if (before)
+            keepUndoPoint(std::move(*before));
+        before.reset();
+    };
     // The first selected card that takes the place of the column's joker wins it back; the
     // rest are attached once it is done.
     for (auto it = sel.begin(); it != sel.end(); ++it) {
@@ -149,6 +158,7 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
         const int idxJolly = Trevolo::findJolly(match_.columns[std::size_t(idxCol)], code);
         Card* c = *it;
         sel.erase(it);
+        keepBefore();
         engine().start(node(), getJollyCore(myTable->getColApp(idxCol), c, idxJolly, idxCol));
         const std::vector<Handle<Card>> kept = handlesOf(sel);
         co_await waitSeconds(2.5);
@@ -172,6 +182,7 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
             co_return;
         }
         noteMove(Move::attach(codes, idxCol));
+        keepBefore();
     }
     // With nothing left to attach after an exchange, the column is laid out as it is.
     MatchMoves::attachAll(match_, codes, idxCol);
@@ -190,6 +201,7 @@ void MgrGame::getJolly(std::vector<Card*>& cApp, Card* c, int idxJolly, int idxC
 }
 
 Sequence MgrGame::getJollyCore(std::vector<Card*>& cApp, Card* c, int idxJolly, int idxCol) {
+    const Busy busy(busy_);
     const int seatIdx = match_.current;
     Giocatore& seat = *players[seatIdx];
     Card* joker = cApp[idxJolly];

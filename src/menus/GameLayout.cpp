@@ -54,12 +54,19 @@ const std::vector<MenuButtonPlace>& menuButtonPlaces() {
     // The columns of choices stand clear of the player counts (3.6 units wide each) and
     // inside the table's width, with a finger's gap between rows.
     static const std::vector<MenuButtonPlace> places = {
-        {"Btn2Pl", {-2.0f, -0.2f}},     {"Btn4Pl", {2.0f, -0.2f}},
-        {"BtnPlay", {0, -2.8f}},        {"BtnEsci", {7.9f, 4.6f}},
-        {"BtnRegole", {-2.1f, -4.55f}}, {"BtnStatistiche", {2.1f, -4.55f}},
-        {"BtnLivello", {-6.7f, 0.15f}}, {"BtnVeloce", {-6.7f, -1.4f}},
-        {"BtnArrivo", {-6.7f, -2.95f}}, {"BtnLingua", {6.7f, 0.15f}},
+        {"Btn2Pl", {-2.0f, -0.2f}},
+        {"Btn4Pl", {2.0f, -0.2f}},
+        {"BtnPlay", {0, -2.8f}},
+        {"BtnEsci", {7.9f, 4.6f}},
+        {"BtnRegole", {-2.1f, -4.55f}},
+        {"BtnStatistiche", {2.1f, -4.55f}},
+        {"BtnLivello", {-6.7f, 0.15f}},
+        {"BtnVeloce", {-6.7f, -1.4f}},
+        {"BtnArrivo", {-6.7f, -2.95f}},
+        {"BtnLingua", {6.7f, 0.15f}},
         {"BtnPartita", {6.7f, -1.4f}},
+        // Going on with a kept deal, its table size and level written under it.
+        {"BtnRiprendi", {6.7f, -2.95f}},
     };
     return places;
 }

@@ -68,6 +68,8 @@ class MgrMessage : public Behaviour {
     void removeCifre();
     // Whether val beats the stored record: tipo 1 the longest run, tipo 2 the fewest turns.
     bool chkRecord(int tipo, int val, int tipoSt);
+    // The summary's panel on screen, with its digits as children; none between panels.
+    Node* openPanel() const { return openPanel_; }
 
   private:
     void playUnderSoundRule(const SoundClip& clip);

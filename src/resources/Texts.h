@@ -84,6 +84,7 @@ inline constexpr Words kNo{"no", "no"};
 inline constexpr Words kLevel{"Livello: ", "Level: "};
 inline constexpr Words kLevelNormal{"Normale", "Normal"};
 inline constexpr Words kLevelExpert{"Esperto", "Expert"};
+inline constexpr Words kLevelEasy{"Facile", "Easy"};
 inline constexpr Words kLanguage{"Lingua: Italiano", "Language: English"};
 inline constexpr Words kStoreNotice{"Statistiche non salvate: spazio non scrivibile",
                                     "Statistics not saved: no room to write them"};
@@ -100,6 +101,14 @@ inline constexpr Words kMatchTie{"Parità: si gioca un'altra mano", "A tie: one 
 // On the statistics screen: the matches to 101 the human won, of those it started.
 inline constexpr Words kMatchesWon{"Vinte a 101: ", "Won to 101: "};
 inline constexpr Words kMatchesOf{" su ", " of "};
+
+// Going on with a deal: the menu's offer, taking moves back, a look at the table.
+inline constexpr Words kResume{"Riprendi la partita", "Resume the game"};
+inline constexpr Words kSaveUnreadable{"Partita salvata illeggibile: non si può riprendere",
+                                       "Saved game unreadable: it cannot be resumed"};
+inline constexpr Words kUndo{"Annulla", "Undo"};
+inline constexpr Words kLookAtTable{"Guarda il tavolo", "Look at the table"};
+inline constexpr Words kGoOn{"Continua", "Continue"};
 
 // The statistics screen.
 inline constexpr Words kReset{"Azzera", "Reset"};

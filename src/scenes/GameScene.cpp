@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "ads/MgrAd.h"
 #include "computer/Levels.h"
@@ -17,6 +18,9 @@
 #include "resources/GameCatalog.h"
 #include "resources/Resources.h"
 #include "resources/TableView.h"
+#include "rules/MatchScore.h"
+#include "scenes/DealAids.h"
+#include "scenes/DealKeeper.h"
 #include "scenes/PlayerAids.h"
 #include "scenes/PointsMatch.h"
 #include "scenes/Scenes.h"
@@ -28,6 +32,8 @@ namespace trevolo {
 namespace {
 
 constexpr int kTableOrder = 0;
+// Where a points match keeps its score in the kept deal's own object.
+constexpr const char* kPointsKey = "points";
 constexpr float kStockScale = 2.0f;
 // The banner's line: below the hint button (its foot at -0.97), above the columns' fence,
 // and no wider than the room left of the discard pile (its edge at 5.24, 4.74 on
@@ -124,8 +130,15 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     mgrGame.mgrMessage = &mgrMessage;
     mgrGame.TYPE_DECK_CARD = dressStock;
     mgrGame.startComputerTurn = [](Giocatore& seat) { seat.execTurno(); };
+    // A deal the player chose to go on with comes with its own table size and level.
+    std::optional<SavedDeal> resumed;
+    if (options.keepDeal)
+        resumed = savedgame::takeResumeRequest();
+    if (resumed)
+        mgrGame.resumeFrom = resumed->state;
     // The chosen level plays every computer seat and keeps its own statistics.
-    const int level = levelOrFirst(engine.prefs().getInt(prefkeys::kComputerLevel));
+    const int level = resumed ? levelIndex(resumed->level)
+                              : levelOrFirst(engine.prefs().getInt(prefkeys::kComputerLevel));
     mgrGame.computerTurnPlan = levelTurn;
     mgrGame.computerLevel = std::string(kLevelNames[std::size_t(level)].name);
     mgrGame.statsLevel = level;
@@ -151,7 +164,32 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     mgrMessage.onRewardedAd = [&mgrAd] { mgrAd.ShowRewardedAd(); };
     addGameButtons(root, mgrGame);
     addGameAids(root, mgrGame, options.aidButtons);
-    addPointsMatchIfChosen(root, mgrGame, mgrMessage, mgrAd);
+    // A resumed deal goes on in the mode it was kept in: a points match with its score.
+    const std::optional<MatchScore> resumedScore =
+        resumed && resumed->extra && resumed->extra->contains(kPointsKey)
+            ? MatchScore::fromJson(resumed->extra->at(kPointsKey))
+            : std::nullopt;
+    PointsMatch* points = nullptr;
+    if (resumedScore) {
+        points = &addPointsMatch(root, mgrGame, mgrMessage, mgrAd);
+        points->resume(*resumedScore);
+    } else if (!resumed) {
+        addPointsMatchIfChosen(root, mgrGame, mgrMessage, mgrAd);
+        points = PointsMatch::find(engine);
+    }
+    DealKeeper* keeper = nullptr;
+    if (options.keepDeal) {
+        keeper = &root.createChild("DealKeeper").add<DealKeeper>();
+        keeper->level = mgrGame.computerLevel;
+        if (points) {
+            keeper->extra = [points] {
+                return nlohmann::json{{kPointsKey, points->score().toJson()}};
+            };
+        }
+        keeper->watch(mgrGame);
+    }
+    if (options.aidButtons)
+        addDealAids(root, mgrGame, mgrMessage, keeper);
     root.createChild("ConfirmLeave").add<ConfirmLeave>().leave = [&mgrGame] {
         mgrGame.clickHome();
     };

@@ -7,9 +7,14 @@
 #include "menus/MainMenu.h"
 #include "menus/SelectPlayer.h"
 #include "menus/StoreNotice.h"
+#include "menus/TextButton.h"
+#include "names/PrefKeys.h"
 #include "platform/Node.h"
+#include "resources/LevelNames.h"
 #include "resources/Resources.h"
 #include "resources/TableView.h"
+#include "resources/Texts.h"
+#include "scenes/DealKeeper.h"
 #include "scenes/PlayerAids.h"
 #include "scenes/Scenes.h"
 
@@ -29,6 +34,53 @@ Node& imageObject(Node& root, const char* name, const char* sheet, Vec3 at, int 
 Node& button(Node& root, const char* name, const char* sheet) {
     const Vec2 at = menuButtonPlace(name);
     return imageObject(root, name, sheet, {at.x, at.y, 0}, kButtonDrawOrder);
+}
+
+constexpr int kResumeOrder = 200;
+// The table size and level, under the button.
+constexpr float kResumeDetailBelow = 0.95f;
+std::string resumeDetail(const Preferences& prefs, const SavedDeal& deal) {
+    return say(prefs, deal.state.players == 4 ? texts::kFourPlayers : texts::kTwoPlayers) + ", " +
+           say(prefs, kLevelNames[std::size_t(levelOrFirst(levelIndex(deal.level)))].caption);
+}
+
+// "Riprendi la partita" while a deal is kept; a kept deal that cannot be read is dropped and
+// said once.
+void addResumeChoice(Engine& engine, Node& root) {
+    bool damaged = false;
+    const std::optional<SavedDeal> deal = savedgame::read(engine, &damaged);
+    if (damaged) {
+        Node& notice = root.createChild(savedgame::kDamagedSaveNoticeName);
+        // Above the store's own notice, below the title's suits.
+        notice.setLocalPosition({0, 1.5f, 0});
+        TextLabel label;
+        label.text = say(engine.prefs(), texts::kSaveUnreadable);
+        label.size = 0.28f;
+        label.color = 0xFFE9A8FF;
+        label.drawOrder = 450;
+        notice.setLabel(label);
+    }
+    if (!deal)
+        return;
+    const Vec2 at = menuButtonPlace(savedgame::kResumeButtonName);
+    makeTextButton(
+        root, savedgame::kResumeButtonName, say(engine.prefs(), texts::kResume), {at.x, at.y, 0},
+        kMenuChoiceSize, kResumeOrder,
+        [&engine] {
+            if (std::optional<SavedDeal> now = savedgame::read(engine)) {
+                savedgame::requestResume(std::move(*now));
+                engine.loadScene(kGameScene);
+            }
+        },
+        kMenuChoiceCap);
+    Node& detail = root.createChild("RiprendiDettaglio");
+    detail.setLocalPosition({at.x, at.y - kResumeDetailBelow, 0});
+    TextLabel label;
+    label.text = resumeDetail(engine.prefs(), *deal);
+    label.size = kMenuChoiceCap;
+    label.color = 0xE8E8E8FF;
+    label.drawOrder = kResumeOrder + 1;
+    detail.setLabel(label);
 }
 
 }  // namespace
@@ -57,6 +109,8 @@ void buildMenuScene(Engine& engine, Node& root, const SceneOptions& options) {
     root.createChild("MainMenu").add<MainMenu>().sel = &sel;
     if (options.aidButtons)
         addMenuAids(root);
+    if (options.keepDeal)
+        addResumeChoice(engine, root);
     showStoreNoticeIfDue(engine);
 }
 

@@ -128,13 +128,17 @@ void PointsMatch::sheetClosed() {
 }
 
 void addPointsMatchIfChosen(Node& root, MgrGame& mgrGame, MgrMessage& mgrMessage, MgrAd& mgrAd) {
-    if (root.engine().prefs().getInt(prefkeys::kPointsMatch) != 1)
-        return;
+    if (root.engine().prefs().getInt(prefkeys::kPointsMatch) == 1)
+        addPointsMatch(root, mgrGame, mgrMessage, mgrAd);
+}
+
+PointsMatch& addPointsMatch(Node& root, MgrGame& mgrGame, MgrMessage& mgrMessage, MgrAd& mgrAd) {
     PointsMatch& points = root.createChild(PointsMatch::kName).add<PointsMatch>();
     points.follow(mgrGame);
     points.requestAd = [&mgrAd] { mgrAd.ShowRewardedAd(); };
     mgrMessage.onNewMano = [&points] { points.afterSummary(); };
     mgrMessage.onRewardedAd = [&points] { points.adAfterSheet(); };
+    return points;
 }
 
 }  // namespace trevolo

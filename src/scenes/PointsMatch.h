@@ -62,5 +62,7 @@ class PointsMatch : public Behaviour {
 // With the mode chosen in the menu, the game scene plays points matches: the keeper follows
 // the match manager and takes over the end of each summary.
 void addPointsMatchIfChosen(Node& root, MgrGame& mgrGame, MgrMessage& mgrMessage, MgrAd& mgrAd);
+// The same whatever the menu's choice (a resumed points match).
+PointsMatch& addPointsMatch(Node& root, MgrGame& mgrGame, MgrMessage& mgrMessage, MgrAd& mgrAd);
 
 }  // namespace trevolo

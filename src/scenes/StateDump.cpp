@@ -6,6 +6,7 @@
 #include "messages/MgrDbFile.h"
 #include "messages/MgrMessage.h"
 #include "platform/Node.h"
+#include "scenes/DealKeeper.h"
 #include "scenes/PointsMatch.h"
 
 namespace trevolo {
@@ -108,6 +109,10 @@ json dumpState(Engine& engine, double time, const MemoryPreferences& prefs,
     out["time"] = time;
     out["frame"] = engine.frame();
     addMatch(engine, out);
+    // Only while the menu offers to go on with a kept deal, so that other dumps stay as
+    // they were.
+    if (engine.find(std::string(savedgame::kResumeButtonName) + "Box"))
+        out["resumable"] = true;
     json prefsOut = json::object();
     for (const auto& [key, value] : prefs.ints())
         prefsOut[key] = value;

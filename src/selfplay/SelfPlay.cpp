@@ -83,7 +83,7 @@ SelfPlayResult runSelfPlay(const SelfPlayOptions& options) {
     const bool matches = options.matches > 0;
     if (matches)
         app.prefs().setInt(prefkeys::kPointsMatch, 1);
-    registerScenes(app.engine(), SceneOptions{false});
+    registerScenes(app.engine(), SceneOptions{false, false});
 
     DealInvariants invariants(app.engine(), options.seed, options.maxTurns);
     ScoreInvariants scoreChecks(app.engine(), options.seed);

@@ -135,6 +135,22 @@ void MyTable::execRefreshCol(int idxCol) {
     }
 }
 
+void MyTable::showColumns(const std::vector<std::vector<Card*>>& columns) {
+    for (const std::vector<Card*>& column : columns)
+        colAppo[getNumCol()] = column;
+    for (const auto& [idx, column] : colAppo) {
+        const int n = static_cast<int>(column.size());
+        for (int i = 0; i < n; ++i) {
+            Card& c = *column[i];
+            placeInColumn(c, idx, i);
+            c.setVisible(true);
+            c.positionCard(slotX(idx), slotY(i, n, slotX(idx)));
+            if (c.valore == Card::VAL_JOLLY && c.isJollyTris)
+                c.setSemeJollyTris();
+        }
+    }
+}
+
 void MyTable::reset() {
     for (auto& [idx, column] : colAppo) {
         while (!column.empty()) {

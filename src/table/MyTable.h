@@ -33,6 +33,9 @@ class MyTable : public Behaviour {
     // Lays cs as a new column; idxCol must be -1.
     void execAppoggio(const std::vector<Card*>& cs, int idxCol, bool isVertical);
     void execRefreshCol(int idxCol);
+    // The columns laid out at once, each card at its place and given no flight (a match
+    // shown at rest). The cards keep the places they already carry.
+    void showColumns(const std::vector<std::vector<Card*>>& columns);
     // Makes newCol the card list of column idxCol and moves its cards into place.
     void execAttacco(std::vector<Card*> newCol, int idxCol);
 

@@ -72,13 +72,6 @@ void skipWaylandWithoutCompositor() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
 
-// The game takes keys, never typed text, yet Xlib's own input method parses the locale's
-// whole Compose table (thousands of lines, several milliseconds) while SDL opens the
-// window. A table the player has chosen is kept.
-void skipComposeTable() {
-    SDL_setenv("XCOMPOSEFILE", "/dev/null", 0);
-}
-
 }  // namespace
 
 // Set before SDL starts: SDL's own handler passes errors on to the one it found, and puts
@@ -93,7 +86,6 @@ SdlWindow::XErrorGuard::~XErrorGuard() {
 
 SdlWindow::SdlWindow(const WindowOptions& options) {
     skipWaylandWithoutCompositor();
-    skipComposeTable();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

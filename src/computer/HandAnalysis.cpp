@@ -335,7 +335,8 @@ std::vector<Meld> meldsAmong(const std::vector<Card*>& all, int with) {
         int count = 0;
         std::array<int, 2> at{};
     };
-    std::array<std::array<Copies, 4>, 14> by{};
+    // Kept too, and put back to empty at the end by the same cards that filled it.
+    thread_local std::array<std::array<Copies, 4>, 14> by{};
     for (int i = 0; i < n; ++i) {
         const Card* c = all[i];
         if (c->valore == kJolly) {
@@ -440,6 +441,11 @@ std::vector<Meld> meldsAmong(const std::vector<Card*>& all, int with) {
         const int points = Trevolo::pointsOf(group);
         if (points != 0)
             out.push_back({m, points, j});
+    }
+    for (int i = 0; i < n; ++i) {
+        const Card* c = all[i];
+        if (c->valore >= 1 && c->valore <= 13 && c->seme >= 0 && c->seme < 4)
+            by[c->valore][c->seme] = Copies{};
     }
     return out;
 }

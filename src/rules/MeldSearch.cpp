@@ -339,6 +339,11 @@ int MeldSearch::judgeWith(const std::vector<CardValue>& column, int code) {
         if (rank != judge::kAce && highest > 0 && (rank < lowest - 2 || rank > highest + 2))
             return 0;
     }
+    return judgeSortedWith(column, code);
+}
+
+int MeldSearch::judgeSortedWith(const std::vector<CardValue>& column, int code) {
+    const std::size_t n = column.size() + 1;
     Facts facts[MAX_CARDS];
     for (std::size_t i = 0; i + 1 < n; ++i)
         facts[i] = factsOf(column[i]);

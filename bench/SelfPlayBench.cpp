@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "computer/NormalePlayout.h"
 #include "selfplay/SelfPlay.h"
@@ -24,7 +25,7 @@ std::string whatWentWrong(const SelfPlayResult& result) {
            " deals played";
 }
 
-void selfPlay(benchmark::State& state, int players, bool checked) {
+void selfPlay(benchmark::State& state, int players, bool checked, std::vector<Level> levels = {}) {
     std::uint64_t seed = 1;
     long deals = 0;
     long turns = 0;
@@ -35,6 +36,8 @@ void selfPlay(benchmark::State& state, int players, bool checked) {
         options.deals = kDealsPerRun;
         options.seed = seed++;
         options.checkInvariants = checked;
+        options.levels = levels;
+        options.swap = !levels.empty();
         const SelfPlayResult result = runSelfPlay(options);
         if (result.violations > 0 || result.deals != kDealsPerRun) {
             anyBadRun = true;
@@ -53,6 +56,11 @@ void selfPlay(benchmark::State& state, int players, bool checked) {
 
 void BM_FourPlayerDeals(benchmark::State& state) {
     selfPlay(state, 4, false);
+}
+// One Esperto seat among three Normale ones: what its thinking costs a deal.
+void BM_FourPlayerDealsOneEsperto(benchmark::State& state) {
+    const Level normale = *parseLevel("normale");
+    selfPlay(state, 4, false, {*parseLevel("esperto"), normale, normale, normale});
 }
 void BM_FourPlayerDealsChecked(benchmark::State& state) {
     selfPlay(state, 4, true);
@@ -80,6 +88,7 @@ void BM_FourPlayerPlayouts(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FourPlayerDeals)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FourPlayerDealsOneEsperto)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FourPlayerDealsChecked)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TwoPlayerDealsChecked)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FourPlayerPlayouts)->Unit(benchmark::kMicrosecond);

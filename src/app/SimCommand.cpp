@@ -107,10 +107,15 @@ nlohmann::json summary(const SimOptions& options, const SelfPlayResult& result) 
                           {"failures", failures},
                           {"frames", result.frames},
                           {"wallSeconds", result.wallSeconds}};
-    const auto byLevel = [](const std::array<int, kLevelCount>& counts) {
+    // The first two levels always, as summaries have always had them; a later one when it
+    // plays.
+    const auto byLevel = [&options](const std::array<int, kLevelCount>& counts) {
         nlohmann::json levels = nlohmann::json::object();
-        for (int i = 0; i < kLevelCount; ++i)
-            levels[std::string(kLevelNames[std::size_t(i)].name)] = counts[std::size_t(i)];
+        for (int i = 0; i < kLevelCount; ++i) {
+            const std::string name(kLevelNames[std::size_t(i)].name);
+            if (i < 2 || options.levels.find(name) != std::string::npos)
+                levels[name] = counts[std::size_t(i)];
+        }
         return levels;
     };
     if (!options.levels.empty())

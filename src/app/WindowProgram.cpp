@@ -42,6 +42,11 @@ std::string runWindowProgram() {
     if (program.empty())
         return std::string("the window program ") + TREVOLO_WINDOW_PROGRAM +
                " is missing beside this trevolo";
+    // The game takes keys, never typed text, yet Xlib's input method parses the locale's whole
+    // Compose table (thousands of lines, several milliseconds) while the window opens. Set
+    // here, for the window program to start with, since changing the environment while that
+    // program runs trips the leak checker's tracer. A table the player has chosen is kept.
+    ::setenv("XCOMPOSEFILE", "/dev/null", 0);
     std::cout.flush();
     std::fflush(nullptr);
     ::execv(program.c_str(), keptArguments.data());

@@ -93,9 +93,74 @@ struct Context {
         return known;
     }
 
-    double cost(const std::vector<Card*>& cards) const {
-        const std::vector<Meld> melds = findMelds(cards);
+    double cost(const std::vector<Card*>& cards) {
+        return bestSplit(cards, meldsOf(cards), {obs.opened, &board}).cost;
+    }
+    double cost(const std::vector<Card*>& cards, const std::vector<Meld>& melds) const {
         return bestSplit(cards, melds, {obs.opened, &board}).cost;
+    }
+
+    // The melds of the cards, kept for the last cards asked: every measure of one hand
+    // weighed starts from them.
+    const std::vector<Meld>& meldsOf(const std::vector<Card*>& cards) {
+        if (!meldsKnown_ || cards != meldsFor_) {
+            meldsFor_ = cards;
+            melds_ = findMelds(cards);
+            meldsKnown_ = true;
+            holdingKnown_.clear();
+        }
+        return melds_;
+    }
+
+    // The melds that a card not seen yet (a kind's index; the joker after them) makes with
+    // the cards, with is the cards and that card: kept, like the cards' own, for the last
+    // cards asked, as the draw's gain and the chances ask for the same.
+    const std::vector<Meld>& holding(const std::vector<Card*>& cards,
+                                     const std::vector<Card*>& with, std::size_t slot) {
+        meldsOf(cards);
+        if (holdingKnown_.empty()) {
+            holdingKnown_.assign(kinds_.size() + 1, false);
+            fills_.assign(kinds_.size() + 1, false);
+            holding_.resize(kinds_.size() + 1);
+        }
+        if (!holdingKnown_[slot]) {
+            // Every meld a natural card makes holds a card near it; a gap it fills is beside
+            // one too.
+            Card* extra = with.back();
+            const bool near = extra->valore == kJolly || nearAny(extra, cards);
+            if (near)
+                holding_[slot] = meldsHoldingLast(with);
+            else
+                holding_[slot].clear();
+            fills_[slot] = near && std::any_of(melds_.begin(), melds_.end(), [&](const Meld& m) {
+                               return gapFilledBy(m, with, *extra);
+                           });
+            holdingKnown_[slot] = true;
+        }
+        return holding_[slot];
+    }
+
+    // Whether the card in the slot fills the gap of a meld of the cards (with is the cards
+    // and that card): then the cards' melds are not all melds of with.
+    bool fillsAGap(const std::vector<Card*>& cards, const std::vector<Card*>& with,
+                   std::size_t slot) {
+        holding(cards, with, slot);
+        return fills_[slot];
+    }
+
+    // The melds of with: those of the cards, but for a run whose gap the card in the slot
+    // fills, then those the card makes.
+    std::vector<Meld> meldsWith(const std::vector<Card*>& cards, const std::vector<Card*>& with,
+                                std::size_t slot) {
+        const std::vector<Meld>& more = holding(cards, with, slot);
+        std::vector<Meld> all;
+        all.reserve(melds_.size() + more.size());
+        for (const Meld& m : melds_) {
+            if (!fills_[slot] || !gapFilledBy(m, with, *with.back()))
+                all.push_back(m);
+        }
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
     }
 
     // The kinds of card not seen yet, each with its copies and what it is worth alone, made
@@ -126,18 +191,26 @@ struct Context {
         kindsReady();
         if (total_ <= 0)
             return 0;
-        const double base = cost(cards);
+        const SplitCosts costs(cards, meldsOf(cards), {obs.opened, &board});
+        const double base = costs.cost();
         double gain = unseen.jokers * 0.7;
         std::vector<Card*> with = cards;
         with.push_back(nullptr);
-        for (const Kind& k : kinds_) {
+        for (std::size_t i = 0; i < kinds_.size(); ++i) {
+            const Kind& k = kinds_[i];
             // A card that makes no meld with these is dead beside them: no split to search.
             if (!nearAny(k.card, cards)) {
                 gain += k.odds * k.alone;
                 continue;
             }
             with.back() = k.card;
-            gain += k.odds * std::max(0.0, base + 1.0 - cost(with));
+            if (fillsAGap(cards, with, i)) {
+                gain += k.odds * std::max(0.0, base + 1.0 - cost(with, meldsWith(cards, with, i)));
+                continue;
+            }
+            const double weight = deadWeight(k.card, {obs.opened, &board});
+            gain +=
+                k.odds * std::max(0.0, base + 1.0 - costs.with(weight, holding(cards, with, i)));
         }
         return gain / total_;
     }
@@ -150,16 +223,17 @@ struct Context {
         std::vector<Card*> with = cards;
         with.push_back(nullptr);
         double hits = 0;
-        for (const Kind& k : kinds_) {
+        for (std::size_t i = 0; i < kinds_.size(); ++i) {
+            const Kind& k = kinds_[i];
             if (!nearAny(k.card, cards))
                 continue;
             with.back() = k.card;
-            if (canOpen(with))
+            if (canOpen(with, meldsWith(cards, with, i)))
                 hits += k.odds;
         }
         if (unseen.jokers > 0) {
             with.back() = joker();
-            if (canOpen(with))
+            if (canOpen(with, meldsWith(cards, with, kinds_.size())))
                 hits += unseen.jokers;
         }
         return hits / total_;
@@ -170,27 +244,34 @@ struct Context {
         kindsReady();
         if (total_ <= 0 || !obs.opened || int(cards.size()) > kGoOutHand)
             return 0;
-        // One copy of what the seat sees serves every hand weighed: only its cards change.
-        if (!probe_) {
-            probe_ = obs;
-            probe_->history.clear();
-        }
-        Observation& probe = *probe_;
-        probe.hand.clear();
-        for (const Card* c : cards)
-            probe.hand.push_back(codeOf(*c));
-        probe.hand.push_back(0);
+        // The seat's own board serves every hand weighed: only its cards change, and the
+        // search puts the board back as it was.
+        std::vector<Card*>& probe = probe_;
+        // What the cards put on the table this turn is the same with any card more that
+        // never fits on the way: found once for them all.
+        std::vector<Card*> extras;
+        for (const Kind& k : kinds_)
+            extras.push_back(k.card);
+        if (unseen.jokers > 0)
+            extras.push_back(joker());
+        const TurnAttaches attaches = attachesInTurn(board, cards, extras);
+        std::vector<bool> fits = attaches.fits;
+        fits.push_back(false);
+        const auto goesOut = [&](std::size_t slot) {
+            probe.assign(cards.begin(), cards.end());
+            probe.push_back(extras[slot]);
+            const bool known = !attaches.extraMayFit[slot] && int(probe.size()) <= kMaxHand;
+            return findGoOut(obs, board, probe, meldsWith(cards, probe, slot),
+                             known ? &fits : nullptr)
+                .has_value();
+        };
         double hits = 0;
-        for (const Kind& k : kinds_) {
-            probe.hand.back() = codeOf(*k.card);
-            if (findGoOut(probe))
-                hits += k.odds;
+        for (std::size_t i = 0; i < kinds_.size(); ++i) {
+            if (goesOut(i))
+                hits += kinds_[i].odds;
         }
-        if (unseen.jokers > 0) {
-            probe.hand.back() = codeOf(*joker());
-            if (findGoOut(probe))
-                hits += unseen.jokers;
-        }
+        if (unseen.jokers > 0 && goesOut(kinds_.size()))
+            hits += unseen.jokers;
         return hits / total_;
     }
 
@@ -261,7 +342,13 @@ struct Context {
     bool kindsDone_ = false;
     double total_ = 0;
     Card* joker_ = nullptr;
-    std::optional<Observation> probe_;
+    std::vector<Card*> probe_;
+    bool meldsKnown_ = false;
+    std::vector<Card*> meldsFor_;
+    std::vector<Meld> melds_;
+    std::vector<bool> holdingKnown_;
+    std::vector<bool> fills_;
+    std::vector<std::vector<Meld>> holding_;
 };
 
 struct Candidate {
@@ -469,14 +556,6 @@ Codes heldMelds(const Context& ctx) {
 
 }  // namespace
 
-int takenThisTurn(const Observation& obs) {
-    if (!obs.drawn || obs.history.empty())
-        return 0;
-    // Nothing reaches the pile between the take and the discard that ends the turn.
-    const PileEvent& last = obs.history.back();
-    return last.taken && last.seat == obs.seat ? last.code : 0;
-}
-
 bool takeDiscard(const Observation& obs) {
     Deliberation d = Deliberation::takeDiscard(obs);
     while (!d.done())
@@ -641,7 +720,7 @@ Deliberation Deliberation::discard(const Observation& obs) {
     };
     if (obs.hand.size() <= 1)
         return decided(obs.hand.empty() ? -1 : obs.hand.front());
-    const int taken = takenThisTurn(obs);
+    const int taken = obs.takenThisTurn();
     if (auto out = findGoOut(obs)) {
         if (out->melds.empty() && out->attaches.empty() && out->discard != taken)
             return decided(out->discard);
@@ -654,6 +733,13 @@ Deliberation Deliberation::discard(const Observation& obs) {
             w->skip = c;
     }
     w->micros = double(std::clock() - start) * 1e6 / CLOCKS_PER_SEC;
+    return Deliberation(std::move(w));
+}
+
+Deliberation Deliberation::answered(int answer) {
+    auto w = std::make_unique<Work>(Observation{});
+    w->finished = true;
+    w->answer = answer;
     return Deliberation(std::move(w));
 }
 

@@ -25,8 +25,6 @@ int cardToAttach(const Observation& obs);
 // The card that ends the turn; never the card taken from the pile this turn while the hand
 // holds another.
 int cardToDiscard(const Observation& obs);
-// The card the seat took from the pile this turn, or 0.
-int takenThisTurn(const Observation& obs);
 
 // The two choices that weigh every card, worked out a few cards at a time so that a turn
 // can spread its thinking over frames; the answer is the same however it is spread.
@@ -34,6 +32,8 @@ class Deliberation {
   public:
     static Deliberation takeDiscard(const Observation& obs);
     static Deliberation discard(const Observation& obs);
+    // A choice already made, for a level that needs no time to think.
+    static Deliberation answered(int answer);
     Deliberation(Deliberation&&) noexcept;
     Deliberation& operator=(Deliberation&&) noexcept;
     ~Deliberation();

@@ -2,6 +2,7 @@
 
 #include "computer/ComputerTurn.h"
 #include "computer/EspertoTurn.h"
+#include "computer/FacileTurn.h"
 #include "computer/NormaleLevel.h"
 #include "match/MgrGame.h"
 
@@ -18,6 +19,7 @@ std::unique_ptr<LevelTurn> make() {
 constexpr std::array<std::unique_ptr<LevelTurn> (*)(), kLevelCount> kTurns = {
     make<NormaleTurn>,
     make<EspertoTurn>,
+    make<FacileTurn>,
 };
 
 std::array<ComputerLevel, kLevelCount> listed() {

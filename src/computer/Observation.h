@@ -49,6 +49,14 @@ struct Observation {
 
     // The seat that plays after this one.
     int nextSeat() const { return seatAfter(players, seat); }
+    // The card the seat took from the pile this turn, or 0: nothing reaches the pile between
+    // the take and the discard that ends the turn.
+    int takenThisTurn() const {
+        if (!drawn || history.empty())
+            return 0;
+        const PileEvent& last = history.back();
+        return last.taken && last.seat == seat ? last.code : 0;
+    }
 };
 
 }  // namespace trevolo

@@ -18,6 +18,7 @@ struct LevelName {
 inline constexpr std::array kLevelNames = {
     LevelName{"normale", texts::kLevelNormal},
     LevelName{"esperto", texts::kLevelExpert},
+    LevelName{"facile", texts::kLevelEasy},
 };
 
 inline constexpr int kLevelCount = int(kLevelNames.size());

@@ -84,6 +84,7 @@ inline constexpr Words kNo{"no", "no"};
 inline constexpr Words kLevel{"Livello: ", "Level: "};
 inline constexpr Words kLevelNormal{"Normale", "Normal"};
 inline constexpr Words kLevelExpert{"Esperto", "Expert"};
+inline constexpr Words kLevelEasy{"Facile", "Easy"};
 inline constexpr Words kLanguage{"Lingua: Italiano", "Language: English"};
 inline constexpr Words kStoreNotice{"Statistiche non salvate: spazio non scrivibile",
                                     "Statistics not saved: no room to write them"};

@@ -11,6 +11,7 @@
 #include "computer/ObserveMatch.h"
 #include "messages/MgrDbFile.h"
 #include "names/PrefKeys.h"
+#include "resources/LevelNames.h"
 #include "selfplay/SeatLevels.h"
 #include "selfplay/SelfPlay.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 const Level kNormale = *parseLevel("normale");
 const Level kEsperto = *parseLevel("esperto");
+const Level kFacile = *parseLevel("facile");
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -244,12 +246,12 @@ TEST(EspertoChoices, NeverThrowsBackTheCardItTookFromThePileUnlessItIsTheLast) {
     const int thrown = esperto::cardToDiscard(obs);
     obs.history = {{0, thrown, false}, {2, thrown, true}};
     obs.pile.clear();
-    EXPECT_EQ(esperto::takenThisTurn(obs), thrown);
+    EXPECT_EQ(obs.takenThisTurn(), thrown);
     EXPECT_NE(esperto::cardToDiscard(obs), thrown);
     obs.hand = {thrown};
     EXPECT_EQ(esperto::cardToDiscard(obs), thrown) << "its only card";
     obs.history.push_back({0, code(5, kClubs), false});
-    EXPECT_EQ(esperto::takenThisTurn(obs), 0) << "taken in an earlier turn";
+    EXPECT_EQ(obs.takenThisTurn(), 0) << "taken in an earlier turn";
 }
 
 TEST(EspertoChoices, TakesADiscardThatWinsBackATableJoker) {
@@ -264,11 +266,11 @@ TEST(EspertoChoices, TakesADiscardThatWinsBackATableJoker) {
 }
 
 // Two deals alike in everything the seat can see, unlike in every card it cannot: the
-// other hand and the stock below its top card.
-class HiddenCards : public ::testing::Test {
+// other hand and the stock below its top card. Every level plays them alike.
+class HiddenCards : public ::testing::TestWithParam<int> {
   protected:
     static void layOut(TurnTable& t, std::vector<int> otherHand, std::vector<int> stockBelow) {
-        t.mgr->setLevel(TurnTable::kSeat, "esperto");
+        t.mgr->setLevel(TurnTable::kSeat, std::string(kLevelNames[std::size_t(GetParam())].name));
         t.addColumn({code(5, kSpades), code(6, kSpades), code(7, kSpades)});
         t.setHand({code(2, kClubs), code(4, kDiamonds), code(4, kHearts), code(9, kHearts),
                    code(10, kHearts), code(13, kClubs), code(11, kDiamonds), code(1, kClubs)});
@@ -283,7 +285,7 @@ class HiddenCards : public ::testing::Test {
     }
 };
 
-TEST_F(HiddenCards, GiveTheSameObservationAndTheSameWholeTurn) {
+TEST_P(HiddenCards, GiveTheSameObservationAndTheSameWholeTurn) {
     TurnTable a;
     TurnTable b;
     layOut(a, {code(3, kSpades), code(3, kHearts), code(8, kClubs), code(13, kHearts)},
@@ -305,25 +307,44 @@ TEST_F(HiddenCards, GiveTheSameObservationAndTheSameWholeTurn) {
     EXPECT_EQ(a.stockSize(), 3u) << "it drew the top card";
 }
 
-TEST(EspertoLevel, ChosenInThePreferencesItPlaysAndCountsInItsOwnFiles) {
+INSTANTIATE_TEST_SUITE_P(EveryLevel, HiddenCards, ::testing::Range(0, kLevelCount),
+                         [](const auto& info) {
+                             return std::string(kLevelNames[std::size_t(info.param)].name);
+                         });
+
+class LevelChoice : public ::testing::TestWithParam<int> {};
+
+TEST_P(LevelChoice, ChosenInThePreferencesItPlaysAndCountsInItsOwnFiles) {
+    const int level = GetParam();
     HeadlessApp app;
     app.prefs().setInt("numPlayer", 2);
-    app.prefs().setInt(prefkeys::kComputerLevel, 1);
+    app.prefs().setInt(prefkeys::kComputerLevel, level);
     registerScenes(app.engine());
     app.engine().loadScene(kGameScene);
     MgrGame& mgr = *app.engine().find("MgrGame")->get<MgrGame>();
     mgr.setAutomatic(0, true);
-    EXPECT_EQ(mgr.record().seats[2].level, "esperto");
+    EXPECT_EQ(mgr.record().seats[2].level, kLevelNames[std::size_t(level)].name);
     app.runSeconds(900);
     const FileStore& files = app.files();
-    EXPECT_GT(MgrDbFile::getStatistiche(files, MgrDbFile::typeFor(2, 1), 1), 1);
-    EXPECT_EQ(MgrDbFile::getStatistiche(files, MgrDbFile::typeFor(2, 1), 1) -
-                  MgrDbFile::getStatistiche(files, MgrDbFile::typeFor(2, 1), 2) -
-                  MgrDbFile::getStatistiche(files, MgrDbFile::typeFor(2, 1), 3),
+    const int type = MgrDbFile::typeFor(2, level);
+    EXPECT_GT(MgrDbFile::getStatistiche(files, type, 1), 1);
+    EXPECT_EQ(MgrDbFile::getStatistiche(files, type, 1) -
+                  MgrDbFile::getStatistiche(files, type, 2) -
+                  MgrDbFile::getStatistiche(files, type, 3),
               mgr.isDealOver() ? 0 : 1)
         << "every deal but the one being played has a result";
-    EXPECT_EQ(MgrDbFile::getStatistiche(files, 2, 1), 0) << "the Normale file is left alone";
+    for (int other = 0; other < kLevelCount; ++other) {
+        if (other == level)
+            continue;
+        EXPECT_EQ(MgrDbFile::getStatistiche(files, MgrDbFile::typeFor(2, other), 1), 0)
+            << MgrDbFile::fileName(MgrDbFile::typeFor(2, other)) << " is left alone";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(BeyondTheFirst, LevelChoice, ::testing::Range(1, kLevelCount),
+                         [](const auto& info) {
+                             return std::string(kLevelNames[std::size_t(info.param)].name);
+                         });
 
 TEST(SeatLevelsTest, SwappingMovesEachLevelHalfTheTableRound) {
     const SeatLevels two(2, {kEsperto, kNormale});
@@ -347,9 +368,9 @@ struct LevelRun {
     std::uint64_t seed;
 };
 
-class EspertoSelfPlay : public ::testing::TestWithParam<LevelRun> {};
+class LevelSelfPlay : public ::testing::TestWithParam<LevelRun> {};
 
-TEST_P(EspertoSelfPlay, KeepsEveryRuleOfTheDeal) {
+TEST_P(LevelSelfPlay, KeepsEveryRuleOfTheDeal) {
     SelfPlayOptions options;
     options.players = GetParam().players;
     options.levels = GetParam().levels;
@@ -359,14 +380,20 @@ TEST_P(EspertoSelfPlay, KeepsEveryRuleOfTheDeal) {
     const SelfPlayResult r = runSelfPlay(options);
     EXPECT_EQ(r.violations, 0) << (r.failures.empty() ? "" : r.failures.front().what);
     EXPECT_EQ(r.deals, options.deals);
-    EXPECT_EQ(r.winsByLevel[0] + r.winsByLevel[1] + r.emptyStock, r.deals);
+    int won = 0;
+    for (int wins : r.winsByLevel)
+        won += wins;
+    EXPECT_EQ(won + r.emptyStock, r.deals);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Levels, EspertoSelfPlay,
+    Levels, LevelSelfPlay,
     ::testing::Values(LevelRun{2, {kEsperto, kNormale}, 30, 7},
                       LevelRun{2, {kEsperto, kEsperto}, 10, 8},
-                      LevelRun{4, {kEsperto, kNormale, kNormale, kNormale}, 20, 9}));
+                      LevelRun{4, {kEsperto, kNormale, kNormale, kNormale}, 20, 9},
+                      LevelRun{2, {kFacile, kNormale}, 30, 10},
+                      LevelRun{2, {kFacile, kEsperto}, 10, 11},
+                      LevelRun{4, {kFacile, kEsperto, kNormale, kFacile}, 20, 12}));
 
 }  // namespace
 

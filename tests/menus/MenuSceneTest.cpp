@@ -5,6 +5,7 @@
 #include "match/MgrGame.h"
 #include "menus/SceneDriver.h"
 #include "menus/SelectPlayer.h"
+#include "messages/MgrDbFile.h"
 #include "names/PrefKeys.h"
 
 namespace trevolo {
@@ -69,6 +70,22 @@ TEST(MainMenu, PlayStartsAMatchOfTheChosenCount) {
             EXPECT_EQ(game.players[seat]->getDeckPl()->getNunCardDeck(), plays ? 13 : 0) << seat;
         }
     }
+}
+
+// Each tap on the level offers the next, round to the first; the game then counts its deals
+// in that level's files.
+TEST(MainMenu, TheLevelButtonGoesRoundEveryLevel) {
+    SceneDriver d;
+    d.engine().loadScene(kMenuScene);
+    EXPECT_FALSE(d.app.prefs().hasKey(kComputerLevel)) << "stored only when the player changes it";
+    for (int level : {1, 2, 0, 1, 2}) {
+        d.tap("BtnLivello");
+        EXPECT_EQ(d.app.prefs().getInt(kComputerLevel), level);
+    }
+    d.tap("BtnPlay");
+    ASSERT_EQ(d.engine().sceneName(), kGameScene);
+    EXPECT_EQ(d.behaviour<MgrGame>("MgrGame").statsType(), MgrDbFile::typeFor(2, 2));
+    EXPECT_EQ(MgrDbFile::fileName(d.behaviour<MgrGame>("MgrGame").statsType()), "stati2facile");
 }
 
 }  // namespace

@@ -65,9 +65,12 @@ TEST_F(Stats, TableSizesNeverMix) {
     EXPECT_EQ(values(3), values(4));
 }
 
-TEST_F(Stats, EspertoGamesKeepFilesOfTheirOwn) {
+TEST_F(Stats, EachLevelKeepsFilesOfItsOwn) {
     EXPECT_EQ(MgrDbFile::fileName(MgrDbFile::typeFor(2, 1)), "stati2esperto");
     EXPECT_EQ(MgrDbFile::fileName(MgrDbFile::typeFor(4, 1)), "stati4esperto");
+    EXPECT_EQ(MgrDbFile::fileName(MgrDbFile::typeFor(2, 2)), "stati2facile");
+    EXPECT_EQ(MgrDbFile::fileName(MgrDbFile::typeFor(4, 2)), "stati4facile");
+    EXPECT_EQ(MgrDbFile::fileName(MgrDbFile::typeFor(4, 7)), "stati4") << "no such level";
     EXPECT_EQ(MgrDbFile::typeFor(2, 0), 2);
     EXPECT_EQ(MgrDbFile::typeFor(4, 0), 4);
     MgrDbFile::incrStatistiche(files, log, MgrDbFile::typeFor(2, 1), 1);
@@ -76,7 +79,9 @@ TEST_F(Stats, EspertoGamesKeepFilesOfTheirOwn) {
     EXPECT_EQ(values(MgrDbFile::typeFor(4, 1)), (std::vector<int>{0, 0, 1, 0, 0}));
     EXPECT_EQ(values(2), (std::vector<int>{0, 0, 0, 0, 0})) << "the Normale files stay as they are";
     EXPECT_EQ(values(4), (std::vector<int>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(values(MgrDbFile::typeFor(2, 2)), (std::vector<int>{0, 0, 0, 0, 0}));
     EXPECT_EQ(MgrDbFile::playersOf(MgrDbFile::typeFor(4, 1)), 4);
+    EXPECT_EQ(MgrDbFile::playersOf(MgrDbFile::typeFor(2, 2)), 2);
 }
 
 struct DamagedCase {

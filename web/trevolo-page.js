@@ -1,18 +1,17 @@
-// The page around the WebAssembly module: canvas sizing, art and sound loading, the 2D
-// drawing calls the module makes, Web Audio, pausing while the game cannot be seen,
-// offline caching, the new-version card and the automation hooks.
+// The page around the WebAssembly module: canvas sizing, the order of loading (see
+// page-loader.js), the 2D drawing calls the module makes (page-painter.js), Web Audio,
+// pausing while the game cannot be seen, offline caching, the new-version card and the
+// automation hooks.
 "use strict";
 
 (function () {
-  const build = window.trevoloBuild || { version: "dev", files: {}, sounds: {} };
+  const build = window.trevoloBuild || { version: "dev", files: [], sounds: {} };
   const canvas = document.getElementById("canvas");
   const context = canvas.getContext("2d", { alpha: false });
-  const sheets = [];  // sheet id -> pictures in sheet order: { source, width, height }
-  const sheetsLeft = [];  // sheet id -> pictures not yet arrived
-  // The art painted again in English ("...En" sheets) comes only when the game draws it, so
-  // that an Italian player never downloads it; `want` asks for a sheet not yet asked for.
-  const lazy = new Set();
-  let want = () => {};
+  // Device pixels per CSS pixel of the canvas at most: past two a phone's screen shows no
+  // sharper picture at arm's length, while every pixel costs drawing time and memory.
+  const maxDensity = 2;
+  const places = [];  // sheet id -> where each of its images lies: { file, rect }
   const sounds = {};  // clip name -> AudioBuffer
   const AudioContextClass = window.AudioContext || window.webkitAudioContext;
   const audio = AudioContextClass ? new AudioContextClass() : null;
@@ -20,24 +19,26 @@
   const panelTimes = [];  // frames that drew an end-of-deal panel
   const artScale = {};  // sheet id -> largest device pixels per file pixel drawn
   let panelSheet = -1;
-  let drewPanel = false;
+  let loadingTimer = 0;
   let ready = false;  // the module's runtime is up
 
   const call = (name, ...args) => ready && Module[name](...args);
 
   function fitCanvas() {
-    const ratio = window.devicePixelRatio || 1;
+    const ratio = Math.min(window.devicePixelRatio || 1, maxDensity);
     const width = Math.round(window.innerWidth * ratio);
     const height = Math.round(window.innerHeight * ratio);
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
+      if (painter) painter.repaintAll();
     }
     // In CSS pixels exactly the window's, whatever 100vh means on a phone with a URL bar.
     canvas.style.width = window.innerWidth + "px";
     canvas.style.height = window.innerHeight + "px";
     call("_trevolo_wake");
   }
+  let painter = null;
   fitCanvas();
 
   // The game's clock stands still while nobody can see it: a hidden, frozen or closing
@@ -48,11 +49,17 @@
     call("_trevolo_set_hidden", document.visibilityState === "hidden" || frozen ? 1 : 0);
     call("_trevolo_set_upright", upright.matches ? 1 : 0);
   }
-  document.addEventListener("visibilitychange", tellVisibility);
+  // A page shown again may have lost its canvas: the next frame is painted whole.
+  const shown = () => painter && painter.repaintAll();
+  document.addEventListener("visibilitychange", () => {
+    if (document.visibilityState === "visible") shown();
+    tellVisibility();
+  });
   document.addEventListener("freeze", () => { frozen = true; tellVisibility(); });
-  document.addEventListener("resume", () => { frozen = false; tellVisibility(); });
+  document.addEventListener("resume", () => { frozen = false; shown(); tellVisibility(); });
   window.addEventListener("pagehide", () => { frozen = true; tellVisibility(); });
-  window.addEventListener("pageshow", () => { frozen = false; tellVisibility(); });
+  window.addEventListener("pageshow", () => { frozen = false; shown(); tellVisibility(); });
+  canvas.addEventListener("contextrestored", shown);
   // A turned phone resizes the window; not every browser also reports the media change.
   window.addEventListener("resize", () => {
     fitCanvas();
@@ -75,17 +82,35 @@
     window.addEventListener(kind, unlockAudio, { capture: true, passive: true });
   }
 
-  // Progress over every file the page loads, by bytes.
-  const progress = { total: 0, done: 0, bars: document.querySelectorAll(".bar div, #progress div") };
-  function advance(bytes) {
+  // Whether the game will open in English, as the module decides it: the player's stored
+  // choice, else on the very first start the browser's language. Only the order of the
+  // downloads hangs on it.
+  function startsInEnglish() {
+    try {
+      const prefs = JSON.parse(window.localStorage.getItem("trevolo:/trevolo/prefs.json") || "{}");
+      if ("rulesLang" in prefs) return prefs.rulesLang === 1;
+      if ("numPlayer" in prefs) return false;
+    } catch (e) {
+      // unreadable: as on a first start
+    }
+    const tag = (navigator.languages && navigator.languages[0]) || navigator.language || "it";
+    return !String(tag).toLowerCase().startsWith("it");
+  }
+
+  // Progress over every file the page loads, by bytes, from the first one on.
+  const probe = document.createElement("audio");
+  const opusFirst = !!probe.canPlayType && probe.canPlayType('audio/ogg; codecs="opus"') !== "";
+  const progress = { total: 0, done: 0, startedAt: null, bars: document.querySelectorAll(".bar div, #progress div") };
+  // Bytes arrived; `more` files asked for beyond those counted from the start.
+  function advance(bytes, more = 0) {
     progress.done += bytes;
+    progress.total += more;
+    if (bytes > 0 && progress.startedAt === null) progress.startedAt = performance.now();
     const share = progress.total ? Math.min(1, progress.done / progress.total) : 1;
     for (const bar of progress.bars) bar.style.width = (share * 100).toFixed(1) + "%";
     document.getElementById("progress").classList.toggle("on", firstFrameAt !== null && share < 1);
   }
 
-  // What the page fetched goes into this build's offline cache as well, so the worker
-  // that installs later has nothing left to download.
   const offline = window.caches && window.isSecureContext ? caches.open("trevolo-" + build.version) : null;
   async function fetchKept(url) {
     const response = await fetch(url);
@@ -93,23 +118,15 @@
     if (offline) offline.then((cache) => cache.put(url, response.clone())).catch(() => {});
     return response;
   }
+  let firstFrameAt = null;
+  const loader = window.TrevoloLoader(build, offline, advance, startsInEnglish());
+  progress.total = (build.wasm ? build.wasm[1] : 0) + loader.bytes() +
+    Object.values(build.sounds || {}).reduce((sum, twins) => sum + (opusFirst ? twins.opus : twins.mp3)[1], 0);
 
-  async function loadPicture(url) {
-    const blob = await (await fetchKept(url)).blob();
-    // Decoded once, up front: drawing never waits for a decoder.
-    if (window.createImageBitmap) {
-      const bitmap = await createImageBitmap(blob);
-      return { source: bitmap, width: bitmap.width, height: bitmap.height };
-    }
-    const image = new Image();
-    image.src = URL.createObjectURL(blob);
-    await image.decode();
-    return { source: image, width: image.naturalWidth, height: image.naturalHeight };
-  }
+  // The picture an image of a sheet shows, once decoded.
+  const pictureOf = (sheet, index) => (places[sheet] && places[sheet][index] ? loader.picture(places[sheet][index]) : null);
 
   // One sound, in the format this browser plays; the MP3 twin when Opus will not decode.
-  const probe = document.createElement("audio");
-  const opusFirst = !!probe.canPlayType && probe.canPlayType('audio/ogg; codecs="opus"') !== "";
   async function loadSound(name, file) {
     if (!audio) return;
     const twins = build.sounds[file];
@@ -117,8 +134,8 @@
     for (const [url, bytes] of urls) {
       try {
         const data = await (await fetchKept(url)).arrayBuffer();
-        sounds[name] = await new Promise((resolve, reject) => audio.decodeAudioData(data, resolve, reject));
         advance(bytes);
+        sounds[name] = await new Promise((resolve, reject) => audio.decodeAudioData(data, resolve, reject));
         return;
       } catch (e) {
         console.warn("trevolo: sound " + url + " did not decode");
@@ -127,51 +144,41 @@
     console.error("trevolo: missing sound " + file);
   }
 
-  function cssColor(rgba) {
-    const r = (rgba >>> 24) & 255, g = (rgba >>> 16) & 255, b = (rgba >>> 8) & 255;
-    return `rgba(${r},${g},${b},${(rgba & 255) / 255})`;
-  }
-
-  const alignments = ["left", "center", "right"];
-  let firstFrameAt = null;
   let frameStart = 0;
+  const placeOf = (sheet, index) => places[sheet] && places[sheet][index];
+  painter = window.TrevoloPainter(canvas, context, {
+    picture: pictureOf,
+    pending: (sheet, index) => !!placeOf(sheet, index) && loader.pending(placeOf(sheet, index)),
+  });
 
   const Module = (window.Module = {
     canvas,
     noInitialRun: true,
     locateFile: (path) => (path.endsWith(".wasm") && build.wasm ? build.wasm[0] : path),
+    instantiateWasm: loader.instantiate || undefined,
     trevoloCanvas: {
-      begin(width, height) {
+      begin() {
         frameStart = performance.now();
-        drewPanel = false;
-        context.setTransform(1, 0, 0, 1, 0, 0);
-        // A phone wider than the 16:9 felt shows bands at the sides, where the west and
-        // east hands reach: the felt's dark edge green, not black, so they read as table.
-        context.fillStyle = "#0f3d22";
-        context.fillRect(0, 0, width, height);
+        painter.begin();
       },
       image(sheet, index, sx, sy, sw, sh, a, b, c, d, e, f, dx, dy, dw, dh) {
-        const picture = sheets[sheet] && sheets[sheet][index];
-        if (!picture) {
-          want(sheet);
-          return;
+        const picture = pictureOf(sheet, index);
+        if (picture) {
+          const scale = Math.hypot(a, b) * dw / (sw * picture.width);
+          if (!(artScale[sheet] >= scale)) artScale[sheet] = scale;
+        } else if (places[sheet] && places[sheet][index]) {
+          // Shown by this frame before the module could ask: painted when decoded.
+          loader.decode(places[sheet][index].file);
         }
-        const w = picture.width, h = picture.height;
-        context.setTransform(a, b, c, d, e, f);
-        context.drawImage(picture.source, sx * w, sy * h, sw * w, sh * h, dx, dy, dw, dh);
-        const scale = Math.hypot(a, b) * dw / (sw * w);
-        if (!(artScale[sheet] >= scale)) artScale[sheet] = scale;
-        if (sheet === panelSheet) drewPanel = true;
+        painter.image(sheet, index, sx, sy, sw, sh, a, b, c, d, e, f, dx, dy, dw, dh);
       },
       text(text, color, align, a, b, c, d, e, f, pixels) {
-        context.setTransform(a, b, c, d, e, f);
-        context.font = `bold ${pixels.toFixed(1)}px "DejaVu Sans", Roboto, Arial, sans-serif`;
-        context.textAlign = alignments[align] || "center";
-        context.textBaseline = "middle";
-        context.fillStyle = cssColor(color);
-        context.fillText(text, 0, 0);
+        painter.text(text, color, align, a, b, c, d, e, f, pixels);
       },
       end(engineMilliseconds) {
+        const items = painter.end();
+        scheduleSweep();
+        const drewPanel = items.some((item) => item.sheet === panelSheet);
         const spent = engineMilliseconds + (performance.now() - frameStart);
         frameTimes.count += 1;
         frameTimes.total += spent;
@@ -189,14 +196,24 @@
         }
       },
     },
-    trevoloSheetReady: (sheet) => {
-      want(sheet);
-      return sheetsLeft[sheet] === 0;
+    // Whether an image the scene draws is decoded; if not, its decoding (and its download,
+    // ahead of the queue) starts now and the module hears when it is done.
+    trevoloImageReady(sheet, index) {
+      const place = placeOf(sheet, index);
+      if (!place) return true;
+      place.file.seenAt = performance.now();
+      if (place.file.bitmap) return true;
+      loader.decode(place.file);
+      return false;
     },
-    trevoloAllArtReady: () => sheetsLeft.length > 0 && sheetsLeft.every((n, id) => n === 0 || lazy.has(id)),
-    // A scene whose art has not arrived waits behind the loading notice.
+    // A scene whose art is not there yet waits behind the loading notice, shown only when
+    // the wait is long enough to see: decoding a picture takes a frame or two.
     trevoloLoadingPause(paused) {
-      if (firstFrameAt !== null) document.getElementById("loading").classList.toggle("done", !paused);
+      clearTimeout(loadingTimer);
+      if (firstFrameAt === null) return;
+      const notice = document.getElementById("loading");
+      if (!paused) notice.classList.add("done");
+      else loadingTimer = setTimeout(() => notice.classList.remove("done"), 300);
     },
     trevoloPlaySound(name, volume) {
       const buffer = sounds[name];
@@ -218,62 +235,38 @@
     async onRuntimeInitialized() {
       const catalog = JSON.parse(Module.UTF8ToString(Module._trevolo_catalog()));
       panelSheet = catalog.sheets.findIndex((s) => s.path === "Png/pnlInfo");
-      const entry = (file) => build.files[file] || ["assets/" + file, 0];
       catalog.sheets.forEach((sheet, id) => {
-        sheets[id] = [];
-        sheetsLeft[id] = sheet.files.length;
-        // The English art counts once it is asked for (loadSheet).
-        if (!sheet.path.endsWith("En")) for (const file of sheet.files) progress.total += entry(file)[1];
+        places[id] = sheet.files.map((file) => loader.placeOf(file));
       });
-      for (const file of Object.values(catalog.sounds)) {
-        const twins = build.sounds[file];
-        if (twins) progress.total += (opusFirst ? twins.opus : twins.mp3)[1];
-      }
       // The game starts at once; each scene waits only for the art it draws.
       ready = true;
       Module.callMain([]);
       tellVisibility();
-      const first = JSON.parse(Module.UTF8ToString(Module._trevolo_scene_sheets()));
-      const loadSheet = (id) => {
-        if (catalog.sheets[id].path.endsWith("En"))
-          for (const file of catalog.sheets[id].files) progress.total += entry(file)[1];
-        return loadPictures(id);
-      };
-      const loadPictures = (id) => Promise.all(catalog.sheets[id].files.map(async (file, index) => {
-        const [url, bytes] = entry(file);
-        try {
-          sheets[id][index] = await loadPicture(url);
-        } catch (e) {
-          console.error("trevolo: missing image " + url);
-        }
-        advance(bytes);
-        sheetsLeft[id] -= 1;
-        if (sheetsLeft[id] === 0) Module._trevolo_wake();
-      }));
-      const asked = new Set(first);
-      want = (id) => {
-        if (id >= 0 && id < catalog.sheets.length && !asked.has(id)) {
-          asked.add(id);
-          lazy.delete(id);
-          loadSheet(id);
-        }
-      };
-      // A game that opens in English takes its English art at once, like the rest.
-      const english = first.some((id) => catalog.sheets[id].path.endsWith("En"));
-      catalog.sheets.forEach((sheet, id) => {
-        if (!english && sheet.path.endsWith("En") && !asked.has(id)) lazy.add(id);
-      });
-      await Promise.all(first.map(loadSheet));
-      const rest = catalog.sheets.map((_, id) => id).filter((id) => !asked.has(id) && !lazy.has(id));
-      rest.forEach((id) => asked.add(id));
+      await loader.gameArt;
       await Promise.all([
-        ...rest.map(loadSheet),
         ...Object.entries(catalog.sounds).map(([name, file]) => loadSound(name, file)),
+        loader.fetchPhase(2),
       ]);
       if (offline) await offline.catch(() => {});
       registerWorker();
     },
   });
+  loader.onDecoded(() => {
+    painter.picturesArrived();
+    call("_trevolo_wake");
+  });
+  // What has been off the screen for a while is let go, looked at after frames only, so a
+  // page at rest wakes for nothing.
+  let sweepTimer = 0;
+  function sweep() {
+    sweepTimer = 0;
+    const onScreen = new Set();
+    for (const sheet of painter.sheetsOnScreen()) for (const place of places[sheet] || []) onScreen.add(place.file);
+    if (loader.sweep(onScreen)) scheduleSweep();
+  }
+  function scheduleSweep() {
+    if (!sweepTimer) sweepTimer = setTimeout(sweep, 1000);
+  }
 
   // A new build is found when the page starts: the browser fetches the worker again and
   // installs the new one beside the running one. The card offers it at a quiet moment.
@@ -343,4 +336,18 @@
   window.trevoloAutoplay = () => Module._trevolo_autoplay();
   window.trevoloStoreFailed = () => Module._trevolo_store_failed() === 1;
   window.trevoloLoaded = () => progress.total > 0 && progress.done >= progress.total;
+  window.trevoloProgressStart = () => progress.startedAt;
+  window.trevoloDecoded = () => loader.files.filter((f) => f.bitmap).map((f) => f.url);
+  window.trevoloPainter = () => ({ ...painter.stats, waiting: painter.waiting(), canvas: [canvas.width, canvas.height] });
+  // The canvas as painted piece by piece, beside a whole repaint of the same frame: the
+  // count of pixels that differ.
+  window.trevoloRepaintDifference = () => {
+    const whole = painter.paintWhole().getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const shown = context.getImageData(0, 0, canvas.width, canvas.height).data;
+    let differ = 0;
+    for (let i = 0; i < whole.length; i += 4) {
+      if (whole[i] !== shown[i] || whole[i + 1] !== shown[i + 1] || whole[i + 2] !== shown[i + 2]) differ += 1;
+    }
+    return differ;
+  };
 })();

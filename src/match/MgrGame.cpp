@@ -49,6 +49,11 @@ void MgrGame::start() {
         mgrAd();
     match_ = MatchState();
     match_.players = e.prefs().getInt(prefkeys::kNumPlayer);
+    if (nextDealOf) {
+        match_.players = nextDealOf->players;
+        match_.first = nextDealOf->lastFirst;
+        nextDealOf.reset();
+    }
     match_.pointsMatch = pointsMatch;
     createPlayers();
 

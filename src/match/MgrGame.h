@@ -57,6 +57,13 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     // Set before the scene starts: the scene shows this match and goes on with it instead of
     // dealing a new one, which is not counted again.
     std::optional<MatchState> resumeFrom;
+    // Set before the scene starts: a match kept between two deals deals its next one at
+    // this table size, led by the seat after the one that led the last.
+    struct NextDeal {
+        int players = 2;
+        int lastFirst = 0;
+    };
+    std::optional<NextDeal> nextDealOf;
 
     float SC_GAME = 2.0f;
     float DECK_INIT_X = 0;

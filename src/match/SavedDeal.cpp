@@ -62,6 +62,26 @@ bool sound(const MatchState& s) {
     return everyCardOnce(s);
 }
 
+// Between two deals: the table size, the seat that led the last deal and the mode's
+// object, which alone says how the match stands.
+std::optional<SavedDeal> nextDealFrom(const json& j, SavedDeal d) {
+    const json& next = j.at("next");
+    if (!next.is_object() || next.size() != 2 || !next.contains("players") ||
+        !next.contains("first") || !next.at("players").is_number_integer() ||
+        !next.at("first").is_number_integer() || !j.contains("extra") || !j.at("extra").is_object())
+        return std::nullopt;
+    const long long players = next.at("players").get<long long>();
+    const long long first = next.at("first").get<long long>();
+    if ((players != 2 && players != 4) || first < 0 || first > 3 ||
+        !plays(int(players), int(first)))
+        return std::nullopt;
+    d.nextDeal = true;
+    d.state.players = int(players);
+    d.state.first = int(first);
+    d.extra = j.at("extra");
+    return d;
+}
+
 }  // namespace
 
 MatchState settled(const MatchState& s) {
@@ -76,10 +96,11 @@ MatchState settled(const MatchState& s) {
 }
 
 std::string SavedDeal::toText() const {
-    json out = {{"game", kMarker},
-                {"version", kVersion},
-                {"level", level},
-                {"state", toJson(settled(state))}};
+    json out = {{"game", kMarker}, {"version", kVersion}, {"level", level}};
+    if (nextDeal)
+        out["next"] = {{"players", state.players}, {"first", state.first}};
+    else
+        out["state"] = toJson(settled(state));
     if (extra && extra->is_object())
         out["extra"] = *extra;
     return out.dump();
@@ -90,12 +111,14 @@ std::optional<SavedDeal> SavedDeal::fromText(const std::string& text) {
     if (j.is_discarded() || !j.is_object() || !j.contains("game") || j.at("game") != kMarker)
         return std::nullopt;
     if (!j.contains("version") || j.at("version") != kVersion || !j.contains("level") ||
-        !j.at("level").is_string() || !j.contains("state"))
+        !j.at("level").is_string() || j.contains("state") == j.contains("next"))
         return std::nullopt;
     SavedDeal d;
     d.level = j.at("level").get<std::string>();
     if (levelIndex(d.level) == -1)
         return std::nullopt;
+    if (j.contains("next"))
+        return nextDealFrom(j, std::move(d));
     std::string problem;
     std::optional<MatchState> state = matchStateFromJson(j.at("state"), problem);
     if (!state || !sound(*state))

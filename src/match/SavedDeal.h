@@ -16,11 +16,16 @@ struct SavedDeal {
     MatchState state;
     std::string level = "normale";        // a name of resources/LevelNames.h
     std::optional<nlohmann::json> extra;  // an object
+    // No deal in play: a match between two deals, whose next deal is still to come. Only
+    // the state's table size and the seat that led the last deal are kept; the mode's own
+    // object carries the rest.
+    bool nextDeal = false;
 
     // One line of text.
     std::string toText() const;
     // The deal in the text, or none when the text is not a whole, sound deal of this
-    // version in play: every card once, the seats, levels and counters within their ranges.
+    // version in play: every card once, the seats, levels and counters within their ranges
+    // (or, between two deals, a table size, a seat and the mode's object).
     // The human plays seat 0 again, whoever played it when it was kept.
     static std::optional<SavedDeal> fromText(const std::string& text);
 };

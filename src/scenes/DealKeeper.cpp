@@ -17,6 +17,21 @@ std::string path(const FileStore& files) {
     return FileStore::join(files.persistentDataPath(), kFileName);
 }
 
+std::optional<MatchScore> keptScore(const SavedDeal& deal) {
+    if (!deal.extra || !deal.extra->is_object() || !deal.extra->contains(kPointsKey))
+        return std::nullopt;
+    return MatchScore::fromJson(deal.extra->at(kPointsKey));
+}
+
+namespace {
+// Between two deals the score is all there is to go on with: a match that goes on, at the
+// kept table size.
+bool soundBetweenDeals(const SavedDeal& deal) {
+    const std::optional<MatchScore> score = keptScore(deal);
+    return score && !score->over() && score->deals > 0 && score->players == deal.state.players;
+}
+}  // namespace
+
 std::optional<SavedDeal> read(Engine& engine, bool* damaged) {
     if (damaged)
         *damaged = false;
@@ -30,6 +45,8 @@ std::optional<SavedDeal> read(Engine& engine, bool* damaged) {
         return std::nullopt;
     std::optional<SavedDeal> deal =
         lines.size() == 1 ? SavedDeal::fromText(lines[0]) : std::nullopt;
+    if (deal && deal->nextDeal && !soundBetweenDeals(*deal))
+        deal.reset();
     if (!deal) {
         if (damaged)
             *damaged = true;
@@ -66,7 +83,10 @@ void DealKeeper::watch(MgrGame& mgr) {
             case Kind::DealStarted:
             case Kind::DealWon:
             case Kind::StockEmpty:
-                savedgame::drop(engine());
+                if (matchGoesOn && matchGoesOn())
+                    keepBetweenDeals();
+                else
+                    savedgame::drop(engine());
                 break;
             case Kind::TurnStarted:
                 save();
@@ -97,6 +117,23 @@ void DealKeeper::save() {
     }
     FileStore& files = engine().files();
     files.writeLines(savedgame::path(files), {deal.toText()});
+}
+
+// Until the next deal's first turn: resumed, the match deals its next deal, led by the seat
+// after the one that led the last.
+void DealKeeper::keepBetweenDeals() {
+    if (!mgrGame || !extra) {
+        savedgame::drop(engine());
+        return;
+    }
+    SavedDeal next;
+    next.nextDeal = true;
+    next.state.players = mgrGame->numeroPl();
+    next.state.first = mgrGame->idxInitPl();
+    next.level = level;
+    next.extra = extra();
+    FileStore& files = engine().files();
+    files.writeLines(savedgame::path(files), {next.toText()});
 }
 
 }  // namespace trevolo

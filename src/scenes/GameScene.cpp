@@ -32,8 +32,6 @@ namespace trevolo {
 namespace {
 
 constexpr int kTableOrder = 0;
-// Where a points match keeps its score in the kept deal's own object.
-constexpr const char* kPointsKey = "points";
 constexpr float kStockScale = 2.0f;
 // The banner's line: below the hint button (its foot at -0.97), above the columns' fence,
 // and no wider than the room left of the discard pile (its edge at 5.24, 4.74 on
@@ -134,7 +132,9 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     std::optional<SavedDeal> resumed;
     if (options.keepDeal)
         resumed = savedgame::takeResumeRequest();
-    if (resumed)
+    if (resumed && resumed->nextDeal)
+        mgrGame.nextDealOf = MgrGame::NextDeal{resumed->state.players, resumed->state.first};
+    else if (resumed)
         mgrGame.resumeFrom = resumed->state;
     // The chosen level plays every computer seat and keeps its own statistics.
     const int level = resumed ? levelIndex(resumed->level)
@@ -166,9 +166,7 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     addGameAids(root, mgrGame, options.aidButtons);
     // A resumed deal goes on in the mode it was kept in: a points match with its score.
     const std::optional<MatchScore> resumedScore =
-        resumed && resumed->extra && resumed->extra->contains(kPointsKey)
-            ? MatchScore::fromJson(resumed->extra->at(kPointsKey))
-            : std::nullopt;
+        resumed ? savedgame::keptScore(*resumed) : std::nullopt;
     PointsMatch* points = nullptr;
     if (resumedScore) {
         points = &addPointsMatch(root, mgrGame, mgrMessage, mgrAd);
@@ -183,7 +181,10 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
         keeper->level = mgrGame.computerLevel;
         if (points) {
             keeper->extra = [points] {
-                return nlohmann::json{{kPointsKey, points->score().toJson()}};
+                return nlohmann::json{{savedgame::kPointsKey, points->score().toJson()}};
+            };
+            keeper->matchGoesOn = [points] {
+                return points->score().deals > 0 && !points->score().over();
             };
         }
         keeper->watch(mgrGame);

@@ -154,6 +154,115 @@ TEST(Resume, APointsMatchGoesOnWithItsScoreAndAPlainDealStaysPlain) {
     EXPECT_FALSE(again.contains("scores"));
 }
 
+// A points match chosen in the menu, whose first deal the human wins at its first turn
+// while north, never opened, takes 100.
+const char* const kPointsMenu = "wait 0.1\ntap button home\ntap button mode\n";
+const char* const kFirstDeck =
+    "deck 26 2 39 3 52 5 25 6 38 27 51 28 24 29 37 55 50 57 23 58 36 70 49 71 11 90 60 10 22 1 4 7 "
+    "8 9 12 13 14 15 16 17 18 19 20 21 30 31 32 33 34 35 40 41 42 43 44 45 46 47 48 53 54 56 59 61 "
+    "62 63 64 65 66 67 68 69 72 73 74 75 76 77 78 79 80 81 82 83 84 85 86 87 88 89 91 92 93 94 95 "
+    "96 97 98 99 100 101 102 103 104 105 106 107 108\n";
+// The next deal's stack: the human goes out again, north takes 100 more and the match ends.
+const char* const kSecondDeck =
+    "deck 2 26 4 39 6 52 8 25 16 38 18 51 20 24 22 37 28 50 30 23 32 36 34 49 42 11 100 44 10 1 3 "
+    "5 7 9 12 13 14 15 17 19 21 27 29 31 33 35 40 41 43 45 46 47 48 53 54 55 56 57 58 59 60 61 62 "
+    "63 64 65 66 67 68 69 70 71 72 73 74 75 76 77 78 79 80 81 82 83 84 85 86 87 88 89 90 91 92 93 "
+    "94 95 96 97 98 99 101 102 103 104 105 106 107 108\n";
+
+std::string goOut() {
+    std::string taps = "tap stock\nwait 1\n";
+    for (int i = 0; i < 12; ++i)
+        taps += "tap hand " + std::to_string(i) + "\n";
+    return taps + "tap table\nwait 1\ntap hand 1\ntap column 0\nwait 1\ntap hand 0\ntap discard\n";
+}
+
+std::string firstDealWon(bool points) {
+    return std::string(points ? kPointsMenu : "wait 0.1\ntap button home\n") + kFirstDeck +
+           "tap button play\nwait 18.1\n" + goOut();
+}
+
+std::string waitThenQuit(double seconds) {
+    return "wait " + std::to_string(seconds) + "\nquit\n";
+}
+
+TEST(ResumeBetweenDeals, APointsMatchClosedBetweenTwoDealsGoesOnWithItsTotals) {
+    DataDir never;
+    const json next = play(firstDealWon(true) + "wait 52.1\ndump\n", never).at(0);
+    ASSERT_EQ(next.at("scores").at("total"), json({0, 0, 100, 0}));
+    ASSERT_EQ(next.at("first"), 2) << "north leads the second deal";
+    // On the summary, on the score sheet, before the next deal and while it is dealt: that
+    // deal, left unplayed, stays counted as started, as any deal left before its end.
+    const std::vector<std::pair<double, int>> closings = {{1, 0}, {20, 0}, {30, 0}, {45, 1}};
+    for (const auto& [closedAfter, leftUnplayed] : closings) {
+        SCOPED_TRACE(closedAfter);
+        DataDir dir;
+        play(firstDealWon(true) + waitThenQuit(closedAfter), dir);
+        const std::vector<json> after =
+            play("dump\ntap button resume\nwait 18.1\ndump\n", dir, true);
+        ASSERT_EQ(after.size(), 2u);
+        EXPECT_EQ(after[0].value("resumable", false), true);
+        EXPECT_EQ(after[1].at("scene"), "Game");
+        EXPECT_EQ(after[1].at("dealOver"), false);
+        EXPECT_EQ(after[1].at("scores"), next.at("scores"));
+        EXPECT_EQ(after[1].at("first"), next.at("first"));
+        EXPECT_EQ(after[1].at("current"), next.at("current"));
+        EXPECT_EQ(after[1].at("stats").at("2").at(0).get<int>(),
+                  next.at("stats").at("2").at(0).get<int>() + leftUnplayed)
+            << "the next deal is counted as started, once";
+        EXPECT_EQ(readAll(dir.path / "partite2"), readAll(never.path / "partite2"))
+            << "the match is not counted again";
+        // The deal now kept carries the match on: one deal scored before it.
+        const json kept = json::parse(readAll(dir.save()));
+        EXPECT_TRUE(kept.contains("state"));
+        EXPECT_EQ(kept.at("extra").at("points").at("deals"), 1);
+        EXPECT_EQ(kept.at("extra").at("points").at("total"), json({0, 0, 100, 0}));
+    }
+}
+
+TEST(ResumeBetweenDeals, AFinishedMatchOrAPlainDealThatEndedKeepsNothing) {
+    const std::string matchWon =
+        firstDealWon(true) + kSecondDeck + "wait 52.1\nwait 20\n" + goOut();
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"a match won, on its last sheet", matchWon + waitThenQuit(25)},
+        {"a match won, its new match being dealt", matchWon + waitThenQuit(45)},
+        {"a plain deal won", firstDealWon(false) + waitThenQuit(25)},
+    };
+    for (const auto& [name, script] : cases) {
+        SCOPED_TRACE(name);
+        DataDir dir;
+        play(script, dir);
+        EXPECT_FALSE(play("dump\n", dir, true).at(0).contains("resumable"));
+    }
+    // A kept match whose score is over, or lacks, cannot go on: said once, as any damage.
+    const json over = {{"game", "trevolo-deal"},
+                       {"version", SavedDeal::kVersion},
+                       {"level", "normale"},
+                       {"next", {{"players", 2}, {"first", 0}}},
+                       {"extra",
+                        {{"points",
+                          {{"players", 2},
+                           {"total", {0, 0, 200, 0}},
+                           {"deal", {0, 0, 100, 0}},
+                           {"deals", 2},
+                           {"winner", 0}}}}}};
+    json noScore = over;
+    noScore["extra"] = json::object();
+    json otherTable = over;
+    otherTable["next"]["players"] = 4;
+    otherTable["extra"]["points"]["winner"] = -1;
+    otherTable["extra"]["points"]["total"] = {0, 0, 100, 0};
+    for (const json& kept : {over, noScore, otherTable}) {
+        DataDir dir;
+        writeAll(dir.save(), kept.dump() + "\n");
+        HeadlessApp app(HeadlessOptions{1, Screen{844, 390}, dir.path.string(), nullptr});
+        bool damaged = false;
+        EXPECT_FALSE(savedgame::read(app.engine(), &damaged)) << kept.dump();
+        EXPECT_TRUE(damaged);
+        EXPECT_FALSE(savedgame::read(app.engine(), &damaged));
+        EXPECT_FALSE(damaged) << "dropped once found";
+    }
+}
+
 const Node* live(Engine& e, const std::string& name) {
     const Node* n = e.find(name);
     return n && !n->destroyed() ? n : nullptr;

@@ -110,5 +110,45 @@ TEST(SavedDeal, ForeignDamagedOrOtherVersionTextsNeverRead) {
         EXPECT_FALSE(SavedDeal::fromText(text)) << name;
 }
 
+TEST(SavedDeal, AMatchBetweenTwoDealsKeepsItsTableItsLeadAndItsObject) {
+    SavedDeal next;
+    next.nextDeal = true;
+    next.state.players = 4;
+    next.state.first = 3;
+    next.level = "esperto";
+    next.extra = nlohmann::json{{"points", {{"deals", 2}}}};
+    const std::optional<SavedDeal> back = SavedDeal::fromText(next.toText());
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->nextDeal);
+    EXPECT_EQ(back->state.players, 4);
+    EXPECT_EQ(back->state.first, 3);
+    EXPECT_EQ(back->level, "esperto");
+    EXPECT_EQ(back->extra, next.extra);
+    EXPECT_EQ(back->toText(), next.toText());
+
+    const nlohmann::json j = nlohmann::json::parse(next.toText());
+    auto with = [&j](const char* at, const nlohmann::json& value) {
+        nlohmann::json k = j;
+        k[nlohmann::json::json_pointer(at)] = value;
+        return k.dump();
+    };
+    nlohmann::json noExtra = j;
+    noExtra.erase("extra");
+    nlohmann::json both = j;
+    both["state"] = nlohmann::json::parse(sample().toText())["state"];
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"no mode's object", noExtra.dump()},
+        {"a deal in play too", both.dump()},
+        {"three players", with("/next/players", 3)},
+        {"a lead seat that does not play with two", with("/next/players", 2)},
+        {"no lead seat", with("/next/first", -1)},
+        {"a lead seat far out of range", with("/next/first", 4294967296LL)},
+        {"a lead seat as text", with("/next/first", "3")},
+        {"something more", with("/next/turns", 4)},
+    };
+    for (const auto& [name, text] : cases)
+        EXPECT_FALSE(SavedDeal::fromText(text)) << name;
+}
+
 }  // namespace
 }  // namespace trevolo

@@ -24,7 +24,7 @@ export async function startBrowser(options = {}) {
   const server = await serve(options.root || dist, 0, options);
   const browser = await chromium.launch({
     executablePath: process.env.TREVOLO_CHROMIUM || "/usr/bin/chromium",
-    args: ["--no-sandbox"],
+    args: ["--no-sandbox", ...(options.args || [])],
   });
   // An Italian browser unless a test says otherwise: the game opens in its own language.
   const newContext = browser.newContext.bind(browser);
@@ -87,6 +87,8 @@ export async function tapObject(page, name) {
 }
 
 export async function screenshot(page, name) {
+  // Not while a frame waits for a picture to be decoded: the last one still shows then.
+  await page.waitForFunction(() => !window.trevoloPainter || !window.trevoloPainter().waiting);
   await page.screenshot({ path: join(shots, name + ".png") });
 }
 

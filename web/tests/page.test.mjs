@@ -8,7 +8,7 @@ let session;
 before(async () => (session = await startBrowser()));
 after(() => session.close());
 
-test("the menu fills a canvas of the phone's device pixels", async () => {
+test("the menu fills a canvas of the phone's size at two device pixels a CSS pixel at most", async () => {
   const context = await session.browser.newContext(phone);
   const page = await openGame(context, session.base, "?noads=1");
   const state = await page.evaluate(() => {
@@ -21,7 +21,7 @@ test("the menu fills a canvas of the phone's device pixels", async () => {
     return { width: canvas.width, height: canvas.height, lit, samples: pixels.length / (4 * 97),
              dump: window.trevoloDump() };
   });
-  assert.deepEqual([state.width, state.height], [844 * 3, 390 * 3]);
+  assert.deepEqual([state.width, state.height], [844 * 2, 390 * 2]);
   assert.equal(state.dump.scene, "MainMenu");
   // Something is drawn over most of the screen, not a bare canvas.
   assert.ok(state.lit > state.samples / 2, `only ${state.lit} of ${state.samples} samples lit`);
@@ -41,7 +41,7 @@ test("a phone held upright is asked to turn, the game waiting behind the notice"
   await page.waitForTimeout(500);
   assert.equal((await dump(page)).frame, 0);
   await page.setViewportSize({ width: 844, height: 390 });
-  await page.waitForFunction(() => document.getElementById("canvas").width === 844 * 3);
+  await page.waitForFunction(() => document.getElementById("canvas").width === 844 * 2);
   assert.equal(await page.isVisible("#rotate"), false);
   await waitForDump(page, (d) => d.frame > 0 && d.scene === "MainMenu");
   // Turned back, it waits again where it was.

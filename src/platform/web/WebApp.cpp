@@ -15,12 +15,8 @@ EM_JS(void, trevolo_frame_end, (double engineMilliseconds), {
     Module.trevoloCanvas.end(engineMilliseconds);
 });
 
-EM_JS(int, trevolo_sheet_ready, (int sheet), {
-    return Module.trevoloSheetReady(sheet) ? 1 : 0;
-});
-
-EM_JS(int, trevolo_all_art_ready, (), {
-    return Module.trevoloAllArtReady() ? 1 : 0;
+EM_JS(int, trevolo_image_ready, (int sheet, int index), {
+    return Module.trevoloImageReady(sheet, index) ? 1 : 0;
 });
 
 EM_JS(void, trevolo_loading_pause, (int paused), {
@@ -146,7 +142,10 @@ WebApp::WebApp(const WebOptions& options)
     engine_ = std::make_unique<Engine>(std::move(services));
     store_.onFirstFailure([this] { engine_->noteStoreWriteFailed(); });
     fit_ = ViewFit::between(screen, canvasWidth_, canvasHeight_);
-    sheetReady_.assign(options.catalog.sheets.size(), false);
+    for (const SheetInfo& sheet : options.catalog.sheets) {
+        firstImage_.push_back(int(imageAsked_.size()));
+        imageAsked_.resize(imageAsked_.size() + std::size_t(sheet.count), 0);
+    }
     listenForTaps();
 }
 
@@ -255,21 +254,26 @@ void WebApp::fitCanvas() {
 }
 
 bool WebApp::sceneArtReady() {
-    if (trevolo_all_art_ready()) {
-        allArtReady_ = true;
-        return true;
-    }
+    // The page decodes an image when it is first drawn and lets go of what left the screen,
+    // so every frame asks again, once per image.
+    ++askRound_;
+    bool ready = true;
     for (const Drawable& item : engine_->drawables()) {
         if (item.isText)
             continue;
-        const int sheet = canvas_.sheetOf(item.node->sprite()->image.texture);
-        if (sheet < 0 || sheetReady_[std::size_t(sheet)])
+        const Image& image = item.node->sprite()->image;
+        const int sheet = canvas_.sheetOf(image.texture);
+        if (sheet < 0)
             continue;
-        if (!trevolo_sheet_ready(sheet))
-            return false;
-        sheetReady_[std::size_t(sheet)] = true;
+        const std::size_t slot = std::size_t(firstImage_[std::size_t(sheet)] + image.index);
+        if (slot >= imageAsked_.size() || imageAsked_[slot] == askRound_)
+            continue;
+        imageAsked_[slot] = askRound_;
+        // Every missing image is asked for, so they are all decoded at once.
+        if (!trevolo_image_ready(sheet, image.index))
+            ready = false;
     }
-    return true;
+    return ready;
 }
 
 void WebApp::frame(double milliseconds) {
@@ -278,9 +282,10 @@ void WebApp::frame(double milliseconds) {
     if (pauses_ & kPauseNotStarted)
         setPaused(kPauseNotStarted, false);
     fitCanvas();
-    // Until its art has arrived a scene waits, its clock stopped, behind the loading bar.
-    if (!allArtReady_)
-        setPaused(kPauseLoading, !sceneArtReady());
+    // Until its art is there a scene waits, its clock stopped, behind the loading bar.
+    const bool waiting = !sceneArtReady();
+    if (waiting != ((pauses_ & kPauseLoading) != 0))
+        setPaused(kPauseLoading, waiting);
     if (pauses_ != 0)
         return;
     Engine& e = *engine_;
@@ -317,7 +322,7 @@ bool WebApp::runFixedFrames() {
         e.runFrame(seconds);
         ran = true;
         // A new scene first waits for its art.
-        if (!allArtReady_ && e.sceneName() != scene)
+        if (e.sceneName() != scene)
             break;
     }
     return ran;

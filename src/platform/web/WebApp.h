@@ -99,9 +99,10 @@ class WebApp {
     int pauses_ = kPauseNotStarted;
     bool framePending_ = false;
     long timer_ = 0;
-    double callbackDue_ = 0;  // when the awaited frame or timer should come; 0: none
-    std::vector<bool> sheetReady_;
-    bool allArtReady_ = false;
+    double callbackDue_ = 0;            // when the awaited frame or timer should come; 0: none
+    std::vector<int> firstImage_;       // by sheet: its first image's place in imageAsked_
+    std::vector<unsigned> imageAsked_;  // by image: the round of sceneArtReady that asked last
+    unsigned askRound_ = 0;
     std::map<int, float> lastTouchY_;  // by touch identifier
 };
 

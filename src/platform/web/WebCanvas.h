@@ -8,8 +8,9 @@
 
 namespace trevolo {
 
-// Draws the engine's drawables on the page's 2D canvas, back to front. The page's script
-// holds the decoded sheet images; this side only works out where each one goes.
+// Hands the engine's drawables to the page's 2D canvas, back to front, each drawn frame. The
+// page's script holds the decoded sheet images and repaints only what changed; this side
+// only works out where each one goes.
 class WebCanvas {
   public:
     // The page numbers the sheets in the catalog's order.

@@ -12,11 +12,13 @@ bool NormalePolicy::takesDiscard(const MatchState& state, int seat) {
     if (state.discard.empty() || !me.opened)
         return false;
     const int top = state.discard.back();
-    CodeList cards = me.hand;
-    cards.push_back(top);
-    for (const CodeList& meld : Trevolo::findCombinazionaAuto(cards, false)) {
-        if (std::find(meld.begin(), meld.end(), top) != meld.end())
-            return true;
+    if (Trevolo::mayMeldWith(me.hand, top)) {
+        CodeList cards = me.hand;
+        cards.push_back(top);
+        for (const CodeList& meld : Trevolo::findCombinazionaAuto(cards, false)) {
+            if (std::find(meld.begin(), meld.end(), top) != meld.end())
+                return true;
+        }
     }
     return attachColumnFor(state, top) != -1 || jokerColumnFor(state, top) != -1;
 }

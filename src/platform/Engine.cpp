@@ -102,9 +102,11 @@ void Engine::behaviourAdded(Behaviour& behaviour) {
     }
 }
 
-void Engine::nodeDestroyed(const Node&) {
+void Engine::nodeDestroyed(const Node& node) {
     anyDestroyed_ = true;
-    ++objectsRevision_;
+    // A branch of plain nodes (a sprite, a label) leaves the live behaviours as they were.
+    if (node.holdsBehaviours())
+        ++objectsRevision_;
 }
 
 Vec2 Engine::screenToWorld(Vec2 pixel) const {
@@ -251,11 +253,9 @@ void Engine::runFrame(double time, const std::function<void()>& draw) {
         if (*watcher.alive)
             watcher.call();
     }
-    // A watcher ends only with its owner, and then the objects' revision moves.
-    if (watchersRevision_ != objectsRevision_) {
-        watchersRevision_ = objectsRevision_;
+    // A watcher ends only with its owner, and then something was destroyed.
+    if (anyDestroyed_)
         std::erase_if(watchers_, [](const auto& h) { return !*h->alive; });
-    }
     if (draw)
         draw();
     if (anyDestroyed_ && root_) {

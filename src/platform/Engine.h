@@ -173,8 +173,9 @@ class Engine {
     // Everything visible, back to front.
     std::vector<Drawable> drawables() const;
 
-    // Changes whenever a behaviour is added or an object destroyed: a watcher that reads the
-    // same number twice saw the same live behaviours both times.
+    // Changes whenever a behaviour is added or an object holding one (or above one) is
+    // destroyed: a watcher that reads the same number twice saw the same live behaviours
+    // both times.
     std::uint64_t objectsRevision() const { return objectsRevision_; }
 
     // Called by nodes.
@@ -206,7 +207,6 @@ class Engine {
         std::function<void()> call;
     };
     std::vector<std::unique_ptr<Hook>> watchers_;
-    std::uint64_t watchersRevision_ = 0;
     std::shared_ptr<bool> scrollOwner_;
     std::function<void(float)> scrollHandler_;
     int pauseDepth_ = 0;

@@ -52,6 +52,11 @@ void Node::destroy() {
     engine_.nodeDestroyed(*this);
 }
 
+bool Node::holdsBehaviours() const {
+    return !behaviours_.empty() || std::any_of(children_.begin(), children_.end(),
+                                               [](const auto& c) { return c->holdsBehaviours(); });
+}
+
 void Node::markDestroyed() {
     destroyed_ = true;
     *alive_ = false;

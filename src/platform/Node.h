@@ -50,6 +50,8 @@ class Node {
     Node& createChild(std::string name);
     void destroy();
     bool destroyed() const { return destroyed_; }
+    // Whether this node or one below it has a behaviour.
+    bool holdsBehaviours() const;
     // Shared with handles so they can tell when the node is gone.
     const std::shared_ptr<bool>& aliveFlag() const { return alive_; }
 

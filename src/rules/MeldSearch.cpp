@@ -132,16 +132,43 @@ void walk(const std::vector<F>& facts, int from, int left, Mask chosen, const Pr
     }
 }
 
+// Where each rank ends among cards in rank order: the jokers come last.
+struct RankEnds {
+    int end[judge::kJolly + 2] = {};  // first position above the rank
+
+    template <class F>
+    explicit RankEnds(const std::vector<F>& facts) {
+        int k = 0;
+        for (int r = 0; r <= judge::kJolly + 1; ++r) {
+            while (k < int(facts.size()) && facts[std::size_t(k)].valore <= r)
+                ++k;
+            end[r] = k;
+        }
+    }
+    int jokers() const { return end[judge::kJolly - 1]; }
+};
+
 // Every group of any size that can still become a meld, each once, in lexicographic order
-// of positions: within one size that is again the generator's order.
+// of positions: within one size that is again the generator's order. After a natural card
+// (but a leading ace) no natural card more than two ranks above it can follow, so those
+// positions are passed over: the prefix would refuse each of them.
 template <class F, class Emit>
-void walkMelds(const std::vector<F>& facts, int from, Mask chosen, const MeldPrefix& p,
-               Emit& emit) {
-    for (int k = from; k < int(facts.size()); ++k) {
+void walkMelds(const std::vector<F>& facts, const RankEnds& ends, int from, Mask chosen,
+               const MeldPrefix& p, Emit& emit) {
+    const int n = int(facts.size());
+    int naturalEnd = n;
+    if (p.naturals > 0 && !(p.naturals == 1 && p.firstRank == judge::kAce))
+        naturalEnd = ends.end[std::min(p.lastRank + 2, judge::kJolly + 1)];
+    const int jokers = ends.jokers();
+    for (int k = from; k < n; ++k) {
+        if (k >= naturalEnd && k < jokers)
+            k = jokers;
+        if (k >= n)
+            break;
         MeldPrefix next;
-        if (p.accepts(facts[k], next)) {
+        if (p.accepts(facts[std::size_t(k)], next)) {
             emit(chosen | bit(k), next.count);
-            walkMelds(facts, k + 1, chosen | bit(k), next, emit);
+            walkMelds(facts, ends, k + 1, chosen | bit(k), next, emit);
         }
     }
 }
@@ -288,10 +315,14 @@ int MeldSearch::judgeWith(const std::vector<CardValue>& column, int code) {
         return 0;
     // The natural cards of a meld share one rank or one suit. Most cards tried against a
     // column share neither with it, and are refused here without the sort and judgement.
+    // Nor can a natural card more than two ranks from every other (an ace aside) join them:
+    // a run steps one rank at a time, a joker filling one gap at most.
     if (const int rank = UtilGame::getRealValCard(code); rank != judge::kJolly) {
         const int suit = UtilGame::getSemeCard(code);
         bool sameRank = true;
         bool sameSuit = true;
+        int lowest = judge::kJolly;
+        int highest = 0;
         for (const CardValue& v : column) {
             const int r = UtilGame::getRealValCard(v.code);
             if (r == judge::kJolly)
@@ -300,8 +331,19 @@ int MeldSearch::judgeWith(const std::vector<CardValue>& column, int code) {
             sameSuit = sameSuit && UtilGame::getSemeCard(v.code) == suit;
             if (!sameRank && !sameSuit)
                 return 0;
+            if (r != judge::kAce) {
+                lowest = std::min(lowest, r);
+                highest = std::max(highest, r);
+            }
         }
+        if (rank != judge::kAce && highest > 0 && (rank < lowest - 2 || rank > highest + 2))
+            return 0;
     }
+    return judgeSortedWith(column, code);
+}
+
+int MeldSearch::judgeSortedWith(const std::vector<CardValue>& column, int code) {
+    const std::size_t n = column.size() + 1;
     Facts facts[MAX_CARDS];
     for (std::size_t i = 0; i + 1 < n; ++i)
         facts[i] = factsOf(column[i]);
@@ -384,7 +426,7 @@ void MeldSearch::findMelds() {
             coverable_ |= m;
         }
     };
-    walkMelds(facts_, 0, 0, MeldPrefix{}, keep);
+    walkMelds(facts_, RankEnds(facts_), 0, 0, MeldPrefix{}, keep);
     // Found in lexicographic order; a stable sort by size and lowest card keeps that order
     // within each run.
     const auto key = [](const Meld& m) { return std::pair{m.size, std::countr_zero(m.cards)}; };

@@ -91,6 +91,9 @@ class MeldSearch {
 
     static Facts factsOf(const CardValue& v);
     static int judgeFacts(const Facts* facts, std::size_t n);
+    // judgeWith past its quick refusals: the column and the card sorted and judged (at
+    // most MAX_CARDS cards).
+    static int judgeSortedWith(const std::vector<CardValue>& column, int code);
     // Takes the facts in rank order, and where each came from.
     void putInRankOrder(std::vector<Facts> facts);
     int judge(Mask group) const;

@@ -1,6 +1,7 @@
 // The rules over plain values: judged by the same code as the routines on cards, over the
 // values themselves.
 #include <algorithm>
+#include <cstdlib>
 
 #include "cards/UtilGame.h"
 #include "rules/DiscardChoice.h"
@@ -24,6 +25,25 @@ int Trevolo::findJolly(const std::vector<CardValue>& column, int code) {
             return int(i);
     }
     return -1;
+}
+
+bool Trevolo::mayMeldWith(const CodeList& hand, int code) {
+    const int rank = UtilGame::getRealValCard(code);
+    const int suit = UtilGame::getSemeCard(code);
+    if (rank == VAL_JOLLY)
+        return true;
+    // The ace stands low and high.
+    const auto near = [](int a, int b) {
+        const auto apart = [](int x, int y) { return std::abs(x - y) <= 2; };
+        return apart(a, b) || (a == 1 && apart(14, b)) || (b == 1 && apart(a, 14));
+    };
+    return std::any_of(hand.begin(), hand.end(), [&](int other) {
+        const int r = UtilGame::getRealValCard(other);
+        if (r == VAL_JOLLY)
+            return false;
+        const int s = UtilGame::getSemeCard(other);
+        return r == rank ? s != suit : s == suit && near(r, rank);
+    });
 }
 
 int Trevolo::findDiscardCard(const CodeList& hand, const CodeList& keep) {

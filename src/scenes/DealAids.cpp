@@ -38,9 +38,10 @@ constexpr float kLabelGap = 0.08f;
 // The veil image's nominal side, and its order just under the labels' (195).
 constexpr float kVeilSize = 0.16f;
 constexpr int kGroundOrder = 194;
-// In the strip between the lowest column and the human's hand, where no card lies, left of
-// "Tocca a te" and right of the west's label.
-constexpr Vec3 kLookAt{-3.8f, -2.99f, 0};
+// In the strip between the lowest column and the human's hand, where no card lies, right of
+// the west's label and wholly left of the summary's panel (8.1 units wide, centred), whose
+// row captions it would otherwise cover.
+constexpr Vec3 kLookAt{-6.3f, -2.99f, 0};
 
 // A button that is there only while `wanted` says so; its words and taps go with it.
 void showWhile(Node& root, Node& button, const std::function<bool()>& wanted,

@@ -104,9 +104,19 @@ void ScoreInvariants::dealEnded(MgrGame& mgr, int winner) {
     pending_ = true;
 }
 
-void ScoreInvariants::checkFrame() {
+void ScoreInvariants::lookUp() {
+    if (lookedUp_ && engine_.objectsRevision() == lookedUpRevision_)
+        return;
+    lookedUp_ = true;
+    lookedUpRevision_ = engine_.objectsRevision();
     Node* object = engine_.find("MgrGame");
-    MgrGame* mgr = object ? object->get<MgrGame>() : nullptr;
+    foundManager_ = object ? object->get<MgrGame>() : nullptr;
+    foundPoints_ = PointsMatch::find(engine_);
+}
+
+void ScoreInvariants::checkFrame() {
+    lookUp();
+    MgrGame* mgr = foundManager_;
     if (mgr != manager_.get()) {
         // A new game scene plays a new match.
         manager_ = Handle<MgrGame>(mgr);
@@ -118,7 +128,7 @@ void ScoreInvariants::checkFrame() {
             subscription_ = mgr->events().subscribe(
                 [this, mgr](const MatchEvent& event) { onEvent(*mgr, event); });
     }
-    const PointsMatch* points = PointsMatch::find(engine_);
+    const PointsMatch* points = foundPoints_;
     if (!points)
         return;
     const MatchScore& score = points->score();

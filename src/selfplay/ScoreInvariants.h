@@ -17,6 +17,7 @@ namespace trevolo {
 
 class Engine;
 class MgrGame;
+class PointsMatch;
 
 class ScoreInvariants {
   public:
@@ -35,10 +36,17 @@ class ScoreInvariants {
     void onEvent(MgrGame& mgr, const MatchEvent& event);
     void dealEnded(MgrGame& mgr, int winner);
     void fail(const std::string& what);
+    // The game and the points match of the scene, looked up again only when objects have
+    // been made or destroyed since the last look.
+    void lookUp();
 
     Engine& engine_;
     std::uint64_t seed_;
     Handle<MgrGame> manager_;
+    bool lookedUp_ = false;
+    std::uint64_t lookedUpRevision_ = 0;
+    MgrGame* foundManager_ = nullptr;
+    const PointsMatch* foundPoints_ = nullptr;
     int subscription_ = 0;
     int deals_ = 0;
     // What the score must be, worked out here from the hands at each deal's end.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -415,6 +416,25 @@ TEST_F(Fixture, AWatcherMayAddWatchersWhileItRuns) {
     app.runFrames(2);
     EXPECT_EQ(goneHeard, 1);
     EXPECT_EQ(heard.size(), 21u + 3 * 21u);
+}
+
+struct Marker : Behaviour {};
+
+// The objects' revision tells a watcher whether the live behaviours may have changed: a
+// branch of plain nodes comes and goes without moving it.
+TEST_F(Fixture, TheRevisionMovesWithBehavioursOnly) {
+    Node& plain = engine.createObject("plain");
+    plain.createChild("label");
+    Node& holder = engine.createObject("holder");
+    holder.createChild("inner").add<Marker>();
+    const std::uint64_t before = engine.objectsRevision();
+    plain.destroy();
+    EXPECT_EQ(engine.objectsRevision(), before);
+    holder.destroy();
+    EXPECT_NE(engine.objectsRevision(), before);
+    const std::uint64_t after = engine.objectsRevision();
+    engine.createObject("another").add<Marker>();
+    EXPECT_NE(engine.objectsRevision(), after);
 }
 
 TEST_F(Fixture, DestroyedNodesAreFreedAtTheFrameEndWhereverTheyLie) {

@@ -42,8 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DiscardCase{"X 9c", "", {214, 9}, 1}, DiscardCase{"Y X", "", {214, 214}, 0},
                     DiscardCase{"", "", {}, -1}));
 
-// The choice over card codes names the card the choice over cards picks, on random hands
-// with twins, jokers and kept cards.
+// The choice over card codes names the card the choice over cards picks, and that is the
+// card of the lowest score, on random hands with twins, jokers and kept cards.
 TEST(DiscardChoice, CodesChooseAsCards) {
     std::mt19937 rng(20261224u);
     const auto pick = [&rng](int lo, int hi) {
@@ -65,6 +65,13 @@ TEST(DiscardChoice, CodesChooseAsCards) {
         for (int code : keep)
             kept.push_back(pool.fromCode(code));
         const int idx = Trevolo::findDiscardCard(cards, kept);
+        int byScores = -1;
+        for (int i = 0; i < int(cards.size()); ++i) {
+            if (byScores < 0 || Trevolo::discardScore(cards, i, kept) <
+                                    Trevolo::discardScore(cards, byScores, kept))
+                byScores = i;
+        }
+        ASSERT_EQ(idx, byScores) << "round " << round;
         ASSERT_EQ(Trevolo::findDiscardCard(hand, keep), idx < 0 ? 0 : hand[std::size_t(idx)])
             << "round " << round;
     }

@@ -1,6 +1,10 @@
 // The combination search's cases, run on the production search and on the reference.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
+#include "cards/UtilGame.h"
 #include "rules/ReferenceSearch.h"
 #include "rules/TestCards.h"
 #include "rules/Trevolo.h"
@@ -149,6 +153,64 @@ TEST(GetCombinazioni, GreedyLeftoversKeepTheirOrder) {
         EXPECT_EQ(kinds(melds), "[4c 5c 6c][9s 9h 9d]");
         EXPECT_EQ(kinds(left), "2d Kh");
     }
+}
+
+// A card with no meld partner in the hand is in no meld of hand and card: neither in a
+// group of three to five cards that judges as a meld, nor in the computer's split.
+TEST(MayMeldWith, NoPartnerNoMeld) {
+    struct Case {
+        const char* hand;
+        const char* card;
+        bool may;
+    };
+    const Case cases[] = {
+        {"Kh X", "Ah", true},   {"2h 9c", "Ah", true},  {"Ah", "Qh", true},
+        {"Ah", "Jh", false},    {"9c 9h'", "9h", true}, {"9h' X Y", "9h", false},
+        {"5s 9s", "7c", false}, {"", "X", true},
+    };
+    for (const Case& c : cases) {
+        CardPool pool;
+        Trevolo::CodeList hand;
+        for (const Card* card : pool.group(c.hand))
+            hand.push_back(UtilGame::getCodeCard(card->valore, card->seme, card->dorso));
+        const Card* card = pool.group(c.card).front();
+        EXPECT_EQ(Trevolo::mayMeldWith(
+                      hand, UtilGame::getCodeCard(card->valore, card->seme, card->dorso)),
+                  c.may)
+            << c.hand << " + " << c.card;
+    }
+
+    std::mt19937 rng(20270104u);
+    int without = 0;
+    for (int round = 0; round < 1500; ++round) {
+        Trevolo::CodeList hand;
+        for (int i = std::uniform_int_distribution<int>(2, 12)(rng); i > 0; --i)
+            hand.push_back(std::uniform_int_distribution<int>(1, 108)(rng));
+        const int code = std::uniform_int_distribution<int>(1, 108)(rng);
+        if (std::find(hand.begin(), hand.end(), code) != hand.end() ||
+            Trevolo::mayMeldWith(hand, code))
+            continue;
+        ++without;
+        Trevolo::CodeList all = hand;
+        all.push_back(code);
+        CardPool pool;
+        CardGroup cards;
+        for (int c : all)
+            cards.push_back(pool.fromCode(c));
+        const Card* added = cards.back();
+        for (const CardGroup& g : Trevolo::getComPoss(cards, 5)) {
+            if (std::find(g.begin(), g.end(), added) != g.end()) {
+                ASSERT_EQ(Trevolo::pointsOf(g), 0) << kinds(g) << ", round " << round;
+            }
+        }
+        for (bool opening : {false, true}) {
+            for (const Trevolo::CodeList& meld : Trevolo::findCombinazionaAuto(all, opening)) {
+                ASSERT_EQ(std::find(meld.begin(), meld.end(), code), meld.end())
+                    << "round " << round;
+            }
+        }
+    }
+    EXPECT_GT(without, 300);
 }
 
 }  // namespace

@@ -22,8 +22,10 @@ async function warm(session) {
     const path = join(folder, name);
     return statSync(path).isDirectory() ? walk(path) : [path];
   });
+  // The server's own address: a bare system may have no hosts file to name localhost.
+  const base = `http://127.0.0.1:${session.server.address().port}/`;
   for (const path of walk(dist)) {
-    await new Promise((resolve, reject) => get(session.base + relative(dist, path),
+    await new Promise((resolve, reject) => get(base + relative(dist, path),
       { headers: { "Accept-Encoding": "br" } }, (response) => response.resume().on("end", resolve)).on("error", reject));
   }
 }

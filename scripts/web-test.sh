@@ -26,5 +26,7 @@ fi
 if [[ "${1:-}" == "--measure-esperto" ]]; then
     exec node web/tests/esperto-frames.mjs
 fi
-node --test --test-concurrency=1 web/tests/ web/serve.test.mjs
+# A test that fails before closing its browser leaves node waiting on it: the bound turns
+# that into a failed run instead of one that never ends.
+timeout --kill-after=30 1500 node --test --test-concurrency=1 web/tests/ web/serve.test.mjs
 echo "Screenshots in $TREVOLO_WEB_SHOTS"

@@ -1,22 +1,12 @@
 #include "computer/EspertoTurn.h"
 
-#include <algorithm>
-
 #include "computer/EspertoPolicy.h"
 #include "computer/NormalePolicy.h"
 #include "computer/ObserveMatch.h"
-#include "match/MatchMoves.h"
 
 namespace trevolo {
 
 namespace {
-
-// Attaches in one turn never come near this; it only bounds a turn that went wrong.
-constexpr int kMaxAttaches = 40;
-
-bool holds(const std::vector<int>& hand, int code) {
-    return std::find(hand.begin(), hand.end(), code) != hand.end();
-}
 
 // A deliberation of the policy, answered as a move.
 class Deliberating : public Thinking {
@@ -67,17 +57,12 @@ std::optional<Move> EspertoTurn::layDown(const MatchState& state, int seat) {
 
 // Only on the turn it goes out, one card at a time, each to the first column it fits.
 std::optional<Move> EspertoTurn::nextAttach(const MatchState& state, int seat) {
-    const SeatState& me = state.seats[seat];
-    if (attaches_ >= kMaxAttaches || me.hand.size() < 2 || state.columns.empty())
+    if (!mayAttachMore(state, seat, attaches_))
         return std::nullopt;
     const int code = esperto::cardToAttach(observe(state, seat));
-    if (!holds(me.hand, code) || !me.opened)
+    if (!state.seats[seat].opened)
         return std::nullopt;
-    const int column = MatchMoves::columnFor(state, code);
-    if (column == -1)
-        return std::nullopt;
-    ++attaches_;
-    return Move::attach({code}, column);
+    return attachWhereItFits(state, seat, code, attaches_);
 }
 
 std::unique_ptr<Thinking> EspertoTurn::discard(const MatchState& state, int seat) {

@@ -1,23 +1,9 @@
 #include "computer/FacileTurn.h"
 
-#include <algorithm>
-
 #include "computer/FacilePolicy.h"
 #include "computer/ObserveMatch.h"
-#include "match/MatchMoves.h"
 
 namespace trevolo {
-
-namespace {
-
-// Attaches in one turn never come near this; it only bounds a turn that went wrong.
-constexpr int kMaxAttaches = 40;
-
-bool holds(const std::vector<int>& hand, int code) {
-    return std::find(hand.begin(), hand.end(), code) != hand.end();
-}
-
-}  // namespace
 
 // A beginner leaves the pile alone.
 std::unique_ptr<Thinking> FacileTurn::takeOrDraw(const MatchState&, int) {
@@ -37,17 +23,9 @@ std::optional<Move> FacileTurn::layDown(const MatchState& state, int seat) {
 }
 
 std::optional<Move> FacileTurn::nextAttach(const MatchState& state, int seat) {
-    const SeatState& me = state.seats[seat];
-    if (attaches_ >= kMaxAttaches || me.hand.size() < 2 || state.columns.empty())
+    if (!mayAttachMore(state, seat, attaches_))
         return std::nullopt;
-    const int code = facile::cardToAttach(observe(state, seat));
-    if (!holds(me.hand, code))
-        return std::nullopt;
-    const int column = MatchMoves::columnFor(state, code);
-    if (column == -1)
-        return std::nullopt;
-    ++attaches_;
-    return Move::attach({code}, column);
+    return attachWhereItFits(state, seat, facile::cardToAttach(observe(state, seat)), attaches_);
 }
 
 std::unique_ptr<Thinking> FacileTurn::discard(const MatchState& state, int seat) {

@@ -50,4 +50,14 @@ class LevelTurn {
     virtual std::unique_ptr<Thinking> discard(const MatchState& state, int seat) = 0;
 };
 
+bool holds(const std::vector<int>& hand, int code);
+
+// Whether a level's turn may still attach: a card to keep for the discard, a column to take
+// it, and fewer attaches than a sound turn ever makes.
+bool mayAttachMore(const MatchState& state, int seat, int attaches);
+
+// The attach of the chosen card to the first column it fits, counted in `attaches`; none
+// when the seat does not hold it or no column takes it.
+std::optional<Move> attachWhereItFits(const MatchState& state, int seat, int code, int& attaches);
+
 }  // namespace trevolo

@@ -1,20 +1,10 @@
 #include "computer/NormaleLevel.h"
 
-#include <algorithm>
-
 #include "cards/Card.h"
 #include "cards/UtilGame.h"
 #include "computer/NormalePolicy.h"
 
 namespace trevolo {
-
-namespace {
-
-bool holds(const std::vector<int>& hand, int code) {
-    return std::find(hand.begin(), hand.end(), code) != hand.end();
-}
-
-}  // namespace
 
 std::unique_ptr<Thinking> NormaleTurn::takeOrDraw(const MatchState& state, int seat) {
     return std::make_unique<Answered>(NormalePolicy::takesDiscard(state, seat) ? Move::takeDiscard()

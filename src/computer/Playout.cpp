@@ -9,10 +9,6 @@ namespace trevolo {
 
 namespace {
 
-bool holds(const std::vector<int>& hand, int code) {
-    return std::find(hand.begin(), hand.end(), code) != hand.end();
-}
-
 Move thoughtOut(Thinking& thinking) {
     while (!thinking.done())
         thinking.step(1 << 20);

@@ -9,6 +9,7 @@
 #include "match/MatchMoves.h"
 #include "messages/MgrDbFile.h"
 #include "names/PrefKeys.h"
+#include "resources/NarrowLayout.h"
 
 namespace trevolo {
 
@@ -45,6 +46,7 @@ void MgrGame::start() {
         xPlOvest = -9.0f;
         yPlOvest = 4.3f;
     }
+    takeNarrowPlaces();
     if (mgrAd)
         mgrAd();
     match_ = MatchState();
@@ -86,6 +88,22 @@ Sequence MgrGame::resumeCore() {
     resumeTurn();
 }
 
+// A screen narrower than 16:9 has places of its own, the hands fitted to its room.
+void MgrGame::takeNarrowPlaces() {
+    const std::optional<NarrowLayout> narrow = narrowLayout(engine().camera());
+    if (!narrow)
+        return;
+    xPlSud = narrow->south.x;
+    yPlSud = narrow->south.y;
+    xPlOvest = narrow->west.x;
+    yPlOvest = narrow->west.y;
+    xPlNord = narrow->north.x;
+    yPlNord = narrow->north.y;
+    xPlEast = narrow->east.x;
+    yPlEast = narrow->east.y;
+    handRoom_ = {narrow->southRoom, narrow->sideRoom, narrow->northRoom, narrow->sideRoom};
+}
+
 void MgrGame::createPlayers() {
     struct SeatPlace {
         float x, y;
@@ -104,6 +122,7 @@ void MgrGame::createPlayers() {
             return computerTurnPlan ? computerTurnPlan(*this, i) : Sequence();
         };
         if (DeckPl* hand = seat.getDeckPl()) {
+            hand->room = handRoom_[std::size_t(i)];
             hand->onCardJoined = [this, i](const Card& c) { cardLanded(i, c); };
             hand->sortOnArrival = i == 0 && engine().prefs().getInt(prefkeys::kSortOnArrival) == 1;
         }

@@ -11,6 +11,7 @@
 #include "menus/GameLayout.h"
 #include "menus/TextButton.h"
 #include "messages/MgrMessage.h"
+#include "resources/NarrowLayout.h"
 #include "resources/Resources.h"
 #include "resources/Texts.h"
 #include "scenes/DealKeeper.h"
@@ -42,6 +43,12 @@ constexpr int kGroundOrder = 194;
 // the west's label and wholly left of the summary's panel (8.1 units wide, centred), whose
 // row captions it would otherwise cover.
 constexpr Vec3 kLookAt{-6.3f, -2.99f, 0};
+
+// A narrow screen's human row lies lower: the strip above it with it.
+Vec3 lookAt(const Engine& engine) {
+    const std::optional<NarrowLayout> narrow = narrowLayout(engine.camera());
+    return {kLookAt.x, kLookAt.y + (narrow ? narrow->shiftDown : 0.0f), 0};
+}
 
 // A button that is there only while `wanted` says so; its words and taps go with it.
 void showWhile(Node& root, Node& button, const std::function<bool()>& wanted,
@@ -330,7 +337,7 @@ void addDealAids(Node& root, MgrGame& mgrGame, MgrMessage& mgrMessage, DealKeepe
     look.mgrMessage = &mgrMessage;
     look.mgrGame = &mgrGame;
     Node& button =
-        makeTextButton(root, "BtnGuarda", say(prefs, texts::kLookAtTable), kLookAt,
+        makeTextButton(root, "BtnGuarda", say(prefs, texts::kLookAtTable), lookAt(root.engine()),
                        {4.2f, kButtonHeight}, kLookButtonOrder, [&look] { look.toggle(); });
     showWhile(
         root, button, [&look] { return look.wanted(); },

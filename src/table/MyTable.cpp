@@ -4,6 +4,7 @@
 
 #include "cards/DrawOrders.h"
 #include "names/PrefKeys.h"
+#include "resources/NarrowLayout.h"
 #include "resources/Resources.h"
 
 namespace trevolo {
@@ -52,6 +53,10 @@ void MyTable::start() {
     if (whCurr == 1280) {
         xPrimaCol = -7.23f;
         yPrimaCol = 3.31f;
+    }
+    if (const auto narrow = narrowLayout(engine().camera())) {
+        xPrimaCol = narrow->firstColumn.x;
+        yPrimaCol = narrow->firstColumn.y;
     }
     initComponebtTable();
 }

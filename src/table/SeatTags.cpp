@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "resources/NarrowLayout.h"
 #include "resources/Texts.h"
 
 namespace trevolo {
@@ -25,21 +26,29 @@ void SeatTags::start() {
     hands_ = hands();
     Vec2 places[4] = {kYourTurnAt, kWestAt, kNorthAt, kEastAt};
     float cornerSize = kTagSize;
-    if (seats == 4)
+    // A narrow screen's side hands reach down to the human's: every seat's name stands over
+    // its count, in the room its layout keeps for it.
+    const std::optional<NarrowLayout> narrow = narrowLayout(engine().camera());
+    if (narrow)
+        places[0].y += narrow->shiftDown;
+    if (seats == 4 && narrow)
+        placeOnNarrowScreen(*narrow, places, cornerSize);
+    else if (seats == 4)
         placeBesideHands(places, cornerSize);
+    const bool westStacked = bool(narrow);
     for (int seat = 0; seat < seats; ++seat) {
         Node& label =
             node().createChild(seat == 0 ? "txtYourTurn" : "txtSeat" + std::to_string(seat));
         TextLabel text;
-        text.size = seat == 0 ? kYourTurnSize : seat == 1 ? kTagSize : cornerSize;
+        text.size = seat == 0 ? kYourTurnSize : seat == 1 && !westStacked ? kTagSize : cornerSize;
         text.color = seat == 0 ? kLit : kDim;
         text.drawOrder = kTagDrawOrder;
-        if (seat == 1)
+        if (seat == 1 && !westStacked)
             text.align = TextAlign::Left;
         label.setLabel(text);
         label.setLocalPosition({places[seat].x, places[seat].y, 0});
         labels_[seat] = &label;
-        if (seat == 2 || seat == 3) {
+        if (seat == 2 || seat == 3 || (seat == 1 && westStacked)) {
             Node& count = label.createChild("count");
             count.setLabel(text);
             count.setLocalPosition({0, -kCountBelow, 0});
@@ -70,22 +79,23 @@ void SeatTags::placeBesideHands(Vec2 (&places)[4], float& cornerSize) const {
     places[1].x = westRight + 0.16f;
     places[2].x = (westRight + northLeft) / 2;
     places[3].x = (northRight + eastLeft) / 2;
-    float room = std::min(northLeft - westRight, eastLeft - northRight) - 0.1f;
-    const Camera& camera = engine().camera();
-    if (camera.aspect < kWideAspect) {
-        // A narrower screen shows room above the side hands (their top card 0.76 over their
-        // first place): the corners there are wider, clear of both hands.
-        constexpr float kSideTop = 0.76f, kMargin = 0.1f;
-        const float edge = camera.halfView().x - kMargin;
-        const float y =
-            std::max(west->yPl, east->yPl) + kSideTop + kMargin + kCountBelow + 0.8f * kTagSize;
-        places[2] = {(-edge + northLeft) / 2, y};
-        places[3] = {(northRight + edge) / 2, y};
-        room = std::min(northLeft + edge, edge - northRight) - 2 * kMargin;
-    }
+    const float room = std::min(northLeft - westRight, eastLeft - northRight) - 0.1f;
     for (int seat : {2, 3})
         cornerSize = fittingCap(say(engine().prefs(), seatName(seat)), room, cornerSize);
     cornerSize = std::max(cornerSize, 0.2f);
+}
+
+void SeatTags::placeOnNarrowScreen(const NarrowLayout& narrow, Vec2 (&places)[4],
+                                   float& size) const {
+    using namespace narrow;
+    places[1] = narrow.westTag;
+    places[2] = narrow.northTag;
+    places[3] = narrow.eastTag;
+    const float sideRoom = 2 * kAcross - 0.1f, northRoom = kNorthTagWidth - 0.1f;
+    for (int seat : {1, 3})
+        size = fittingCap(say(engine().prefs(), seatName(seat)), sideRoom, size);
+    size = fittingCap(say(engine().prefs(), seatName(2)), northRoom, size);
+    size = std::max(size, 0.2f);
 }
 
 std::string SeatTags::textOf(int seat) const {

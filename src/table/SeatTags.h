@@ -5,6 +5,7 @@
 
 #include "cards/DeckPl.h"
 #include "platform/Node.h"
+#include "resources/NarrowLayout.h"
 #include "resources/Texts.h"
 #include "table/MyTable.h"
 
@@ -46,6 +47,7 @@ class SeatTags : public Behaviour {
 
   private:
     void placeBesideHands(Vec2 (&places)[4], float& cornerSize) const;
+    void placeOnNarrowScreen(const NarrowLayout& narrow, Vec2 (&places)[4], float& size) const;
     void showCount(int seat);
     void showTurn(int seat);
 

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "match/MgrGame.h"
+#include "menus/GameLayout.h"
 #include "menus/InitScenaGame.h"
 #include "menus/SceneDriver.h"
 #include "messages/MgrMessage.h"
+#include "resources/NarrowLayout.h"
 #include "resources/TableView.h"
 
 namespace trevolo {
@@ -45,7 +52,7 @@ TEST(InitScenaGame, EveryGameSceneFitsFromTheScenesOwnCamera) {
     d.engine().camera().aspect = 0.5f;
     d.engine().loadScene(kGameScene);
     const float first = d.engine().camera().viewSize;
-    EXPECT_NEAR(first, viewSizeShowing(kGameHalfExtents, 0.5f) * 0.5f * 1920 / 1080, 1e-4f);
+    EXPECT_NEAR(first, viewSizeShowing(kNarrowHalfExtents, 0.5f) * 0.5f * 1920 / 1080, 1e-4f);
     d.tap("BtnHome");
     d.engine().loadScene(kGameScene);
     EXPECT_FLOAT_EQ(d.engine().camera().viewSize, first);
@@ -128,6 +135,98 @@ TEST(InitScenaGame, NarrowerScreensShowEveryObjectWholeOnFeltToTheEdges) {
         d.engine().loadScene(kGameScene);
         EXPECT_FLOAT_EQ(d.engine().camera().viewSize, kTableHalfHeight);
         EXPECT_EQ(d.engine().find("FeltCover"), nullptr);
+    }
+}
+
+struct Box {
+    float left, bottom, right, top;
+};
+
+// A sprite's image in world units; quarter turns swap its sides.
+Box boxOf(const Drawable& d) {
+    const Image& image = d.node->sprite()->image;
+    float w = std::abs(image.width() / kPixelsPerUnit * d.scale.x);
+    float h = std::abs(image.height() / kPixelsPerUnit * d.scale.y);
+    if (std::fmod(std::abs(d.rotation) + 45.0f, 180.0f) > 90.0f)
+        std::swap(w, h);
+    return {d.position.x - w / 2, d.position.y - h / 2, d.position.x + w / 2, d.position.y + h / 2};
+}
+
+// On a screen narrower than 16:9 the game has places of its own, and its cards show larger
+// than the 16:9 picture shrunk to the screen's width (the table's 19.2 units across) showed
+// them: each hand, the stock, the pile and each button whole in view and apart from the
+// others, the widest hands dealt and one card raised; every button a finger wide.
+TEST(InitScenaGame, NarrowerScreensShowLargerCardsEachObjectWholeAndApart) {
+    struct Case {
+        Screen screen;
+        float gain;  // at least, over the 16:9 picture's card
+    };
+    const Case cases[] = {{{2048, 1536, 2}, 1.15f},
+                          {{1024, 768}, 1.15f},
+                          {{1440, 1080}, 1.15f},
+                          {{1680, 1050}, 1.08f},
+                          {{1280, 800}, 1.08f}};
+    for (const Case& c : cases) {
+        const Screen& screen = c.screen;
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        SceneDriver d(screen);
+        d.app.prefs().setInt("numPlayer", 4);
+        d.engine().loadScene(kGameScene);
+        d.app.runSeconds(34.5);
+        MgrGame& mgr = d.behaviour<MgrGame>("MgrGame");
+        mgr.getNextCard();
+        d.app.runSeconds(1);
+        mgr.players[0]->getDeckPl()->getAllCards().back()->setSelect();
+        d.app.runFrames(2);
+
+        std::map<const Node*, std::string> groups;
+        const char* const hands[] = {"south", "west", "north", "east"};
+        for (int seat = 0; seat < 4; ++seat) {
+            ASSERT_EQ(mgr.players[seat]->getDeckPl()->getNunCardDeck(), seat == 0 ? 14 : 13);
+            for (const Card* card : mgr.players[seat]->getDeckPl()->getAllCards())
+                groups[&card->node()] = hands[seat];
+        }
+        for (const Card* card : mgr.discardArea->disCards)
+            groups[&card->node()] = "pile";
+        groups[&d.object("stockImage")] = "stock";
+        std::vector<std::string> buttons = gameButtonNames();
+        buttons.push_back("BtnSuggerimento");
+        for (const std::string& name : buttons)
+            groups[&d.object(name)] = name;
+
+        const Vec2 half = d.engine().camera().halfView();
+        std::vector<std::pair<std::string, Box>> boxes;
+        for (const Drawable& s : d.engine().drawables()) {
+            const auto found = groups.find(s.node);
+            if (s.isText || found == groups.end())
+                continue;
+            const Box b = boxOf(s);
+            EXPECT_TRUE(b.left >= -half.x && b.right <= half.x && b.bottom >= -half.y &&
+                        b.top <= half.y)
+                << found->second << " at " << b.left << ".." << b.right << ", " << b.bottom << ".."
+                << b.top;
+            for (const auto& [other, o] : boxes) {
+                EXPECT_FALSE(other != found->second && b.left < o.right && o.left < b.right &&
+                             b.bottom < o.top && o.bottom < b.top)
+                    << found->second << " meets " << other;
+            }
+            boxes.emplace_back(found->second, b);
+        }
+        EXPECT_GT(boxes.size(), std::size_t(4 * 13 + 5));
+
+        const float cssPerUnit = float(screen.height) / screen.density / (2 * half.y);
+        const float wideCssPerUnit = float(screen.width) / screen.density / (2 * kTableHalfWidth);
+        const Card& card = *mgr.players[0]->getDeckPl()->getAllCards().front();
+        const float cardHeight =
+            card.node().sprite()->image.height() / kPixelsPerUnit * card.node().scale().y;
+        EXPECT_GE(cardHeight * cssPerUnit, c.gain * cardHeight * wideCssPerUnit)
+            << "a card " << cardHeight * cssPerUnit << " CSS px high, the 16:9 picture's "
+            << cardHeight * wideCssPerUnit;
+        for (const std::string& name : gameButtonNames()) {
+            const Node& b = d.object(name);
+            EXPECT_GE(b.sprite()->image.height() / kPixelsPerUnit * b.scale().y * cssPerUnit, 44.0f)
+                << name;
+        }
     }
 }
 

@@ -193,6 +193,10 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
             hands[i] = mgrGame.players[i]->getDeckPl();
         return hands;
     };
+    mgrGame.events().subscribe([&tags](const MatchEvent& e) {
+        if (e.kind == MatchEvent::Kind::DealWon || e.kind == MatchEvent::Kind::StockEmpty)
+            tags.dealOver();
+    });
 
     mgrGame.mgrAd = [&mgrAd] { mgrAd.ShowRewardedAd(); };
     mgrMessage.onRewardedAd = [&mgrAd] { mgrAd.ShowRewardedAd(); };

@@ -126,6 +126,11 @@ void SeatTags::showCount(int seat) {
     }
 }
 
+void SeatTags::dealOver() {
+    if (labels_[0])
+        labels_[0]->setText("");
+}
+
 void SeatTags::showTurn(int seat) {
     active_ = seat;
     for (int s = 1; s < 4; ++s) {

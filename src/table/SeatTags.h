@@ -37,6 +37,8 @@ class SeatTags : public Behaviour {
     std::function<std::array<DeckPl*, 4>()> hands;
 
     void start() override;
+    // The deal is over: nobody's turn is told until the next deal's first turn.
+    void dealOver();
 
     // The label of a seat (1..3, four players only), or "Tocca a te" for seat 0.
     Node* labelOf(int seat) const { return labels_[seat]; }

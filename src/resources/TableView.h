@@ -20,13 +20,13 @@ inline float initialViewSize(float aspect) {
 }
 
 // The uniform scale at which a table-sized picture (the felt) covers the camera's whole
-// view, cropped on one side rather than stretched; 1 on a wide screen, whose view is the
+// view, cropped on one side rather than stretched; 1 on a 16:9 screen, whose view is the
 // table itself.
 inline float tableCoverScale(const Camera& camera) {
-    if (camera.aspect >= kWideAspect)
-        return 1.0f;
     const Vec2 half = camera.halfView();
-    return std::max({1.0f, half.x / kTableHalfWidth, half.y / kTableHalfHeight});
+    const float scale = std::max(half.x / kTableHalfWidth, half.y / kTableHalfHeight);
+    // A hair's rounding at 16:9 is no room past the table.
+    return scale > 1.0f + 1e-4f ? scale : 1.0f;
 }
 
 }  // namespace trevolo

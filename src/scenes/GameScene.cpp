@@ -90,17 +90,30 @@ void fenceColumns(MyTable& table, const Engine& engine, float pileX, float stock
     table.yPileTop = kPileY + MyTable::kCardHalfHeight + kMargin;
 }
 
-// On a screen narrower than the table, the felt drawn again over the table's own, large
-// enough to cover the whole view (the table's objects are its children and keep their
-// scale); a tap on it is a tap on the table.
-void coverScreenWithFelt(Node& root, Node& tableObject) {
-    const float cover = tableCoverScale(root.engine().camera());
-    if (cover <= 1.0f)
-        return;
-    Node& felt = root.createChild("FeltCover");
-    felt.setSprite(tableObject.sprite()->image, kTableOrder);
-    felt.setScale({cover, cover});
-    felt.setTapHandler([&tableObject] { tableObject.tap(); });
+// Wherever the view reaches past the table (a narrower screen, or a window made narrower),
+// the felt drawn again over the table's own, large enough to cover the whole view (the
+// table's objects are its children and keep their scale); a tap on it is a tap on the
+// table. The turn band follows the view's edge as the window changes.
+void coverScreenWithFelt(Node& root, Node& tableObject, MyTable& table) {
+    Engine& engine = root.engine();
+    auto fit = [&root, &tableObject, &table, &engine, seen = Vec2{}]() mutable {
+        const Vec2 half = engine.camera().halfView();
+        if (half.x == seen.x && half.y == seen.y)
+            return;
+        seen = half;
+        const float cover = tableCoverScale(engine.camera());
+        Node* felt = root.findChild("FeltCover");
+        if (!felt && cover > 1.0f) {
+            felt = &root.createChild("FeltCover");
+            felt->setSprite(tableObject.sprite()->image, kTableOrder);
+            felt->setTapHandler([&tableObject] { tableObject.tap(); });
+        }
+        if (felt)
+            felt->setScale({cover, cover});
+        table.fitBandToView();
+    };
+    fit();
+    engine.watchFrames(tableObject, fit);
 }
 
 }  // namespace
@@ -124,7 +137,7 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     table.table = felt;
     table.myObj = &tableObject;
     table.soundInitTurn = SoundClip{clips::kTurn};
-    coverScreenWithFelt(root, tableObject);
+    coverScreenWithFelt(root, tableObject, table);
 
     // Just above the stock, clear of the south hand; the stock sits at x 7.1 on 1280-pixel
     // screens and at 7.7 on any other.

@@ -138,6 +138,54 @@ TEST(InitScenaGame, NarrowerScreensShowEveryObjectWholeOnFeltToTheEdges) {
     }
 }
 
+// A window made another shape after the scene started: as the window's frame loop does,
+// the camera fitted again and a frame drawn.
+void resize(SceneDriver& d, Screen screen) {
+    d.engine().setScreen(screen);
+    d.engine().camera().aspect = float(screen.width) / float(screen.height);
+    d.engine().camera().refit();
+    d.engine().runFrame(d.engine().time());
+}
+
+// The felt, or the menu's background, covers every edge of the view.
+void expectCovered(SceneDriver& d, const std::string& name) {
+    const Vec2 half = d.engine().camera().halfView();
+    const Node& felt = d.object(name);
+    EXPECT_GE(felt.sprite()->image.width() / kPixelsPerUnit * felt.scale().x / 2, half.x - 1e-4f)
+        << name;
+    EXPECT_GE(felt.sprite()->image.height() / kPixelsPerUnit * felt.scale().y / 2, half.y - 1e-4f)
+        << name;
+}
+
+// A window made narrower or wider after the start shows felt to every edge, every hand
+// whole, and the turn band along the edge it belongs to.
+TEST(InitScenaGame, AWindowThatChangesShapeKeepsFeltToEveryEdge) {
+    for (const Screen& start : {Screen{1920, 1080}, Screen{1440, 1080}}) {
+        SCOPED_TRACE(std::to_string(start.width) + "x" + std::to_string(start.height));
+        SceneDriver d(start);
+        d.app.prefs().setInt("numPlayer", 4);
+        d.engine().loadScene(kGameScene);
+        d.app.runSeconds(34.5);
+        for (const Screen& now : {Screen{1024, 768}, Screen{1680, 1050}, Screen{2400, 1080}}) {
+            SCOPED_TRACE(std::to_string(now.width) + "x" + std::to_string(now.height));
+            resize(d, now);
+            expectCovered(d, "FeltCover");
+            for (const Drawable& s : d.engine().drawables()) {
+                if (!s.isText && s.node->name() == "card") {
+                    EXPECT_TRUE(inView(d.engine(), *s.node));
+                }
+            }
+            // The human's band: its foot on the view's foot.
+            const Node& band = d.object("activePl");
+            EXPECT_NEAR(band.worldPosition().y, -d.engine().camera().halfView().y, 1e-3f);
+        }
+    }
+    SceneDriver menu({1920, 1080});
+    menu.engine().loadScene(kMenuScene);
+    resize(menu, {1024, 768});
+    expectCovered(menu, "MenuBg");
+}
+
 struct Box {
     float left, bottom, right, top;
 };

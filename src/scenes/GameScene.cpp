@@ -155,7 +155,10 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     mgrMessage.txtMessage = &txtMessage;
     // No wider than the room left of the pile (at x 5.5 on 1280-pixel screens).
     const float pileLeft = pileX - MyTable::kCardHalfWidth;
-    mgrMessage.bannerWidth = std::min(kBannerWidth, 2 * (pileLeft - 0.12f));
+    // Where the pile is what limits it (1280-pixel screens), the wide letters' overhang (up
+    // to 5% past the fitting's measure) stays clear of the pile too.
+    const float byPile = 2 * (pileLeft - 0.12f);
+    mgrMessage.bannerWidth = byPile < kBannerWidth ? byPile * 0.95f : kBannerWidth;
     if (narrow) {
         // Between the west hand and the pile, the wide letters' overhang (up to 5% past the
         // fitting's measure) clear of both.

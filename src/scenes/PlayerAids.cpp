@@ -6,6 +6,7 @@
 #include "match/SelectionPoints.h"
 #include "menus/GameLayout.h"
 #include "menus/RulesScreen.h"
+#include "menus/ScreenFit.h"
 #include "menus/StatsScreen.h"
 #include "menus/TextButton.h"
 #include "names/PrefKeys.h"
@@ -100,7 +101,10 @@ void addGameAids(Node& root, MgrGame& mgrGame, bool buttons) {
     // On a narrow screen the west hand reaches down beside them: they start right of it,
     // and the hint button stands with the pile and the stock.
     const std::optional<NarrowLayout> narrow = narrowLayout(engine.camera());
-    const float pointsX = narrow ? -narrow->innerEdge + 0.12f : -6.3f;
+    // The 1280-pixel layout's west label ("Ovest 13") reaches further right.
+    const float pointsX = narrow                 ? -narrow->innerEdge + 0.12f
+                          : isLayout1280(engine) ? -5.75f
+                                                 : -6.3f;
     const float wordsX = narrow ? pointsX : -7.9f;
     const float hintX = kHintX + (narrow ? narrow->shiftRight : 0.0f);
     const float down = narrow ? narrow->shiftDown : 0.0f;

@@ -27,6 +27,8 @@ class SeatTags : public Behaviour {
     static constexpr Vec2 kNorthAt{-7.91f, 4.98f};
     static constexpr Vec2 kEastAt{8.01f, 4.98f};
     static constexpr Vec2 kYourTurnAt{0.0f, -2.35f};
+    static constexpr float kTagSize = 0.26f;
+    static constexpr float kYourTurnSize = 0.34f;
     static constexpr unsigned kLit = 0xFFD45EFF;
     static constexpr unsigned kDim = 0xE8E8E8FF;
 
@@ -48,8 +50,16 @@ class SeatTags : public Behaviour {
     static const Words& seatName(int seat);
 
   private:
-    void placeBesideHands(Vec2 (&places)[4], float& cornerSize) const;
-    void placeOnNarrowScreen(const NarrowLayout& narrow, Vec2 (&places)[4], float& size) const;
+    // Where each seat's label stands, how large, and whether its count stands under it.
+    struct Placement {
+        Vec2 at[4] = {kYourTurnAt, kWestAt, kNorthAt, kEastAt};
+        float size[4] = {kYourTurnSize, kTagSize, kTagSize, kTagSize};
+        bool stacked[4] = {false, false, true, true};
+        TextAlign align[4] = {TextAlign::Center, TextAlign::Left, TextAlign::Center,
+                              TextAlign::Center};
+    };
+    void placeBesideHands(Placement& p) const;
+    void placeOnNarrowScreen(const NarrowLayout& narrow, Placement& p) const;
     void showCount(int seat);
     void showTurn(int seat);
 

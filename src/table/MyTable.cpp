@@ -6,6 +6,7 @@
 #include "names/PrefKeys.h"
 #include "resources/NarrowLayout.h"
 #include "resources/Resources.h"
+#include "resources/TableView.h"
 
 namespace trevolo {
 
@@ -16,13 +17,13 @@ constexpr int kBandOrder = 1;
 constexpr float kBandThickness = 200.0f;
 constexpr int kTurnBuzzMilliseconds = 40;
 
-// A screen of another shape than 16:9 shows felt past the table's edges: the seat's band
-// runs along the screen's own edge, the whole length of it.
+// Where the felt covers more than the table (TableView.h), the seat's band runs along the
+// screen's own edge, the whole length of it.
 template <class Band>
 void toViewEdge(Band& band, int idxPl, const Camera& camera) {
-    const Vec2 half = camera.halfView();
-    if (!band.image || (half.x <= 9.6f + 1e-4f && half.y <= 5.4f + 1e-4f))
+    if (!band.image || !viewPastTableHeight(camera))
         return;
+    const Vec2 half = camera.halfView();
     const float alongX = half.x / 9.6f, alongY = half.y / 5.4f;
     const float outX = half.x - 9.6f, outY = half.y - 5.4f;
     const bool across = idxPl == 0 || idxPl == 2;

@@ -46,7 +46,6 @@ void MgrGame::start() {
         xPlOvest = -9.0f;
         yPlOvest = 4.3f;
     }
-    takeNarrowPlaces();
     if (mgrAd)
         mgrAd();
     match_ = MatchState();
@@ -57,6 +56,7 @@ void MgrGame::start() {
         nextDealOf.reset();
     }
     match_.pointsMatch = pointsMatch;
+    takeNarrowPlaces();
     createPlayers();
 
     Node& stockObject = myTable->node().createChild("DeckCard");
@@ -102,6 +102,11 @@ void MgrGame::takeNarrowPlaces() {
     xPlEast = narrow->east.x;
     yPlEast = narrow->east.y;
     handRoom_ = {narrow->southRoom, narrow->sideRoom, narrow->northRoom, narrow->sideRoom};
+    // With two players no side hand or label shares the top: the north row has its width.
+    if (match_.players != 4) {
+        xPlNord = narrow->south.x;
+        handRoom_[2] = narrow->southRoom;
+    }
 }
 
 void MgrGame::createPlayers() {

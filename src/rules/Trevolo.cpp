@@ -270,7 +270,8 @@ MeldList Trevolo::findCombinazionaAuto(const CardGroup& cs, CardGroup& koCardS, 
 std::vector<Trevolo::CodeList> Trevolo::findCombinazionaAuto(const CodeList& hand,
                                                              bool isApertura) {
     std::vector<CodeList> out;
-    if (hand.size() < 3 || hand.size() > std::size_t(MAX_SEARCH_CARDS))
+    // Most hands hold no meld at all: they are told without the search.
+    if (hand.size() < 3 || hand.size() > std::size_t(MAX_SEARCH_CARDS) || !mayHoldMeld(hand))
         return out;
     MeldSearch search(hand);
     for (MeldSearch::Mask m : bestAutoSplit(search, isApertura).melds)

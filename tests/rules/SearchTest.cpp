@@ -213,5 +213,57 @@ TEST(MayMeldWith, NoPartnerNoMeld) {
     EXPECT_GT(without, 300);
 }
 
+Trevolo::CodeList codesOf(const CardGroup& cards) {
+    Trevolo::CodeList codes;
+    for (const Card* c : cards)
+        codes.push_back(UtilGame::getCodeCard(c->valore, c->seme, c->dorso));
+    return codes;
+}
+
+// A hand told to hold no meld holds none: no group of three to five of its cards judges as
+// a meld, and the search on cards lays nothing.
+TEST(MayHoldMeld, NoChanceNoMeld) {
+    struct Case {
+        const char* hand;
+        bool may;
+    };
+    const Case cases[] = {
+        {"Qh Kh Ah", true},     {"Ah 2h 3h", true}, {"Kh Ah 2h", false}, {"9c 9h 9s", true},
+        {"9c 9h 9c'", false},   {"9c 9h X", true},  {"9c Jc Y", true},   {"9c Qc X", false},
+        {"Ah Qh X", true},      {"Ah 3h X", true},  {"Ah 4h X", false},  {"2h 3h 4s", false},
+        {"5s 6s 8s 9s", false}, {"X Y 5s", false},
+    };
+    for (const Case& c : cases) {
+        CardPool pool;
+        EXPECT_EQ(Trevolo::mayHoldMeld(codesOf(pool.group(c.hand))), c.may) << c.hand;
+    }
+
+    std::mt19937 rng(20270104u);
+    int without = 0;
+    for (int round = 0; round < 1500; ++round) {
+        Trevolo::CodeList hand;
+        for (int i = std::uniform_int_distribution<int>(3, 14)(rng); i > 0; --i) {
+            const int code = std::uniform_int_distribution<int>(1, 108)(rng);
+            if (std::find(hand.begin(), hand.end(), code) == hand.end())
+                hand.push_back(code);
+        }
+        if (Trevolo::mayHoldMeld(hand))
+            continue;
+        ++without;
+        CardPool pool;
+        CardGroup cards;
+        for (int c : hand)
+            cards.push_back(pool.fromCode(c));
+        for (const CardGroup& g : Trevolo::getComPoss(cards, 5))
+            ASSERT_EQ(Trevolo::pointsOf(g), 0) << kinds(g) << ", round " << round;
+        for (bool opening : {false, true}) {
+            CardGroup left;
+            EXPECT_TRUE(Trevolo::findCombinazionaAuto(cards, left, opening).empty())
+                << "round " << round;
+        }
+    }
+    EXPECT_GT(without, 300);
+}
+
 }  // namespace
 }  // namespace trevolo

@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "rules/DiscardChoice.h"
+#include "rules/MeldBound.h"
 #include "rules/MeldJudge.h"
 #include "rules/MeldSearch.h"
 
@@ -270,8 +271,12 @@ MeldList Trevolo::findCombinazionaAuto(const CardGroup& cs, CardGroup& koCardS, 
 std::vector<Trevolo::CodeList> Trevolo::findCombinazionaAuto(const CodeList& hand,
                                                              bool isApertura) {
     std::vector<CodeList> out;
-    // Most hands hold no meld at all: they are told without the search.
-    if (hand.size() < 3 || hand.size() > std::size_t(MAX_SEARCH_CARDS) || !mayHoldMeld(hand))
+    if (hand.size() < 3 || hand.size() > std::size_t(MAX_SEARCH_CARDS))
+        return out;
+    // Most hands hold no meld at all, or none worth an opening: they are told without the
+    // search.
+    const int most = meldPointsAtMost(hand);
+    if (most == 0 || (isApertura && most < VAL_APERTURA))
         return out;
     MeldSearch search(hand);
     for (MeldSearch::Mask m : bestAutoSplit(search, isApertura).melds)

@@ -79,11 +79,6 @@ class Trevolo {
     // ranks away (the ace next to the two and to the king). False means no meld found in
     // the hand with the card holds it.
     static bool mayMeldWith(const CodeList& hand, int code);
-    // Whether some cards of the hand could make a meld: without a joker three naturals of
-    // one rank in distinct suits or of one suit in a row; with one, two naturals of the
-    // same rank in distinct suits or of one suit at most two ranks apart (the ace next to
-    // the two and to the king). False means the hand holds no meld.
-    static bool mayHoldMeld(const CodeList& hand);
     // The code of the card to discard, 0 for an empty hand.
     static int findDiscardCard(const CodeList& hand, const CodeList& keep);
 };

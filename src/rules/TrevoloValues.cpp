@@ -46,38 +46,6 @@ bool Trevolo::mayMeldWith(const CodeList& hand, int code) {
     });
 }
 
-bool Trevolo::mayHoldMeld(const CodeList& hand) {
-    // Per suit, a bit for each rank held; the ace stands both below the two and above the king.
-    unsigned ranksOf[4] = {0, 0, 0, 0};
-    bool joker = false;
-    for (int code : hand) {
-        const int rank = UtilGame::getRealValCard(code);
-        if (rank == VAL_JOLLY) {
-            joker = true;
-            continue;
-        }
-        unsigned& ranks = ranksOf[UtilGame::getSemeCard(code)];
-        ranks |= 1u << rank;
-        if (rank == 1)
-            ranks |= 1u << 14;
-    }
-    const int neededSuits = joker ? 2 : 3;
-    for (int rank = 1; rank <= 13; ++rank) {
-        int suits = 0;
-        for (unsigned ranks : ranksOf)
-            suits += int((ranks >> rank) & 1u);
-        if (suits >= neededSuits)
-            return true;
-    }
-    for (unsigned ranks : ranksOf) {
-        const unsigned inRow =
-            joker ? ranks & ((ranks >> 1) | (ranks >> 2)) : ranks & (ranks >> 1) & (ranks >> 2);
-        if (inRow != 0)
-            return true;
-    }
-    return false;
-}
-
 int Trevolo::findDiscardCard(const CodeList& hand, const CodeList& keep) {
     // Decoded once: the choice compares every pair of cards.
     const auto facesOf = [](const CodeList& codes) {

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "cards/UtilGame.h"
+#include "rules/MeldBound.h"
 #include "rules/ReferenceSearch.h"
 #include "rules/TestCards.h"
 #include "rules/Trevolo.h"
@@ -220,26 +221,34 @@ Trevolo::CodeList codesOf(const CardGroup& cards) {
     return codes;
 }
 
-// A hand told to hold no meld holds none: no group of three to five of its cards judges as
-// a meld, and the search on cards lays nothing.
-TEST(MayHoldMeld, NoChanceNoMeld) {
+int splitPoints(const MeldList& melds) {
+    int points = 0;
+    for (const CardGroup& meld : melds)
+        points += Trevolo::pointsOf(meld);
+    return points;
+}
+
+// No melds of a hand are worth more together than its bound: no group of three to five of
+// its cards, nor any split the searches on cards find; a bound of 0 means no meld at all.
+TEST(MeldBound, NoSplitIsWorthMore) {
     struct Case {
         const char* hand;
-        bool may;
+        int most;
     };
     const Case cases[] = {
-        {"Qh Kh Ah", true},     {"Ah 2h 3h", true}, {"Kh Ah 2h", false}, {"9c 9h 9s", true},
-        {"9c 9h 9c'", false},   {"9c 9h X", true},  {"9c Jc Y", true},   {"9c Qc X", false},
-        {"Ah Qh X", true},      {"Ah 3h X", true},  {"Ah 4h X", false},  {"2h 3h 4s", false},
-        {"5s 6s 8s 9s", false}, {"X Y 5s", false},
+        {"Qh Kh Ah", 31},   {"Ah 2h 3h", 16},   {"Kh Ah 2h", 0},      {"9c 9h 9s", 27},
+        {"9c 9h 9c'", 0},   {"9c 9h 4d X", 29}, {"9c Jc Y", 30},      {"9c Qc X", 0},
+        {"Ah Qh X", 32},    {"Ah 3h X", 25},    {"Ah 4h X", 0},       {"2h 3h 4s", 0},
+        {"5s 6s 8s 9s", 0}, {"X Y 5s", 0},      {"5s 6s 7s 7s'", 25},
     };
     for (const Case& c : cases) {
         CardPool pool;
-        EXPECT_EQ(Trevolo::mayHoldMeld(codesOf(pool.group(c.hand))), c.may) << c.hand;
+        EXPECT_EQ(meldPointsAtMost(codesOf(pool.group(c.hand))), c.most) << c.hand;
     }
 
     std::mt19937 rng(20270104u);
-    int without = 0;
+    int none = 0;
+    int belowOpening = 0;
     for (int round = 0; round < 1500; ++round) {
         Trevolo::CodeList hand;
         for (int i = std::uniform_int_distribution<int>(3, 14)(rng); i > 0; --i) {
@@ -247,22 +256,25 @@ TEST(MayHoldMeld, NoChanceNoMeld) {
             if (std::find(hand.begin(), hand.end(), code) == hand.end())
                 hand.push_back(code);
         }
-        if (Trevolo::mayHoldMeld(hand))
-            continue;
-        ++without;
+        const int most = meldPointsAtMost(hand);
+        none += most == 0 ? 1 : 0;
+        belowOpening += most > 0 && most < Trevolo::VAL_APERTURA ? 1 : 0;
         CardPool pool;
         CardGroup cards;
         for (int c : hand)
             cards.push_back(pool.fromCode(c));
         for (const CardGroup& g : Trevolo::getComPoss(cards, 5))
-            ASSERT_EQ(Trevolo::pointsOf(g), 0) << kinds(g) << ", round " << round;
+            ASSERT_LE(Trevolo::pointsOf(g), most) << kinds(g) << ", round " << round;
         for (bool opening : {false, true}) {
             CardGroup left;
-            EXPECT_TRUE(Trevolo::findCombinazionaAuto(cards, left, opening).empty())
+            ASSERT_LE(splitPoints(Trevolo::findCombinazionaAuto(cards, left, opening)), most)
+                << "round " << round;
+            ASSERT_LE(splitPoints(Trevolo::findCombinaziona(cards, opening)), most)
                 << "round " << round;
         }
     }
-    EXPECT_GT(without, 300);
+    EXPECT_GT(none, 300);
+    EXPECT_GT(belowOpening, 100);
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+#include "rules/MeldBound.h"
+
+#include <algorithm>
+
+#include "cards/Card.h"
+#include "cards/UtilGame.h"
+
+namespace trevolo {
+
+namespace {
+
+constexpr int kJolly = Card::VAL_JOLLY;
+// The ace's second place, above the king.
+constexpr int kHighAce = 14;
+
+// What one card adds to a meld at most: a set of aces counts 11 a card, a face 10.
+int mostPointsOf(int rank) {
+    return rank == 1 || rank == kJolly ? 11 : std::min(rank, 10);
+}
+
+// The ranks of one suit that a meld could hold, from the ranks of the suit held (bit r for
+// rank r, the ace at both ends).
+unsigned inRuns(unsigned ranks, bool joker) {
+    if (joker)
+        return ranks & ((ranks >> 1) | (ranks >> 2) | (ranks << 1) | (ranks << 2));
+    const unsigned starts = ranks & (ranks >> 1) & (ranks >> 2);
+    return starts | (starts << 1) | (starts << 2);
+}
+
+}  // namespace
+
+int meldPointsAtMost(const std::vector<int>& hand) {
+    unsigned ranksOf[4] = {0, 0, 0, 0};
+    int jokers = 0;
+    for (int code : hand) {
+        const int rank = UtilGame::getRealValCard(code);
+        if (rank == kJolly) {
+            ++jokers;
+            continue;
+        }
+        unsigned& ranks = ranksOf[UtilGame::getSemeCard(code)];
+        ranks |= 1u << rank;
+        if (rank == 1)
+            ranks |= 1u << kHighAce;
+    }
+    unsigned meldable[4];
+    for (int suit = 0; suit < 4; ++suit) {
+        meldable[suit] = inRuns(ranksOf[suit], jokers > 0);
+        if (meldable[suit] & (1u << kHighAce))
+            meldable[suit] |= 1u << 1;
+    }
+    const int suitsForASet = jokers > 0 ? 2 : 3;
+    for (int rank = 1; rank <= 13; ++rank) {
+        int suits = 0;
+        for (unsigned ranks : ranksOf)
+            suits += int((ranks >> rank) & 1u);
+        if (suits < suitsForASet)
+            continue;
+        for (int suit = 0; suit < 4; ++suit)
+            meldable[suit] |= ranksOf[suit] & (1u << rank);
+    }
+    int points = 0;
+    for (int code : hand) {
+        const int rank = UtilGame::getRealValCard(code);
+        if (rank != kJolly && (meldable[UtilGame::getSemeCard(code)] >> rank) & 1u)
+            points += mostPointsOf(rank);
+    }
+    // A joker is in a meld only with naturals that are.
+    return points == 0 ? 0 : points + jokers * mostPointsOf(kJolly);
+}
+
+}  // namespace trevolo

@@ -3,6 +3,7 @@
 #include "cards/Card.h"
 #include "cards/UtilGame.h"
 #include "computer/NormalePolicy.h"
+#include "computer/TableJokers.h"
 
 namespace trevolo {
 
@@ -18,12 +19,13 @@ std::optional<Move> NormaleTurn::nextJoker(const MatchState& state, int seat) {
         jokersStarted_ = true;
         jokerCandidates_ = state.seats[seat].hand;
     }
+    const TableJokers jokers(state);
     while (nextCandidate_ < jokerCandidates_.size()) {
         const int code = jokerCandidates_[nextCandidate_++];
         // A card already given for a joker lies on the table now.
         if (!holds(state.seats[seat].hand, code))
             continue;
-        if (const int column = NormalePolicy::jokerColumnFor(state, code); column != -1)
+        if (const int column = jokers.columnFor(code); column != -1)
             return Move::winJoker(code, column);
     }
     return std::nullopt;

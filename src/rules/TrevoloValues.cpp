@@ -18,13 +18,16 @@ int Trevolo::findJolly(const std::vector<CardValue>& column, int code) {
     const int rank = UtilGame::getRealValCard(code);
     const int suit = UtilGame::getSemeCard(code);
     for (std::size_t i = 0; i < column.size(); ++i) {
-        const CardValue& j = column[i];
-        if (UtilGame::getRealValCard(j.code) != VAL_JOLLY || j.mySemeOrder != suit)
-            continue;
-        if (jokerStandsFor(j.valoreOrdFreez == -1 ? VAL_JOLLY : j.valoreOrdFreez, rank))
+        if (winsJoker(column[i], rank, suit))
             return int(i);
     }
     return -1;
+}
+
+bool Trevolo::winsJoker(const CardValue& joker, int rank, int suit) {
+    if (UtilGame::getRealValCard(joker.code) != VAL_JOLLY || joker.mySemeOrder != suit)
+        return false;
+    return jokerStandsFor(joker.valoreOrdFreez == -1 ? VAL_JOLLY : joker.valoreOrdFreez, rank);
 }
 
 bool Trevolo::mayMeldWith(const CodeList& hand, int code) {

@@ -1,6 +1,7 @@
 #include "rules/MeldBound.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "cards/Card.h"
 #include "cards/UtilGame.h"
@@ -31,6 +32,8 @@ unsigned inRuns(unsigned ranks, bool joker) {
 
 int meldPointsAtMost(const std::vector<int>& hand) {
     unsigned ranksOf[4] = {0, 0, 0, 0};
+    unsigned suitsOf[14] = {};  // bit s for suit s, by rank
+    int cardsOf[4][14] = {};    // both decks' copies
     int jokers = 0;
     for (int code : hand) {
         const int rank = UtilGame::getRealValCard(code);
@@ -38,10 +41,12 @@ int meldPointsAtMost(const std::vector<int>& hand) {
             ++jokers;
             continue;
         }
-        unsigned& ranks = ranksOf[UtilGame::getSemeCard(code)];
-        ranks |= 1u << rank;
+        const int suit = UtilGame::getSemeCard(code);
+        ranksOf[suit] |= 1u << rank;
         if (rank == 1)
-            ranks |= 1u << kHighAce;
+            ranksOf[suit] |= 1u << kHighAce;
+        suitsOf[rank] |= 1u << suit;
+        ++cardsOf[suit][rank];
     }
     unsigned meldable[4];
     for (int suit = 0; suit < 4; ++suit) {
@@ -50,20 +55,13 @@ int meldPointsAtMost(const std::vector<int>& hand) {
             meldable[suit] |= 1u << 1;
     }
     const int suitsForASet = jokers > 0 ? 2 : 3;
-    for (int rank = 1; rank <= 13; ++rank) {
-        int suits = 0;
-        for (unsigned ranks : ranksOf)
-            suits += int((ranks >> rank) & 1u);
-        if (suits < suitsForASet)
-            continue;
-        for (int suit = 0; suit < 4; ++suit)
-            meldable[suit] |= ranksOf[suit] & (1u << rank);
-    }
     int points = 0;
-    for (int code : hand) {
-        const int rank = UtilGame::getRealValCard(code);
-        if (rank != kJolly && (meldable[UtilGame::getSemeCard(code)] >> rank) & 1u)
-            points += mostPointsOf(rank);
+    for (int rank = 1; rank <= 13; ++rank) {
+        const bool set = std::popcount(suitsOf[rank]) >= suitsForASet;
+        for (int suit = 0; suit < 4; ++suit) {
+            if (set || ((meldable[suit] >> rank) & 1u) != 0)
+                points += cardsOf[suit][rank] * mostPointsOf(rank);
+        }
     }
     // A joker is in a meld only with naturals that are.
     return points == 0 ? 0 : points + jokers * mostPointsOf(kJolly);

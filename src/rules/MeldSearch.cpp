@@ -148,17 +148,28 @@ struct RankEnds {
     int jokers() const { return end[judge::kJolly - 1]; }
 };
 
+// The first position past the natural cards that may follow the prefix: after a natural
+// card (but a leading ace) none more than two ranks above it; in a set, none of another
+// rank; in a run, none past the next rank once the gap is used or where no joker could fill
+// it (no group with an unfilled gap is a meld).
+int naturalEndAfter(const MeldPrefix& p, const RankEnds& ends, int n) {
+    if (p.naturals == 0 || (p.naturals == 1 && p.firstRank == judge::kAce))
+        return n;
+    if (p.isSet)
+        return ends.end[p.firstRank];
+    const bool gapMayBeFilled = !p.gapUsed && ends.jokers() < n;
+    return ends.end[std::min(p.lastRank + (gapMayBeFilled ? 2 : 1), judge::kJolly + 1)];
+}
+
 // Every group of any size that can still become a meld, each once, in lexicographic order
-// of positions: within one size that is again the generator's order. After a natural card
-// (but a leading ace) no natural card more than two ranks above it can follow, so those
-// positions are passed over: the prefix would refuse each of them.
+// of positions: within one size that is again the generator's order. The natural cards that
+// cannot follow a prefix are passed over: the prefix would refuse each of them, or no group
+// with one of them is a meld.
 template <class F, class Emit>
 void walkMelds(const std::vector<F>& facts, const RankEnds& ends, int from, Mask chosen,
                const MeldPrefix& p, Emit& emit) {
     const int n = int(facts.size());
-    int naturalEnd = n;
-    if (p.naturals > 0 && !(p.naturals == 1 && p.firstRank == judge::kAce))
-        naturalEnd = ends.end[std::min(p.lastRank + 2, judge::kJolly + 1)];
+    const int naturalEnd = naturalEndAfter(p, ends, n);
     const int jokers = ends.jokers();
     for (int k = from; k < n; ++k) {
         if (k >= naturalEnd && k < jokers)
@@ -417,21 +428,28 @@ void MeldSearch::findMelds() {
     if (meldsFound_)
         return;
     meldsFound_ = true;
-    auto keep = [this](Mask m, int count) {
+    std::vector<Meld> found;
+    found.reserve(32);
+    auto keep = [this, &found](Mask m, int count) {
         if (count < 3)
             return;
         const int points = judge(m);
         if (points > 0) {
-            melds_.push_back({m, points, count});
+            found.push_back({m, points, count});
             coverable_ |= m;
         }
     };
     walkMelds(facts_, RankEnds(facts_), 0, 0, MeldPrefix{}, keep);
-    // Found in lexicographic order; a stable sort by size and lowest card keeps that order
-    // within each run.
-    const auto key = [](const Meld& m) { return std::pair{m.size, std::countr_zero(m.cards)}; };
-    std::stable_sort(melds_.begin(), melds_.end(),
-                     [&key](const Meld& a, const Meld& b) { return key(a) < key(b); });
+    // Found in lexicographic order, so by lowest card: put by size in the order found, they
+    // stand by size, then lowest card, then that order.
+    int sizeStart[judge::kMaxMeldCards + 2] = {};
+    for (const Meld& m : found)
+        ++sizeStart[m.size + 1];
+    for (int size = 1; size <= judge::kMaxMeldCards + 1; ++size)
+        sizeStart[size] += sizeStart[size - 1];
+    melds_.resize(found.size());
+    for (const Meld& m : found)
+        melds_[std::size_t(sizeStart[m.size]++)] = m;
     const int n = size();
     runStart_.assign((n + 1) * (n + 1) + 1, 0);
     for (const Meld& m : melds_)

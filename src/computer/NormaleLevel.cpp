@@ -3,6 +3,7 @@
 #include "cards/Card.h"
 #include "cards/UtilGame.h"
 #include "computer/NormalePolicy.h"
+#include "computer/TableColumns.h"
 #include "computer/TableJokers.h"
 
 namespace trevolo {
@@ -59,6 +60,7 @@ std::optional<Move> NormaleTurn::nextAttach(const MatchState& state, int seat) {
     if (justAttached_ && me.hand.size() == 1)
         attachDone_ = true;
     justAttached_ = false;
+    const TableColumns table(state);
     while (!attachDone_) {
         if (nextInPass_ >= pass_.size()) {
             if (!attachedThisPass_) {
@@ -71,7 +73,7 @@ std::optional<Move> NormaleTurn::nextAttach(const MatchState& state, int seat) {
         const int code = pass_[nextInPass_++];
         if (UtilGame::getRealValCard(code) == Card::VAL_JOLLY && pass_.size() > 2)
             continue;
-        const int column = NormalePolicy::attachColumnFor(state, code);
+        const int column = table.attachColumnFor(code);
         if (column == -1)
             continue;
         if (!me.opened) {

@@ -1,7 +1,6 @@
 #include "rules/MeldBound.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "cards/Card.h"
 #include "cards/UtilGame.h"
@@ -13,6 +12,9 @@ namespace {
 constexpr int kJolly = Card::VAL_JOLLY;
 // The ace's second place, above the king.
 constexpr int kHighAce = 14;
+
+// The number of suits in a set of suits (bit s for suit s).
+constexpr int kSuitsIn[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
 
 // What one card adds to a meld at most: a set of aces counts 11 a card, a face 10.
 int mostPointsOf(int rank) {
@@ -57,7 +59,7 @@ int meldPointsAtMost(const std::vector<int>& hand) {
     const int suitsForASet = jokers > 0 ? 2 : 3;
     int points = 0;
     for (int rank = 1; rank <= 13; ++rank) {
-        const bool set = std::popcount(suitsOf[rank]) >= suitsForASet;
+        const bool set = kSuitsIn[suitsOf[rank]] >= suitsForASet;
         for (int suit = 0; suit < 4; ++suit) {
             if (set || ((meldable[suit] >> rank) & 1u) != 0)
                 points += cardsOf[suit][rank] * mostPointsOf(rank);

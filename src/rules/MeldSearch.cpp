@@ -428,6 +428,7 @@ void MeldSearch::findMelds() {
     if (meldsFound_)
         return;
     meldsFound_ = true;
+    static_assert(kMaxMeldSize == judge::kMaxMeldCards);
     std::vector<Meld> found;
     found.reserve(32);
     auto keep = [this, &found](Mask m, int count) {
@@ -452,8 +453,10 @@ void MeldSearch::findMelds() {
         melds_[std::size_t(sizeStart[m.size]++)] = m;
     const int n = size();
     runStart_.assign((n + 1) * (n + 1) + 1, 0);
-    for (const Meld& m : melds_)
+    for (const Meld& m : melds_) {
         ++runStart_[m.size * (n + 1) + std::countr_zero(m.cards) + 1];
+        lowestOf_[m.size] |= m.cards & (~m.cards + 1);
+    }
     for (std::size_t i = 1; i < runStart_.size(); ++i)
         runStart_[i] += runStart_[i - 1];
 }
@@ -472,8 +475,12 @@ bool MeldSearch::forEachMeldFrom(int size, int lowest, Mask within, Visit&& visi
 
 template <class Visit>
 bool MeldSearch::forEachMeld(int size, Mask within, Visit&& visit) {
-    // By lowest card, then in order: the generator's order restricted to `within`.
-    for (Mask left = within; left != 0; left &= left - 1) {
+    // By lowest card, then in order: the generator's order restricted to `within`. Only the
+    // lowest cards of some meld of that size begin any.
+    findMelds();
+    if (size < 0 || size > kMaxMeldSize)
+        return false;
+    for (Mask left = within & lowestOf_[size]; left != 0; left &= left - 1) {
         if (forEachMeldFrom(size, std::countr_zero(left), within, visit))
             return true;
     }

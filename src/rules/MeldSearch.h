@@ -140,6 +140,9 @@ class MeldSearch {
     Answers inThreesMemo_;
     // The cards some meld holds: a set with any other card cannot split.
     Mask coverable_ = 0;
+    // By size, the cards that are the lowest of some meld of that size.
+    static constexpr int kMaxMeldSize = 13;
+    Mask lowestOf_[kMaxMeldSize + 1] = {};
 };
 
 }  // namespace trevolo

@@ -1,6 +1,7 @@
 #include "rules/MeldBound.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "cards/Card.h"
 #include "cards/UtilGame.h"
@@ -12,6 +13,9 @@ namespace {
 constexpr int kJolly = Card::VAL_JOLLY;
 // The ace's second place, above the king.
 constexpr int kHighAce = 14;
+
+// For a card outside the decks.
+constexpr int kNoBound = std::numeric_limits<int>::max();
 
 // The number of suits in a set of suits (bit s for suit s).
 constexpr int kSuitsIn[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
@@ -35,7 +39,6 @@ unsigned inRuns(unsigned ranks, bool joker) {
 int meldPointsAtMost(const std::vector<int>& hand) {
     unsigned ranksOf[4] = {0, 0, 0, 0};
     unsigned suitsOf[14] = {};  // bit s for suit s, by rank
-    int cardsOf[4][14] = {};    // both decks' copies
     int jokers = 0;
     for (int code : hand) {
         const int rank = UtilGame::getRealValCard(code);
@@ -44,11 +47,12 @@ int meldPointsAtMost(const std::vector<int>& hand) {
             continue;
         }
         const int suit = UtilGame::getSemeCard(code);
+        if (rank < 1 || rank > 13 || suit < 0 || suit > 3)
+            return kNoBound;
         ranksOf[suit] |= 1u << rank;
         if (rank == 1)
             ranksOf[suit] |= 1u << kHighAce;
         suitsOf[rank] |= 1u << suit;
-        ++cardsOf[suit][rank];
     }
     unsigned meldable[4];
     for (int suit = 0; suit < 4; ++suit) {
@@ -58,12 +62,13 @@ int meldPointsAtMost(const std::vector<int>& hand) {
     }
     const int suitsForASet = jokers > 0 ? 2 : 3;
     int points = 0;
-    for (int rank = 1; rank <= 13; ++rank) {
-        const bool set = kSuitsIn[suitsOf[rank]] >= suitsForASet;
-        for (int suit = 0; suit < 4; ++suit) {
-            if (set || ((meldable[suit] >> rank) & 1u) != 0)
-                points += cardsOf[suit][rank] * mostPointsOf(rank);
-        }
+    for (int code : hand) {
+        const int rank = UtilGame::getRealValCard(code);
+        if (rank < 1 || rank > 13)
+            continue;
+        if (kSuitsIn[suitsOf[rank]] >= suitsForASet ||
+            ((meldable[UtilGame::getSemeCard(code)] >> rank) & 1u) != 0)
+            points += mostPointsOf(rank);
     }
     // A joker is in a meld only with naturals that are.
     return points == 0 ? 0 : points + jokers * mostPointsOf(kJolly);

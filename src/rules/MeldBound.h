@@ -8,7 +8,7 @@ namespace trevolo {
 // in a meld only with three naturals of its rank in distinct suits or of its suit in a row;
 // with a joker in the hand, with one other natural of its rank in another suit or of its
 // suit at most two ranks away (the ace next to the two and to the king). 0 when the hand
-// holds no meld.
+// holds no meld; the largest int, no bound, for a card outside the decks.
 int meldPointsAtMost(const std::vector<int>& hand);
 
 }  // namespace trevolo

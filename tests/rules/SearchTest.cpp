@@ -236,23 +236,46 @@ TEST(MeldBound, NoSplitIsWorthMore) {
         int most;
     };
     const Case cases[] = {
-        {"Qh Kh Ah", 31},   {"Ah 2h 3h", 16},   {"Kh Ah 2h", 0},      {"9c 9h 9s", 27},
-        {"9c 9h 9c'", 0},   {"9c 9h 4d X", 29}, {"9c Jc Y", 30},      {"9c Qc X", 0},
-        {"Ah Qh X", 32},    {"Ah 3h X", 25},    {"Ah 4h X", 0},       {"2h 3h 4s", 0},
-        {"5s 6s 8s 9s", 0}, {"X Y 5s", 0},      {"5s 6s 7s 7s'", 25},
+        {"Qh Kh Ah", 31},
+        {"Ah 2h 3h", 16},
+        {"Kh Ah 2h", 0},
+        {"9c 9h 9s", 27},
+        {"9c 9h 9c'", 0},
+        {"9c 9h 4d X", 29},
+        {"9c Jc Y", 30},
+        {"9c Qc X", 0},
+        {"Ah Qh X", 32},
+        {"Ah 3h X", 25},
+        {"Ah 4h X", 0},
+        {"2h 3h 4s", 0},
+        {"5s 6s 8s 9s", 0},
+        {"X Y 5s", 0},
+        {"5s 6s 7s 7s'", 25},
+        {"5s 6s 8s 9s X", 39},
+        {"2s 3s 5s 6s Kh Kd X", 47},
     };
     for (const Case& c : cases) {
         CardPool pool;
         EXPECT_EQ(meldPointsAtMost(codesOf(pool.group(c.hand))), c.most) << c.hand;
     }
 
+    // Every other hand from one suit and the jokers: many melds, many with a joker.
+    Trevolo::CodeList oneSuit;
+    for (int deck = 0; deck < 2; ++deck) {
+        for (int rank = 1; rank <= 13; ++rank)
+            oneSuit.push_back(UtilGame::getCodeCard(rank, 0, deck));
+        oneSuit.push_back(UtilGame::getCodeCard(Card::VAL_JOLLY, 5, deck));
+        oneSuit.push_back(UtilGame::getCodeCard(Card::VAL_JOLLY, 6, deck));
+    }
     std::mt19937 rng(20270104u);
     int none = 0;
     int belowOpening = 0;
-    for (int round = 0; round < 1500; ++round) {
+    for (int round = 0; round < 3000; ++round) {
         Trevolo::CodeList hand;
         for (int i = std::uniform_int_distribution<int>(3, 14)(rng); i > 0; --i) {
-            const int code = std::uniform_int_distribution<int>(1, 108)(rng);
+            const int code = round % 2 == 0 ? std::uniform_int_distribution<int>(1, 108)(rng)
+                                            : oneSuit[std::uniform_int_distribution<std::size_t>(
+                                                  0, oneSuit.size() - 1)(rng)];
             if (std::find(hand.begin(), hand.end(), code) == hand.end())
                 hand.push_back(code);
         }

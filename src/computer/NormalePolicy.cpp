@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "match/MatchMoves.h"
+#include "rules/MeldBound.h"
 #include "rules/Trevolo.h"
 
 namespace trevolo {
@@ -12,7 +13,7 @@ bool NormalePolicy::takesDiscard(const MatchState& state, int seat) {
     if (state.discard.empty() || !me.opened)
         return false;
     const int top = state.discard.back();
-    if (Trevolo::mayMeldWith(me.hand, top)) {
+    if (mayMeldWith(me.hand, top)) {
         CodeList cards = me.hand;
         cards.push_back(top);
         for (const CodeList& meld : Trevolo::findCombinazionaAuto(cards, false)) {

@@ -11,4 +11,8 @@ namespace trevolo {
 // holds no meld; the largest int, no bound, for a card outside the decks.
 int meldPointsAtMost(const std::vector<int>& hand);
 
+// Whether some meld of the hand's cards and the card could hold the card, by the same
+// reading; always for a joker. False means no meld of them holds it.
+bool mayMeldWith(const std::vector<int>& hand, int code);
+
 }  // namespace trevolo

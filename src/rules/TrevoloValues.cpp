@@ -30,25 +30,6 @@ bool Trevolo::winsJoker(const CardValue& joker, int rank, int suit) {
     return jokerStandsFor(joker.valoreOrdFreez == -1 ? VAL_JOLLY : joker.valoreOrdFreez, rank);
 }
 
-bool Trevolo::mayMeldWith(const CodeList& hand, int code) {
-    const int rank = UtilGame::getRealValCard(code);
-    const int suit = UtilGame::getSemeCard(code);
-    if (rank == VAL_JOLLY)
-        return true;
-    // The ace stands low and high.
-    const auto near = [](int a, int b) {
-        const auto apart = [](int x, int y) { return std::abs(x - y) <= 2; };
-        return apart(a, b) || (a == 1 && apart(14, b)) || (b == 1 && apart(a, 14));
-    };
-    return std::any_of(hand.begin(), hand.end(), [&](int other) {
-        const int r = UtilGame::getRealValCard(other);
-        if (r == VAL_JOLLY)
-            return false;
-        const int s = UtilGame::getSemeCard(other);
-        return r == rank ? s != suit : s == suit && near(r, rank);
-    });
-}
-
 int Trevolo::findDiscardCard(const CodeList& hand, const CodeList& keep) {
     // Decoded once: the choice compares every pair of cards.
     const auto facesOf = [](const CodeList& codes) {

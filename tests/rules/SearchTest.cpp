@@ -156,27 +156,33 @@ TEST(GetCombinazioni, GreedyLeftoversKeepTheirOrder) {
     }
 }
 
-// A card with no meld partner in the hand is in no meld of hand and card: neither in a
-// group of three to five cards that judges as a meld, nor in the computer's split.
-TEST(MayMeldWith, NoPartnerNoMeld) {
+Trevolo::CodeList codesOf(const CardGroup& cards) {
+    Trevolo::CodeList codes;
+    for (const Card* c : cards)
+        codes.push_back(UtilGame::getCodeCard(c->valore, c->seme, c->dorso));
+    return codes;
+}
+
+// A card that no meld of hand and card could hold is in none: neither in a group of three
+// to five cards that judges as a meld, nor in the computer's split.
+TEST(MayMeldWith, NoChanceNoMeld) {
     struct Case {
         const char* hand;
         const char* card;
         bool may;
     };
     const Case cases[] = {
-        {"Kh X", "Ah", true},   {"2h 9c", "Ah", true},  {"Ah", "Qh", true},
-        {"Ah", "Jh", false},    {"9c 9h'", "9h", true}, {"9h' X Y", "9h", false},
-        {"5s 9s", "7c", false}, {"", "X", true},
+        {"Kh X", "Ah", true},    {"2h 3h", "Ah", true},   {"Qh Kh", "Ah", true},
+        {"2h 9c", "Ah", false},  {"Ah X", "Qh", true},    {"Ah X", "Jh", false},
+        {"9c 9s", "9h", true},   {"9c 9h'", "9h", false}, {"9h' X Y", "9h", false},
+        {"5s 9s X", "7s", true}, {"5s 9s", "7s", false},  {"5s 9s X", "7c", false},
+        {"", "X", true},
     };
     for (const Case& c : cases) {
         CardPool pool;
-        Trevolo::CodeList hand;
-        for (const Card* card : pool.group(c.hand))
-            hand.push_back(UtilGame::getCodeCard(card->valore, card->seme, card->dorso));
         const Card* card = pool.group(c.card).front();
-        EXPECT_EQ(Trevolo::mayMeldWith(
-                      hand, UtilGame::getCodeCard(card->valore, card->seme, card->dorso)),
+        EXPECT_EQ(mayMeldWith(codesOf(pool.group(c.hand)),
+                              UtilGame::getCodeCard(card->valore, card->seme, card->dorso)),
                   c.may)
             << c.hand << " + " << c.card;
     }
@@ -188,8 +194,7 @@ TEST(MayMeldWith, NoPartnerNoMeld) {
         for (int i = std::uniform_int_distribution<int>(2, 12)(rng); i > 0; --i)
             hand.push_back(std::uniform_int_distribution<int>(1, 108)(rng));
         const int code = std::uniform_int_distribution<int>(1, 108)(rng);
-        if (std::find(hand.begin(), hand.end(), code) != hand.end() ||
-            Trevolo::mayMeldWith(hand, code))
+        if (std::find(hand.begin(), hand.end(), code) != hand.end() || mayMeldWith(hand, code))
             continue;
         ++without;
         Trevolo::CodeList all = hand;
@@ -205,20 +210,13 @@ TEST(MayMeldWith, NoPartnerNoMeld) {
             }
         }
         for (bool opening : {false, true}) {
-            for (const Trevolo::CodeList& meld : Trevolo::findCombinazionaAuto(all, opening)) {
-                ASSERT_EQ(std::find(meld.begin(), meld.end(), code), meld.end())
+            CardGroup left;
+            for (const CardGroup& meld : Trevolo::findCombinazionaAuto(cards, left, opening))
+                ASSERT_EQ(std::find(meld.begin(), meld.end(), added), meld.end())
                     << "round " << round;
-            }
         }
     }
     EXPECT_GT(without, 300);
-}
-
-Trevolo::CodeList codesOf(const CardGroup& cards) {
-    Trevolo::CodeList codes;
-    for (const Card* c : cards)
-        codes.push_back(UtilGame::getCodeCard(c->valore, c->seme, c->dorso));
-    return codes;
 }
 
 int splitPoints(const MeldList& melds) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "computer/TableColumns.h"
 #include "match/MatchMoves.h"
 #include "rules/MeldBound.h"
 #include "rules/Trevolo.h"
@@ -21,7 +22,7 @@ bool NormalePolicy::takesDiscard(const MatchState& state, int seat) {
                 return true;
         }
     }
-    return attachColumnFor(state, top) != -1 || jokerColumnFor(state, top) != -1;
+    return TableColumns(state).attachColumnFor(top) != -1 || jokerColumnFor(state, top) != -1;
 }
 
 int NormalePolicy::jokerColumnFor(const MatchState& state, int code) {

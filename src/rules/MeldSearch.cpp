@@ -257,6 +257,7 @@ std::vector<Card*> MeldSearch::inRankOrder(Mask group) const {
 
 std::vector<int> MeldSearch::codesInRankOrder(Mask group) const {
     std::vector<int> out;
+    out.reserve(std::size_t(countOf(group)));
     for (int k = 0; k < size(); ++k) {
         if (group & bit(k))
             out.push_back(codes_[k]);

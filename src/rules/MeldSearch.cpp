@@ -356,14 +356,20 @@ int MeldSearch::judgeWith(const std::vector<CardValue>& column, int code) {
 
 int MeldSearch::judgeSortedWith(const std::vector<CardValue>& column, int code) {
     const std::size_t n = column.size() + 1;
-    Facts facts[MAX_CARDS];
-    for (std::size_t i = 0; i + 1 < n; ++i)
-        facts[i] = factsOf(column[i]);
-    facts[n - 1] = factsOf(CardValue::unplaced(code));
-    // Rank, then suit code: the comparisons, and so the order, of the rank sort on cards.
-    std::sort(facts, facts + n, [](const Facts& a, const Facts& b) {
+    // Rank, then suit code: the comparisons of the rank sort on cards. A column is a few
+    // cards: each is put in place as it is read (equal ones keep their order, and a group
+    // with two equal cards is no meld whatever their order).
+    const auto before = [](const Facts& a, const Facts& b) {
         return a.valore != b.valore ? a.valore < b.valore : a.seme < b.seme;
-    });
+    };
+    Facts facts[MAX_CARDS];
+    for (std::size_t i = 0; i < n; ++i) {
+        const Facts f = i + 1 < n ? factsOf(column[i]) : factsOf(CardValue::unplaced(code));
+        std::size_t j = i;
+        for (; j > 0 && before(f, facts[j - 1]); --j)
+            facts[j] = facts[j - 1];
+        facts[j] = f;
+    }
     return judgeFacts(facts, n);
 }
 

@@ -16,6 +16,11 @@ Mask bit(int k) {
     return Mask{1} << k;
 }
 
+// Every one of n cards.
+Mask allOf(int n) {
+    return n >= 64 ? ~Mask{0} : bit(n) - 1;
+}
+
 int countOf(Mask m) {
     return std::popcount(m);
 }
@@ -187,50 +192,49 @@ void walkMelds(const std::vector<F>& facts, const RankEnds& ends, int from, Mask
 }  // namespace
 
 MeldSearch::MeldSearch(const std::vector<Card*>& cards) {
-    std::vector<Facts> facts;
-    facts.reserve(cards.size());
-    for (const Card* c : cards)
-        facts.push_back({c->valore, c->seme, c->dorso, c->valoreOrdFreez, c->getMyValoreOrd()});
-    putInRankOrder(std::move(facts));
+    facts_.reserve(cards.size());
+    inputPos_.reserve(cards.size());
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const Card* c = cards[i];
+        putInRankOrder({c->valore, c->seme, c->dorso, c->valoreOrdFreez, c->getMyValoreOrd()},
+                       int(i));
+    }
+    all_ = allOf(size());
     cards_.reserve(inputPos_.size());
     for (int pos : inputPos_)
         cards_.push_back(cards[std::size_t(pos)]);
 }
 
 MeldSearch::MeldSearch(const std::vector<int>& codes) {
-    std::vector<Facts> facts;
-    facts.reserve(codes.size());
-    codes_.reserve(codes.size());
-    for (int code : codes) {
+    facts_.reserve(codes.size());
+    inputPos_.reserve(codes.size());
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const int code = codes[i];
         const int rank = UtilGame::getRealValCard(code);
-        facts.push_back(
-            {rank, UtilGame::getSemeCard(code), UtilGame::getDorsoCard(code), -1, rank});
+        putInRankOrder({rank, UtilGame::getSemeCard(code), UtilGame::getDorsoCard(code), -1, rank},
+                       int(i));
     }
-    putInRankOrder(std::move(facts));
+    all_ = allOf(size());
+    codes_.reserve(inputPos_.size());
     for (int pos : inputPos_)
         codes_.push_back(codes[std::size_t(pos)]);
 }
 
-void MeldSearch::putInRankOrder(std::vector<Facts> facts) {
-    const auto before = [&facts](int a, int b) {
-        const Facts& x = facts[a];
-        const Facts& y = facts[b];
+void MeldSearch::putInRankOrder(const Facts& f, int pos) {
+    // A stable insertion as each card comes: the order of a stable sort, without the buffer
+    // one asks for on every search of a hand.
+    const auto before = [](const Facts& x, const Facts& y) {
         return x.valore != y.valore ? x.valore < y.valore : x.seme < y.seme;
     };
-    // A stable insertion sort: the order of a stable sort, without the buffer one asks for
-    // on every search of a hand.
-    std::vector<int>& order = inputPos_;
-    order.resize(facts.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        std::size_t j = i;
-        for (; j > 0 && before(int(i), order[j - 1]); --j)
-            order[j] = order[j - 1];
-        order[j] = int(i);
+    facts_.push_back(f);
+    inputPos_.push_back(pos);
+    std::size_t j = facts_.size() - 1;
+    for (; j > 0 && before(f, facts_[j - 1]); --j) {
+        facts_[j] = facts_[j - 1];
+        inputPos_[j] = inputPos_[j - 1];
     }
-    facts_.reserve(order.size());
-    for (int pos : order)
-        facts_.push_back(facts[std::size_t(pos)]);
-    all_ = facts_.size() >= 64 ? ~Mask{0} : bit(int(facts_.size())) - 1;
+    facts_[j] = f;
+    inputPos_[j] = pos;
 }
 
 Mask MeldSearch::maskOf(const std::vector<Card*>& group) const {

@@ -121,7 +121,8 @@ CodeList lastColumnsCodes(const MatchState& state, std::size_t from) {
 }  // namespace
 
 std::optional<Refusal> MatchRules::judge(const MatchState& state, const Move& move) {
-    if (state.phase() != MatchPhase::Playing || state.current < 0 || state.current > 3)
+    if (state.phase() != MatchPhase::Playing || state.passing || state.current < 0 ||
+        state.current > 3)
         return silently();
     const SeatState& seat = state.seats[state.current];
     switch (move.kind) {
@@ -154,7 +155,7 @@ void MatchRules::endTurn(MatchState& state, std::vector<MatchEvent>* events) {
                              won ? seat : state.current);
 }
 
-MatchRules::Outcome MatchRules::apply(MatchState& state, const Move& move) {
+MatchRules::Outcome MatchRules::apply(MatchState& state, const Move& move, Pace pace) {
     Outcome out;
     out.refused = judge(state, move);
     if (out.refused)
@@ -181,7 +182,8 @@ MatchRules::Outcome MatchRules::apply(MatchState& state, const Move& move) {
             state.seats[seat].opened = true;
             for (const CodeList& meld : move.melds)
                 MatchMoves::layMeld(state, meld);
-            events.emplace_back(MatchEvent::Kind::MeldsLaid, seat, lastColumnsCodes(state, before));
+            events.emplace_back(MatchEvent::Kind::MeldsLaid, seat, lastColumnsCodes(state, before),
+                                int(before));
             break;
         }
         case Move::Kind::Attach:
@@ -191,26 +193,41 @@ MatchRules::Outcome MatchRules::apply(MatchState& state, const Move& move) {
         case Move::Kind::WinJoker: {
             const int code = move.cards.front();
             const int joker = MatchMoves::liftJoker(state, code, move.column);
-            MatchMoves::layAgain(state, move.column);
             // Judged above, the card always finds its joker.
             if (joker != -1)
                 state.seats[seat].hand.push_back(joker);
             events.emplace_back(MatchEvent::Kind::JokerWonBack, seat, CodeList{code, joker},
                                 move.column);
+            out.pending = Pending{Pending::Kind::LayAgain, move.column};
             break;
         }
         case Move::Kind::Discard:
             MatchMoves::throwAway(state, move.cards.front());
             events.emplace_back(MatchEvent::Kind::Discarded, seat, move.cards);
-            endTurn(state, &events);
+            state.passing = true;
+            out.pending = Pending{Pending::Kind::PassTurn, -1};
             break;
+    }
+    if (out.pending && pace == Pace::AtOnce) {
+        std::vector<MatchEvent> later = finish(state, *out.pending);
+        events.insert(events.end(), later.begin(), later.end());
+        out.pending.reset();
     }
     return out;
 }
 
+std::vector<MatchEvent> MatchRules::finish(MatchState& state, const Pending& pending) {
+    std::vector<MatchEvent> events;
+    if (pending.kind == Pending::Kind::LayAgain)
+        MatchMoves::layAgain(state, pending.column);
+    else if (state.passing)
+        endTurn(state, &events);
+    return events;
+}
+
 std::vector<Move> MatchRules::legalMoves(const MatchState& state, int seat) {
     std::vector<Move> moves;
-    if (seat != state.current || state.phase() != MatchPhase::Playing)
+    if (seat != state.current || state.phase() != MatchPhase::Playing || state.passing)
         return moves;
     const SeatState& me = state.seats[seat];
     CodeList distinct = me.hand;

@@ -13,10 +13,25 @@ namespace trevolo {
 // moves, asks these, and shows what they did.
 class MatchRules {
   public:
-    // What a move did: refused (with the banner's words), or the changes it made.
+    // When the parts of a move that the game shows after a pause happen: at once (plain
+    // playouts, replays), or when the scene has shown what led to them and makes them with
+    // `finish`, the state waiting for them meanwhile.
+    enum class Pace { AtOnce, AsShown };
+    // A part of a move still to come: a discard's turn passing (the state is `passing`
+    // meanwhile), or a joker exchange's column laid again with the card on its way into it.
+    struct Pending {
+        enum class Kind { PassTurn, LayAgain };
+        Kind kind = Kind::PassTurn;
+        int column = -1;
+
+        bool operator==(const Pending&) const = default;
+    };
+    // What a move did: refused (with the banner's words), or the changes it made and what
+    // is still to come.
     struct Outcome {
         std::optional<Refusal> refused;
         std::vector<MatchEvent> events;
+        std::optional<Pending> pending;
 
         bool accepted() const { return !refused; }
     };
@@ -26,8 +41,12 @@ class MatchRules {
     static std::optional<Refusal> judge(const MatchState& state, const Move& move);
     // Judges the move and, when it is allowed, makes it: a discard also ends the turn, and
     // the deal when the hand is empty; a draw from an empty stock ends the deal with no
-    // winner. A refused move changes nothing.
-    static Outcome apply(MatchState& state, const Move& move);
+    // winner. A refused move changes nothing. Paced as shown, a discard leaves the turn to
+    // pass and a joker exchange its column to be laid again, by `finish`.
+    static Outcome apply(MatchState& state, const Move& move, Pace pace = Pace::AtOnce);
+    // The part of a move left pending: the turn passes (events: the next turn started, or
+    // the deal won), or the column takes the card on its way (no events).
+    static std::vector<MatchEvent> finish(MatchState& state, const Pending& pending);
     // Every draw, pile take, discard, single-card attach and joker exchange the seat may
     // make now, and the lay-down its meld search finds; judge decides any other lay-down.
     // None when it is not the seat's turn.

@@ -248,6 +248,7 @@ void MgrGame::resetMano() {
     match_.columns.clear();
     match_.toColumns.clear();
     match_.discard.clear();
+    match_.passing = false;
     discardArea->reset();
     deckGame->resetMano();
     myTable->reset();

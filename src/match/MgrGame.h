@@ -13,6 +13,7 @@
 #include "cards/DiscardArea.h"
 #include "cards/MatchActions.h"
 #include "match/MatchEvents.h"
+#include "match/MatchRules.h"
 #include "match/MatchState.h"
 #include "match/Move.h"
 #include "match/PileEvent.h"
@@ -130,8 +131,6 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     Sequence clickTableCore();
     void clickAppoggio(int idxCol);
     Sequence clickAppoggioCore(int idxCol);
-    void getJolly(std::vector<Card*>& cApp, Card* c, int idxJolly, int idxCol);
-    Sequence getJollyCore(std::vector<Card*>& cApp, Card* c, int idxJolly, int idxCol);
 
     // The computer's moves for the current seat, judged on the record; false when refused.
     // The card wins back the column's joker (the rest of the exchange runs for 2.3 s).
@@ -240,9 +239,23 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     // The banner, in the game's language; a silent refusal shows nothing.
     void showMessage(const Words& msg);
     void showRefusal(const Refusal& refusal);
-    // Lays each meld that still judges as one as a new table column; the seat has opened.
-    void layMelds(Giocatore& seat, std::vector<std::vector<Card*>>& melds, bool vertical);
+    // The seat's card with this code wins back the column's joker: the joker flies to the
+    // hand, and the column is laid again once the card has been shown going into it.
+    Sequence winJokerCore(int code, int idxCol);
+    // The melds of the move, laid as the event's new columns from its first on.
+    void showMeldsLaid(const Move& move, const MatchEvent& e);
+    // The new column, from first on, that holds the card; -1 for none.
+    int newColumnHolding(int first, int code) const;
     void endDeal(int plWinner);
+    // What the rules did, shown: the flights, the turn's band, the banners. The match has
+    // already changed; these only move the card objects and tell the listeners.
+    void showTaken(const MatchEvent& e);
+    void showDiscarded(const MatchEvent& e);
+    // The turn that ended passes to the next seat, or the deal is won.
+    void showTurnEnd(int ending, const std::vector<MatchEvent>& events);
+    void showTurnStarted(bool first);
+    // A discard's pending turn end is made and shown.
+    void passTurnNow(const MatchRules::Pending& pending);
     void createPlayers();
     void raiseStock(bool raised);
     bool isVerticalSeat() const { return match_.current == 1 || match_.current == 3; }
@@ -264,12 +277,7 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     MatchEvents events_;
     MatchState match_;
     bool hurried_ = false;
-    // A discard through the table waits before passing the turn; the turn is over meanwhile.
-    bool turnEnding_ = false;
     std::uint64_t turnSerial_ = 0;
-    // Joker exchanges that have taken their joker out of a column and not yet laid the
-    // column again: an attach meanwhile would be overwritten, so taps on columns are dropped.
-    int jokersOutOfColumns_ = 0;
     static std::optional<std::vector<int>> stackedShuffle_;
     std::vector<UndoStep> undo_;
     std::uint64_t undoTurn_ = 0;

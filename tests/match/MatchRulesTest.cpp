@@ -5,6 +5,7 @@
 #include "match/MatchMoves.h"
 #include "match/MatchRules.h"
 #include "match/MatchStateJson.h"
+#include "match/SavedDeal.h"
 
 namespace trevolo {
 namespace {
@@ -142,6 +143,64 @@ TEST(MatchRules, AppliedMovesChangeTheStateAsTheTableDoes) {
     EXPECT_EQ(out.events.back().kind, MatchEvent::Kind::StockEmpty);
 }
 
+TEST(MatchRules, AMoveShownAfterAPauseWaitsForItsPendingPart) {
+    using Pending = MatchRules::Pending;
+    struct Case {
+        const char* what;
+        MatchState state;
+        Move move;
+        Pending pending;
+        MatchEvent::Kind last;  // told by the pending part; the move's own when it tells none
+    };
+    const Case cases[] = {
+        {"a discard",
+         position({card(3, 4), card(3, 5)}, true, true),
+         Move::discard(card(3, 4)),
+         {Pending::Kind::PassTurn, -1},
+         MatchEvent::Kind::TurnStarted},
+        {"the last discard",
+         position({card(3, 4)}, true, true),
+         Move::discard(card(3, 4)),
+         {Pending::Kind::PassTurn, -1},
+         MatchEvent::Kind::DealWon},
+        {"a joker exchange",
+         position({card(0, 6), card(3, 4)}, true, true, true),
+         Move::winJoker(card(0, 6), 0),
+         {Pending::Kind::LayAgain, 0},
+         MatchEvent::Kind::JokerWonBack},
+    };
+    for (const Case& c : cases) {
+        MatchState atOnce = c.state;
+        const MatchRules::Outcome whole = MatchRules::apply(atOnce, c.move);
+        ASSERT_TRUE(whole.accepted()) << c.what;
+        EXPECT_FALSE(whole.pending) << c.what;
+
+        MatchState shown = c.state;
+        const MatchRules::Outcome first =
+            MatchRules::apply(shown, c.move, MatchRules::Pace::AsShown);
+        ASSERT_TRUE(first.accepted()) << c.what;
+        ASSERT_EQ(first.pending, c.pending) << c.what;
+        EXPECT_EQ(shown.current, c.state.current) << c.what << ": the turn waits";
+        EXPECT_NE(shown, atOnce) << c.what;
+        if (c.pending.kind == Pending::Kind::PassTurn) {
+            // Nobody moves while the turn passes.
+            for (const Move& m :
+                 {Move::draw(), Move::discard(card(3, 5)), Move::layMelds({{card(3, 5)}})})
+                EXPECT_EQ(MatchRules::judge(shown, m), Refusal{}) << c.what << ": " << describe(m);
+            EXPECT_TRUE(MatchRules::legalMoves(shown, shown.current).empty()) << c.what;
+            EXPECT_EQ(settled(shown), atOnce) << c.what << ": at rest, the turn has passed";
+        } else {
+            EXPECT_FALSE(shown.atRest()) << c.what << ": the card is on its way into the column";
+        }
+        std::vector<MatchEvent> events = first.events;
+        const std::vector<MatchEvent> later = MatchRules::finish(shown, *first.pending);
+        events.insert(events.end(), later.begin(), later.end());
+        EXPECT_EQ(shown, atOnce) << c.what << ": the same move in the end";
+        ASSERT_EQ(events.size(), whole.events.size()) << c.what;
+        EXPECT_EQ(events.back().kind, c.last) << c.what;
+    }
+}
+
 TEST(MatchRules, LegalMovesAreTheOnesTheJudgeAllows) {
     const MatchState fresh = position({card(0, 8), card(1, 4)}, false, true, true);
     const std::vector<Move> moves = MatchRules::legalMoves(fresh, 0);
@@ -173,6 +232,14 @@ TEST(MatchStateJson, ReadsBackWhatItWroteAndRefusesAnythingElse) {
         matchStateFromJson(nlohmann::json::parse(toJson(points).dump()), problem);
     ASSERT_TRUE(pointsBack) << problem;
     EXPECT_EQ(*pointsBack, points);
+    // So is a turn passing after a discard.
+    EXPECT_FALSE(toJson(s).contains("passing"));
+    MatchState passing = s;
+    passing.passing = true;
+    const auto passingBack =
+        matchStateFromJson(nlohmann::json::parse(toJson(passing).dump()), problem);
+    ASSERT_TRUE(passingBack) << problem;
+    EXPECT_EQ(*passingBack, passing);
 
     const auto broken = [&](auto change) {
         nlohmann::json j = toJson(s);

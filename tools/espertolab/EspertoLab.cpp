@@ -1,9 +1,11 @@
-// esperto_lab PLAYERS DEALS SEED [THREADS]: Esperto at seat 0 for the first half of the
-// deals and at seat 2 for the second, Normale everywhere else, each deal shuffled from the
-// seed and played on plain match states. Prints the share of won deals and where deals are
-// won and lost: when each side opens, how fast it goes out, its takes, what it feeds the
-// next seat, its dead cards after opening, who attaches to whose melds. LAB_TRACE=1 prints
-// every Esperto turn. The deals are not those of `trevolo sim`; judge a change there too.
+// esperto_lab PLAYERS DEALS SEED [THREADS] [normale|baseline]: Esperto against Normale, or
+// against the Esperto frozen in baseline/, which then takes every other seat. Deals come in
+// pairs shuffled alike from the seed: Esperto at seat 0 in the first of a pair, at seat 2 in
+// the second, so each side plays the other's cards. Prints the share of won deals with its
+// 95 % Wilson interval and where deals are won and lost: when each side opens, how fast it
+// goes out, its takes, what it feeds the next seat, its dead cards after opening, who
+// attaches to whose melds. LAB_TRACE=1 prints every Esperto turn. The deals are not those of
+// `trevolo sim`; judge a change there too.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -16,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "baseline/EspertoPolicy.h"
 #include "cards/Card.h"
 #include "cards/UtilGame.h"
 #include "computer/EspertoPolicy.h"
@@ -79,6 +82,21 @@ struct Tally {
     }
 };
 
+// One Esperto's choices: today's, or the frozen one's.
+struct Policy {
+    bool (*takeDiscard)(const Observation&);
+    std::vector<int> (*jokerGifts)(const Observation&);
+    std::vector<std::vector<int>> (*meldsToLay)(const Observation&);
+    int (*cardToAttach)(const Observation&);
+    int (*cardToDiscard)(const Observation&);
+};
+
+constexpr Policy kCandidate{esperto::takeDiscard, esperto::jokerGifts, esperto::meldsToLay,
+                            esperto::cardToAttach, esperto::cardToDiscard};
+constexpr Policy kBaseline{espertobase::takeDiscard, espertobase::jokerGifts,
+                           espertobase::meldsToLay, espertobase::cardToAttach,
+                           espertobase::cardToDiscard};
+
 bool isJoker(int code) {
     return Card::fromCode(code).valore == Card::VAL_JOLLY;
 }
@@ -114,13 +132,13 @@ void show(const MatchState& s, int seat, const char* what) {
 }
 
 // Esperto's turn as espertoTurn plays it in the scene, on the plain state.
-void espertoTurn(MatchState& state, std::vector<PileEvent>& history, bool& took) {
+void espertoTurn(const Policy& policy, MatchState& state, std::vector<PileEvent>& history,
+                 bool& took) {
     const int seat = state.current;
     SeatState& me = state.seats[seat];
     took = false;
     show(state, seat, "start");
-    if (me.opened && !state.discard.empty() &&
-        esperto::takeDiscard(observe(state, seat, history))) {
+    if (me.opened && !state.discard.empty() && policy.takeDiscard(observe(state, seat, history))) {
         history.push_back({seat, state.discard.back(), true});
         MatchMoves::takeDiscard(state);
         took = true;
@@ -128,27 +146,27 @@ void espertoTurn(MatchState& state, std::vector<PileEvent>& history, bool& took)
         return;
     }
     if (me.opened) {
-        for (int code : esperto::jokerGifts(observe(state, seat, history))) {
+        for (int code : policy.jokerGifts(observe(state, seat, history))) {
             if (!holds(me.hand, code))
                 continue;
             if (const int col = NormalePolicy::jokerColumnFor(state, code); col != -1)
                 MatchMoves::winJoker(state, code, col);
         }
     }
-    const auto melds = esperto::meldsToLay(observe(state, seat, history));
+    const auto melds = policy.meldsToLay(observe(state, seat, history));
     if (!melds.empty())
         MatchMoves::layMelds(state, melds);
     for (int n = 0; n < 40; ++n) {
         if (me.hand.size() < 2 || state.columns.empty())
             break;
-        const int c = esperto::cardToAttach(observe(state, seat, history));
+        const int c = policy.cardToAttach(observe(state, seat, history));
         if (c == -1 || !holds(me.hand, c) || NormalePolicy::attachColumnFor(state, c) == -1)
             break;
         MatchMoves::attach(state, c);
     }
     if (me.hand.empty())
         return;
-    int d = esperto::cardToDiscard(observe(state, seat, history));
+    int d = policy.cardToDiscard(observe(state, seat, history));
     if (!holds(me.hand, d))
         d = me.hand.front();
     show(state, seat, "before discard");
@@ -158,8 +176,8 @@ void espertoTurn(MatchState& state, std::vector<PileEvent>& history, bool& took)
     MatchMoves::discard(state, d);
 }
 
-void playDeal(int players, int deal, int deals, std::uint64_t seed, Tally& t) {
-    std::mt19937_64 rng(seed * 1000003 + std::uint64_t(deal));
+void playDeal(int players, int deal, bool vsBaseline, std::uint64_t seed, Tally& t) {
+    std::mt19937_64 rng(seed * 1000003 + std::uint64_t(deal / 2));
     std::vector<int> codes(108);
     std::iota(codes.begin(), codes.end(), 1);
     std::shuffle(codes.begin(), codes.end(), rng);
@@ -173,8 +191,8 @@ void playDeal(int players, int deal, int deals, std::uint64_t seed, Tally& t) {
     s.discard.push_back(codes[k++]);
     s.stock.assign(codes.begin() + long(k), codes.end());
     std::vector<PileEvent> history{{-1, s.discard.back(), false}};
-    const int esperto = deal < deals / 2 ? 0 : 2;
-    s.first = seats[std::size_t(deal) % seats.size()];
+    const int esperto = deal % 2 == 0 ? 0 : 2;
+    s.first = seats[std::size_t(deal / 2) % seats.size()];
     s.current = s.first;
     s.turns = s.current == 0 ? 1 : 0;
     std::array<int, 4> ownTurns{}, openTurn{-1, -1, -1, -1};
@@ -205,9 +223,11 @@ void playDeal(int players, int deal, int deals, std::uint64_t seed, Tally& t) {
             sizes.push_back(col.size());
         if (seat == esperto) {
             const std::size_t before = s.columns.size();
-            espertoTurn(s, history, took);
+            espertoTurn(kCandidate, s, history, took);
             for (std::size_t c = before; c < s.columns.size(); ++c)
                 owned.push_back(int(c));
+        } else if (vsBaseline) {
+            espertoTurn(kBaseline, s, history, took);
         } else {
             took =
                 s.seats[seat].opened && !s.discard.empty() && NormalePolicy::takesDiscard(s, seat);
@@ -218,6 +238,8 @@ void playDeal(int players, int deal, int deals, std::uint64_t seed, Tally& t) {
             const bool discarded = s.discard.size() + (took ? 1 : 0) > pileBefore;
             if (discarded)
                 history.push_back({seat, s.discard.back(), false});
+        }
+        if (seat != esperto) {
             for (std::size_t c = 0; c < sizes.size(); ++c) {
                 const long grew = long(s.columns[c].size()) - long(sizes[c]);
                 t.normaleAttachAll += grew;
@@ -298,10 +320,13 @@ void playDeal(int players, int deal, int deals, std::uint64_t seed, Tally& t) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: esperto_lab PLAYERS DEALS SEED [THREADS]\n");
+    const std::string against = argc > 5 ? argv[5] : "normale";
+    if (argc < 4 || (against != "normale" && against != "baseline")) {
+        std::fprintf(stderr,
+                     "usage: esperto_lab PLAYERS DEALS SEED [THREADS] [normale|baseline]\n");
         return 2;
     }
+    const bool vsBaseline = against == "baseline";
     const int players = std::atoi(argv[1]);
     const int deals = std::atoi(argv[2]);
     const std::uint64_t seed = std::strtoull(argv[3], nullptr, 10);
@@ -314,7 +339,7 @@ int main(int argc, char** argv) {
         pool.emplace_back([&, th] {
             Tally t;
             for (int d = th; d < deals; d += threads)
-                playDeal(players, d, deals, seed, t);
+                playDeal(players, d, vsBaseline, seed, t);
             std::lock_guard lock(m);
             total.add(t);
         });
@@ -326,9 +351,10 @@ int main(int argc, char** argv) {
     const double p = per(t.espertoWins, t.won), z = 1.96;
     const double c = (p + z * z / (2 * n)) / (1 + z * z / n);
     const double h = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
-    std::printf("players %d deals %ld won %ld esperto %ld share %.1f%% [%.1f, %.1f]\n", players,
-                t.deals, t.won, t.espertoWins, 100 * p, 100 * (c - h), 100 * (c + h));
-    const char* names[2] = {"esperto", "normale"};
+    std::printf("players %d against %s deals %ld won %ld esperto %ld share %.1f%% [%.1f, %.1f]\n",
+                players, against.c_str(), t.deals, t.won, t.espertoWins, 100 * p, 100 * (c - h),
+                100 * (c + h));
+    const char* names[2] = {"esperto", vsBaseline ? "baseline" : "normale"};
     for (int i = 0; i < 2; ++i) {
         std::printf(
             "%s: per seat win %.3f opened %.3f openTurn %.2f winTurn %.2f openToOut %.2f "
@@ -338,24 +364,24 @@ int main(int argc, char** argv) {
             per(t.openToOutSum[i], t.wins[i]), per(t.takes[i], t.turnsPlayed[i]),
             per(t.fedNext[i], t.discards[i]), per(t.jokersAtEnd[i], t.seats[i]));
     }
-    std::printf("normale wins fed by esperto's last discard: %ld of %ld\n",
+    std::printf("opponent wins fed by esperto's last discard: %ld of %ld\n",
                 t.normaleWinsFedByEsperto, t.normaleWins);
     std::printf("esperto lost %ld: unopened %ld; opened with dead cards:", t.won - t.espertoWins,
                 t.lostUnopened);
     for (int i = 0; i < 10; ++i)
         std::printf(" %d:%ld", i, t.lostDead[i]);
     std::printf("\n");
-    std::printf("normale attaches: %ld, to esperto's columns %ld\n", t.normaleAttachAll,
+    std::printf("opponent attaches: %ld, to esperto's columns %ld\n", t.normaleAttachAll,
                 t.normaleAttachToEsperto);
     std::printf("wins by seat after esperto: %ld %ld %ld %ld\n", t.winsByOffset[0],
                 t.winsByOffset[1], t.winsByOffset[2], t.winsByOffset[3]);
-    std::printf("dead after own turn, by turns since opening (esperto | normale):\n");
+    std::printf("dead after own turn, by turns since opening (esperto | opponent):\n");
     for (int i = 0; i < 8; ++i)
         std::printf(
             "  %d: %.2f (%ld) | %.2f (%ld)\n", i,
             t.deadSum[0][i] / static_cast<double>(std::max(1L, t.deadN[0][i])), t.deadN[0][i],
             t.deadSum[1][i] / static_cast<double>(std::max(1L, t.deadN[1][i])), t.deadN[1][i]);
-    std::printf("open turn histogram (esperto | normale per seat):\n");
+    std::printf("open turn histogram (esperto | opponent per seat):\n");
     for (int i = 1; i < 16; ++i)
         std::printf("  %2d: %.3f | %.3f\n", i, per(t.espertoOpenHist[i], t.seats[0]),
                     per(t.normaleOpenHist[i], t.seats[1]));

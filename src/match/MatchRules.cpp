@@ -118,6 +118,23 @@ CodeList lastColumnsCodes(const MatchState& state, std::size_t from) {
     return out;
 }
 
+// The melds as new columns, if the current seat still holds all their cards.
+void layPendingMelds(MatchState& state, const std::vector<CodeList>& melds,
+                     std::vector<MatchEvent>& events) {
+    if (state.current < 0 || state.current > 3)
+        return;
+    CodeList all;
+    for (const CodeList& meld : melds)
+        all.insert(all.end(), meld.begin(), meld.end());
+    if (all.empty() || !allHeld(state.seats[state.current].hand, all))
+        return;
+    const std::size_t before = state.columns.size();
+    for (const CodeList& meld : melds)
+        MatchMoves::layMeld(state, meld);
+    events.emplace_back(MatchEvent::Kind::MeldsLaid, state.current, lastColumnsCodes(state, before),
+                        int(before));
+}
+
 }  // namespace
 
 std::optional<Refusal> MatchRules::judge(const MatchState& state, const Move& move) {
@@ -177,15 +194,10 @@ MatchRules::Outcome MatchRules::apply(MatchState& state, const Move& move, Pace 
             events.emplace_back(MatchEvent::Kind::DiscardTaken, seat, CodeList{top});
             break;
         }
-        case Move::Kind::LayMelds: {
-            const std::size_t before = state.columns.size();
+        case Move::Kind::LayMelds:
             state.seats[seat].opened = true;
-            for (const CodeList& meld : move.melds)
-                MatchMoves::layMeld(state, meld);
-            events.emplace_back(MatchEvent::Kind::MeldsLaid, seat, lastColumnsCodes(state, before),
-                                int(before));
+            out.pending = Pending{Pending::Kind::LayMelds, -1, move.melds};
             break;
-        }
         case Move::Kind::Attach:
             MatchMoves::attachAll(state, move.cards, move.column);
             events.emplace_back(MatchEvent::Kind::Attached, seat, move.cards, move.column);
@@ -198,14 +210,14 @@ MatchRules::Outcome MatchRules::apply(MatchState& state, const Move& move, Pace 
                 state.seats[seat].hand.push_back(joker);
             events.emplace_back(MatchEvent::Kind::JokerWonBack, seat, CodeList{code, joker},
                                 move.column);
-            out.pending = Pending{Pending::Kind::LayAgain, move.column};
+            out.pending = Pending{Pending::Kind::LayAgain, move.column, {}};
             break;
         }
         case Move::Kind::Discard:
             MatchMoves::throwAway(state, move.cards.front());
             events.emplace_back(MatchEvent::Kind::Discarded, seat, move.cards);
             state.passing = true;
-            out.pending = Pending{Pending::Kind::PassTurn, -1};
+            out.pending = Pending{Pending::Kind::PassTurn, -1, {}};
             break;
     }
     if (out.pending && pace == Pace::AtOnce) {
@@ -218,10 +230,18 @@ MatchRules::Outcome MatchRules::apply(MatchState& state, const Move& move, Pace 
 
 std::vector<MatchEvent> MatchRules::finish(MatchState& state, const Pending& pending) {
     std::vector<MatchEvent> events;
-    if (pending.kind == Pending::Kind::LayAgain)
-        MatchMoves::layAgain(state, pending.column);
-    else if (state.passing)
-        endTurn(state, &events);
+    switch (pending.kind) {
+        case Pending::Kind::LayAgain:
+            MatchMoves::layAgain(state, pending.column);
+            break;
+        case Pending::Kind::PassTurn:
+            if (state.passing)
+                endTurn(state, &events);
+            break;
+        case Pending::Kind::LayMelds:
+            layPendingMelds(state, pending.melds, events);
+            break;
+    }
     return events;
 }
 

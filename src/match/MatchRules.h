@@ -18,11 +18,14 @@ class MatchRules {
     // `finish`, the state waiting for them meanwhile.
     enum class Pace { AtOnce, AsShown };
     // A part of a move still to come: a discard's turn passing (the state is `passing`
-    // meanwhile), or a joker exchange's column laid again with the card on its way into it.
+    // meanwhile), a joker exchange's column laid again with the card on its way into it, or
+    // the melds of a lay-down whose seat has opened already, laid once they have been shown
+    // raised in the hand.
     struct Pending {
-        enum class Kind { PassTurn, LayAgain };
+        enum class Kind { PassTurn, LayAgain, LayMelds };
         Kind kind = Kind::PassTurn;
         int column = -1;
+        std::vector<Move::CodeList> melds;
 
         bool operator==(const Pending&) const = default;
     };
@@ -42,10 +45,12 @@ class MatchRules {
     // Judges the move and, when it is allowed, makes it: a discard also ends the turn, and
     // the deal when the hand is empty; a draw from an empty stock ends the deal with no
     // winner. A refused move changes nothing. Paced as shown, a discard leaves the turn to
-    // pass and a joker exchange its column to be laid again, by `finish`.
+    // pass, a joker exchange its column to be laid again and a lay-down its melds to be
+    // laid, by `finish`.
     static Outcome apply(MatchState& state, const Move& move, Pace pace = Pace::AtOnce);
     // The part of a move left pending: the turn passes (events: the next turn started, or
-    // the deal won), or the column takes the card on its way (no events).
+    // the deal won), the column takes the card on its way (no events), or the melds still
+    // held are laid (the melds laid).
     static std::vector<MatchEvent> finish(MatchState& state, const Pending& pending);
     // Every draw, pile take, discard, single-card attach and joker exchange the seat may
     // make now, and the lay-down its meld search finds; judge decides any other lay-down.

@@ -249,6 +249,7 @@ void MgrGame::resetMano() {
     match_.toColumns.clear();
     match_.discard.clear();
     match_.passing = false;
+    layDownDue_.reset();
     discardArea->reset();
     deckGame->resetMano();
     myTable->reset();

@@ -137,8 +137,11 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     bool winJoker(int code, int column);
     // The card joins the column.
     bool attachCard(int code, int column);
-    // The melds, all from the hand, as new columns.
-    Sequence layMeldsCore(std::vector<std::vector<int>> melds);
+    // The seat opens with the melds, all from the hand, judged on the record; false when
+    // refused. They stay in the hand, to be shown raised, until layMeldsCore lays them as new
+    // columns.
+    bool openLayDown(std::vector<std::vector<int>> melds);
+    Sequence layMeldsCore();
     int getNumeroComTavolo() const;
     // The seat's hand card with this code, or none.
     Card* cardInHand(int seat, int code) const;
@@ -192,8 +195,6 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     // be taken back one at a time, the last first, while nothing is moving.
     bool canUndo() const;
     void undoLast();
-    // The computer's seat marks itself opened before it lays its melds.
-    void markOpened(int seat);
     // Told of every change of the match as it happens.
     MatchEvents& events() { return events_; }
     // Every move made in this deal since its first turn, by any seat, in order: played on
@@ -243,7 +244,7 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     // hand, and the column is laid again once the card has been shown going into it.
     Sequence winJokerCore(int code, int idxCol);
     // The melds of the move, laid as the event's new columns from its first on.
-    void showMeldsLaid(const Move& move, const MatchEvent& e);
+    void showMeldsLaid(const std::vector<Move::CodeList>& melds, const MatchEvent& e);
     // The new column, from first on, that holds the card; -1 for none.
     int newColumnHolding(int first, int code) const;
     void endDeal(int plWinner);
@@ -273,6 +274,8 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     void noteMove(Move move) { dealMoves_.push_back(std::move(move)); }
 
     TapGate taps_{*this};
+    // The computer's lay-down opened and not yet laid.
+    std::optional<MatchRules::Pending> layDownDue_;
     std::vector<Move> dealMoves_;
     MatchEvents events_;
     MatchState match_;

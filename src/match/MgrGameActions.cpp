@@ -87,7 +87,10 @@ Sequence MgrGame::clickTableCore() {
     std::optional<UndoStep> before;
     if (layDown)
         before = undoPoint();
-    const MatchRules::Outcome out = MatchRules::apply(match_, move, MatchRules::Pace::AsShown);
+    // The human's melds are laid at once; a discard through the table passes the turn after
+    // a pause.
+    const MatchRules::Outcome out = MatchRules::apply(
+        match_, move, layDown ? MatchRules::Pace::AtOnce : MatchRules::Pace::AsShown);
     if (out.refused) {
         showRefusal(*out.refused);
         co_return;
@@ -95,22 +98,21 @@ Sequence MgrGame::clickTableCore() {
     noteMove(move);
     if (layDown) {
         keepUndoPoint(std::move(*before));
-        showMeldsLaid(move, out.events.front());
+        showMeldsLaid(move.melds, out.events.front());
         co_return;
     }
     showDiscarded(out.events.front());
-    // Through the table, the turn passes after a pause.
     const std::uint64_t turn = turnSerial_;
     co_await waitSeconds(kTableDiscardPause);
     if (turn == turnSerial_ && match_.passing)
         passTurnNow(*out.pending);
 }
 
-void MgrGame::showMeldsLaid(const Move& move, const MatchEvent& e) {
+void MgrGame::showMeldsLaid(const std::vector<Move::CodeList>& melds, const MatchEvent& e) {
     Giocatore& seat = *players[e.seat];
     const bool vertical = e.seat == 1 || e.seat == 3;
     seat.setAperturaOk(true);
-    for (const Move::CodeList& meld : move.melds) {
+    for (const Move::CodeList& meld : melds) {
         const int column = newColumnHolding(e.column, meld.front());
         if (column == -1)
             continue;

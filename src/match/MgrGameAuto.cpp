@@ -55,21 +55,33 @@ bool MgrGame::attachCard(int code, int column) {
     return true;
 }
 
-Sequence MgrGame::layMeldsCore(std::vector<std::vector<int>> melds) {
+bool MgrGame::openLayDown(std::vector<std::vector<int>> melds) {
     if (match_.current == -1 || isDealOver())
-        co_return;
-    const Move move = Move::layMelds(std::move(melds));
-    if (MatchRules::judge(match_, move))
-        co_return;
-    for (const std::vector<int>& meld : move.melds) {
+        return false;
+    for (const std::vector<int>& meld : melds) {
         for (int code : meld) {
             if (!cardInHand(match_.current, code))
-                co_return;
+                return false;
         }
     }
-    const MatchRules::Outcome out = MatchRules::apply(match_, move);
+    const Move move = Move::layMelds(std::move(melds));
+    MatchRules::Outcome out = MatchRules::apply(match_, move, MatchRules::Pace::AsShown);
+    if (!out.accepted())
+        return false;
     noteMove(move);
-    showMeldsLaid(move, out.events.front());
+    players[match_.current]->setAperturaOk(true);
+    layDownDue_ = std::move(out.pending);
+    return true;
+}
+
+Sequence MgrGame::layMeldsCore() {
+    if (!layDownDue_ || match_.current == -1 || isDealOver())
+        co_return;
+    const MatchRules::Pending due = std::move(*layDownDue_);
+    layDownDue_.reset();
+    const std::vector<MatchEvent> events = MatchRules::finish(match_, due);
+    if (!events.empty())
+        showMeldsLaid(due.melds, events.front());
 }
 
 int MgrGame::getNumeroComTavolo() const {

@@ -50,6 +50,7 @@ void MgrGame::show(const MatchState& shown, bool chime) {
 
     match_ = s;
     dealMoves_.clear();
+    layDownDue_.reset();
     hurried_ = false;
     for (int i = 0; i < 4; ++i) {
         Giocatore& seat = *players[i];

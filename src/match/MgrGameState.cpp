@@ -104,11 +104,6 @@ void MgrGame::adoptScene() {
     match_.toColumns.clear();
 }
 
-void MgrGame::markOpened(int seat) {
-    players[seat]->setAperturaOk(true);
-    match_.seats[seat].opened = true;
-}
-
 int MgrGame::seatOf(const DeckPl* hand) const {
     for (int i = 0; i < 4; ++i) {
         if (players[i] && players[i]->getDeckPl() == hand)

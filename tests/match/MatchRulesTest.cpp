@@ -145,6 +145,11 @@ TEST(MatchRules, AppliedMovesChangeTheStateAsTheTableDoes) {
 
 TEST(MatchRules, AMoveShownAfterAPauseWaitsForItsPendingPart) {
     using Pending = MatchRules::Pending;
+    const std::vector<int> kings = {card(0, 13), card(1, 13), card(2, 13)};
+    const std::vector<int> queens = {card(0, 12), card(1, 12), card(2, 12)};
+    std::vector<int> big = kings;
+    big.insert(big.end(), queens.begin(), queens.end());
+    big.push_back(card(3, 4));
     struct Case {
         const char* what;
         MatchState state;
@@ -156,18 +161,23 @@ TEST(MatchRules, AMoveShownAfterAPauseWaitsForItsPendingPart) {
         {"a discard",
          position({card(3, 4), card(3, 5)}, true, true),
          Move::discard(card(3, 4)),
-         {Pending::Kind::PassTurn, -1},
+         {Pending::Kind::PassTurn, -1, {}},
          MatchEvent::Kind::TurnStarted},
         {"the last discard",
          position({card(3, 4)}, true, true),
          Move::discard(card(3, 4)),
-         {Pending::Kind::PassTurn, -1},
+         {Pending::Kind::PassTurn, -1, {}},
          MatchEvent::Kind::DealWon},
         {"a joker exchange",
          position({card(0, 6), card(3, 4)}, true, true, true),
          Move::winJoker(card(0, 6), 0),
-         {Pending::Kind::LayAgain, 0},
+         {Pending::Kind::LayAgain, 0, {}},
          MatchEvent::Kind::JokerWonBack},
+        {"an opening",
+         position(big, true, false),
+         Move::layMelds({kings, queens}),
+         {Pending::Kind::LayMelds, -1, {kings, queens}},
+         MatchEvent::Kind::MeldsLaid},
     };
     for (const Case& c : cases) {
         MatchState atOnce = c.state;
@@ -189,8 +199,12 @@ TEST(MatchRules, AMoveShownAfterAPauseWaitsForItsPendingPart) {
                 EXPECT_EQ(MatchRules::judge(shown, m), Refusal{}) << c.what << ": " << describe(m);
             EXPECT_TRUE(MatchRules::legalMoves(shown, shown.current).empty()) << c.what;
             EXPECT_EQ(settled(shown), atOnce) << c.what << ": at rest, the turn has passed";
-        } else {
+        } else if (c.pending.kind == Pending::Kind::LayAgain) {
             EXPECT_FALSE(shown.atRest()) << c.what << ": the card is on its way into the column";
+        } else {
+            EXPECT_TRUE(shown.seats[0].opened) << c.what << ": the seat has opened";
+            EXPECT_EQ(shown.seats[0].hand, big) << c.what << ": the melds are still held";
+            EXPECT_TRUE(shown.columns.empty()) << c.what;
         }
         std::vector<MatchEvent> events = first.events;
         const std::vector<MatchEvent> later = MatchRules::finish(shown, *first.pending);

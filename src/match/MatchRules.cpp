@@ -172,6 +172,10 @@ void MatchRules::endTurn(MatchState& state, std::vector<MatchEvent>* events) {
                              won ? seat : state.current);
 }
 
+void MatchRules::beginTurn(MatchState& state) {
+    MatchMoves::beginTurn(state);
+}
+
 MatchRules::Outcome MatchRules::apply(MatchState& state, const Move& move, Pace pace) {
     Outcome out;
     out.refused = judge(state, move);

@@ -58,6 +58,8 @@ class MatchRules {
     static std::vector<Move> legalMoves(const MatchState& state, int seat);
     // The current seat's turn passes, or, with its hand empty, it wins the deal.
     static void endTurn(MatchState& state, std::vector<MatchEvent>* events = nullptr);
+    // The current seat's turn begins: it has not drawn yet.
+    static void beginTurn(MatchState& state);
 };
 
 }  // namespace trevolo

@@ -262,7 +262,6 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     bool isVerticalSeat() const { return match_.current == 1 || match_.current == 3; }
 
     void raise(MatchEvent::Kind kind, int seat, const std::vector<Card*>& cards, int column = -1);
-    int seatOf(const DeckPl* hand) const;
     // The card the seat just drew or took flies in; it joins the hand when it lands.
     void sendOnItsWay(int seat);
     void cardLanded(int seat, const Card& c);

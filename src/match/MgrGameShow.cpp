@@ -3,7 +3,6 @@
 #include <map>
 
 #include "cards/UtilGame.h"
-#include "match/MatchMoves.h"
 #include "match/MgrGame.h"
 #include "match/SavedDeal.h"
 

@@ -1,7 +1,6 @@
 #include <string>
 
 #include "cards/UtilGame.h"
-#include "match/MatchMoves.h"
 #include "match/MatchRules.h"
 #include "match/MgrGame.h"
 #include "messages/MgrDbFile.h"
@@ -61,7 +60,7 @@ void MgrGame::startNexPl(bool isStart) {
     if (match_.dealOver || match_.current == -1)
         return;
     if (isStart) {
-        MatchMoves::beginTurn(match_);
+        MatchRules::beginTurn(match_);
         showTurnStarted(true);
         return;
     }

@@ -2,6 +2,7 @@
 // refusal shows, and what an allowed move changes.
 #include <gtest/gtest.h>
 
+#include "match/MatchDeal.h"
 #include "match/MatchMoves.h"
 #include "match/MatchRules.h"
 #include "match/MatchStateJson.h"
@@ -226,6 +227,54 @@ TEST(MatchRules, LegalMovesAreTheOnesTheJudgeAllows) {
     for (const Move& m : MatchRules::legalMoves(drawn, 0))
         EXPECT_FALSE(MatchRules::judge(drawn, m)) << describe(m);
     EXPECT_EQ(MatchRules::legalMoves(drawn, 0).size(), 3u) << "two discards and the attach";
+}
+
+TEST(MatchDeal, DealsRoundTheTableFromTheSeatAfterTheLastLeader) {
+    struct Case {
+        int players;
+        int lastLeader;
+        int leader;
+        std::vector<int> seats;  // of the first cards dealt
+    };
+    const Case cases[] = {
+        {2, -1, 0, {0, 2, 0, 2}},   {2, 0, 2, {2, 0, 2, 0}},    {4, -1, 0, {0, 1, 2, 3, 0}},
+        {4, 3, 0, {0, 1, 2, 3, 0}}, {4, 1, 2, {2, 3, 0, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.players << " players after " << c.lastLeader);
+        MatchState s;
+        s.players = c.players;
+        s.first = c.lastLeader;
+        std::vector<int> order;
+        for (int code = 1; code <= 108; ++code)
+            order.push_back(code);
+        MatchDeal::begin(s, order);
+        EXPECT_TRUE(s.dealing);
+        EXPECT_EQ(s.dealOrder, order);
+        const std::vector<MatchDeal::Dealt> dealt = MatchDeal::dealCards(s, 13);
+        ASSERT_EQ(dealt.size(), std::size_t(13 * c.players));
+        EXPECT_EQ(s.first, c.leader);
+        for (std::size_t i = 0; i < c.seats.size(); ++i) {
+            EXPECT_EQ(dealt[i].seat, c.seats[i]) << "card " << i;
+            EXPECT_EQ(dealt[i].code, order[i]) << "from the stock's top";
+        }
+        for (int seat = 0; seat < 4; ++seat) {
+            const bool plays = c.players == 4 || seat % 2 == 0;
+            EXPECT_EQ(s.seats[seat].arriving.size(), plays ? 13u : 0u) << "seat " << seat;
+            EXPECT_TRUE(s.seats[seat].hand.empty()) << "none has landed yet";
+        }
+        EXPECT_EQ(s.stock.front(), order[dealt.size()]);
+        MatchDeal::turnUp(s);
+        EXPECT_EQ(s.discard, (std::vector<int>{order[dealt.size()]}));
+        const MatchEvent first = MatchDeal::beginPlay(s);
+        EXPECT_EQ(s.current, c.leader);
+        EXPECT_EQ(s.phase(), MatchPhase::Playing);
+        EXPECT_EQ(first.kind, MatchEvent::Kind::TurnStarted);
+        EXPECT_TRUE(first.first);
+        MatchDeal::clear(s);
+        EXPECT_TRUE(s.discard.empty());
+        EXPECT_TRUE(s.atRest());
+    }
 }
 
 TEST(MatchStateJson, ReadsBackWhatItWroteAndRefusesAnythingElse) {

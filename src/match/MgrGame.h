@@ -259,7 +259,8 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     void passTurnNow(const MatchRules::Pending& pending);
     void createPlayers();
     void raiseStock(bool raised);
-    bool isVerticalSeat() const { return match_.current == 1 || match_.current == 3; }
+    // Seats 1 and 3 sit at the table's sides: their cards lie turned a quarter.
+    static bool isSideSeat(int seat) { return seat == 1 || seat == 3; }
 
     void raise(MatchEvent::Kind kind, int seat, const std::vector<Card*>& cards, int column = -1);
     // The card the seat just drew or took flies in; it joins the hand when it lands.

@@ -110,7 +110,7 @@ Sequence MgrGame::clickTableCore() {
 
 void MgrGame::showMeldsLaid(const std::vector<Move::CodeList>& melds, const MatchEvent& e) {
     Giocatore& seat = *players[e.seat];
-    const bool vertical = e.seat == 1 || e.seat == 3;
+    const bool vertical = isSideSeat(e.seat);
     seat.setAperturaOk(true);
     for (const Move::CodeList& meld : melds) {
         const int column = newColumnHolding(e.column, meld.front());
@@ -241,7 +241,7 @@ Sequence MgrGame::winJokerCore(int code, int idxCol) {
     std::optional<DeckPl::Arrival> jokerComing;
     jokerComing.emplace(seat.getDeckPl());
     const Handle<Card> jokerHandle(joker);
-    if (seatIdx == 1 || seatIdx == 3) {
+    if (isSideSeat(seatIdx)) {
         c->setUpright();
         co_await waitSeconds(0.2);
     }

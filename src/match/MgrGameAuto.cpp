@@ -44,7 +44,7 @@ bool MgrGame::attachCard(int code, int column) {
     noteMove(move);
     Giocatore* seat = players[seatIdx];
     cs->setSelect();
-    if (seatIdx == 1 || seatIdx == 3)
+    if (isSideSeat(seatIdx))
         cs->setUpright();
     cs->setVisible(true);
     seat->remoCardSel();

@@ -59,12 +59,14 @@ void MgrGame::endDeal(int plWinner) {
 void MgrGame::startNexPl(bool isStart) {
     if (match_.dealOver || match_.current == -1)
         return;
-    if (isStart) {
+    const int ending = match_.current;
+    const SeatState& seat = match_.seats[ending];
+    // A seat with no card left has gone out, even as its turn would begin.
+    if (isStart && (!seat.hand.empty() || !seat.arriving.empty())) {
         MatchRules::beginTurn(match_);
         showTurnStarted(true);
         return;
     }
-    const int ending = match_.current;
     std::vector<MatchEvent> events;
     MatchRules::endTurn(match_, &events);
     showTurnEnd(ending, events);
@@ -134,7 +136,7 @@ void MgrGame::showTaken(const MatchEvent& e) {
 
 void MgrGame::showDiscarded(const MatchEvent& e) {
     Card* c = players[e.seat]->getDiscardCard();
-    discardArea->discardCard(c, e.seat == 1 || e.seat == 3);
+    discardArea->discardCard(c, isSideSeat(e.seat));
     events_.raise(e);
 }
 

@@ -41,6 +41,10 @@ MatchEvent MatchDeal::beginPlay(MatchState& state) {
     return MatchEvent(MatchEvent::Kind::TurnStarted, state.current, {}, -1, true);
 }
 
+void MatchDeal::closeSummary(MatchState& state) {
+    state.turns = 0;
+}
+
 void MatchDeal::clear(MatchState& state) {
     for (SeatState& seat : state.seats) {
         seat.hand.clear();

@@ -26,6 +26,9 @@ class MatchDeal {
     static void turnUp(MatchState& state);
     // Play begins with the leader's turn.
     static MatchEvent beginPlay(MatchState& state);
+    // The finished deal's summary is over: the next deal counts the human's turns from
+    // zero.
+    static void closeSummary(MatchState& state);
     // The table is cleared for the next deal: no card in a hand, a column or the pile, and
     // no seat has opened or drawn.
     static void clear(MatchState& state);

@@ -241,7 +241,7 @@ void MgrGame::newMano() {
 }
 
 Sequence MgrGame::newManoCore() {
-    match_.turns = 0;
+    MatchDeal::closeSummary(match_);
     co_await waitSeconds(4.0);
     resetMano();
     co_await waitSeconds(4.0);

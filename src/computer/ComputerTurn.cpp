@@ -95,9 +95,9 @@ Sequence computerTurn(MgrGame& mgr, int me, std::unique_ptr<LevelTurn> level) {
             for (int code : meld)
                 cards.push_back(mgr.cardInHand(me, code));
         }
-        // Melds of cards the hand does not hold are not laid.
-        if (std::find(cards.begin(), cards.end(), nullptr) == cards.end()) {
-            mgr.markOpened(me);
+        // Melds of cards the hand does not hold, or that the rules refuse, are not laid.
+        if (std::find(cards.begin(), cards.end(), nullptr) == cards.end() &&
+            mgr.openLayDown(layDown->melds)) {
             for (Card* c : cards) {
                 if (!c->isSelect())
                     c->setSelect();
@@ -106,7 +106,7 @@ Sequence computerTurn(MgrGame& mgr, int me, std::unique_ptr<LevelTurn> level) {
             if (dealOver())
                 co_return;
             // The table routine lays exactly these melds, so no selected card is left behind.
-            mgr.engine().start(mgr.node(), mgr.layMeldsCore(layDown->melds));
+            mgr.engine().start(mgr.node(), mgr.layMeldsCore());
             co_await waitSeconds(1.5);
             if (dealOver())
                 co_return;

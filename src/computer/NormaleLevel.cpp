@@ -3,6 +3,8 @@
 #include "cards/Card.h"
 #include "cards/UtilGame.h"
 #include "computer/NormalePolicy.h"
+#include "computer/TableColumns.h"
+#include "computer/TableJokers.h"
 
 namespace trevolo {
 
@@ -18,12 +20,13 @@ std::optional<Move> NormaleTurn::nextJoker(const MatchState& state, int seat) {
         jokersStarted_ = true;
         jokerCandidates_ = state.seats[seat].hand;
     }
+    const TableJokers jokers(state);
     while (nextCandidate_ < jokerCandidates_.size()) {
         const int code = jokerCandidates_[nextCandidate_++];
         // A card already given for a joker lies on the table now.
         if (!holds(state.seats[seat].hand, code))
             continue;
-        if (const int column = NormalePolicy::jokerColumnFor(state, code); column != -1)
+        if (const int column = jokers.columnFor(code); column != -1)
             return Move::winJoker(code, column);
     }
     return std::nullopt;
@@ -57,6 +60,7 @@ std::optional<Move> NormaleTurn::nextAttach(const MatchState& state, int seat) {
     if (justAttached_ && me.hand.size() == 1)
         attachDone_ = true;
     justAttached_ = false;
+    const TableColumns table(state);
     while (!attachDone_) {
         if (nextInPass_ >= pass_.size()) {
             if (!attachedThisPass_) {
@@ -69,7 +73,7 @@ std::optional<Move> NormaleTurn::nextAttach(const MatchState& state, int seat) {
         const int code = pass_[nextInPass_++];
         if (UtilGame::getRealValCard(code) == Card::VAL_JOLLY && pass_.size() > 2)
             continue;
-        const int column = NormalePolicy::attachColumnFor(state, code);
+        const int column = table.attachColumnFor(code);
         if (column == -1)
             continue;
         if (!me.opened) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "computer/TableColumns.h"
 #include "match/MatchMoves.h"
+#include "rules/MeldBound.h"
 #include "rules/Trevolo.h"
 
 namespace trevolo {
@@ -12,7 +14,7 @@ bool NormalePolicy::takesDiscard(const MatchState& state, int seat) {
     if (state.discard.empty() || !me.opened)
         return false;
     const int top = state.discard.back();
-    if (Trevolo::mayMeldWith(me.hand, top)) {
+    if (mayMeldWith(me.hand, top)) {
         CodeList cards = me.hand;
         cards.push_back(top);
         for (const CodeList& meld : Trevolo::findCombinazionaAuto(cards, false)) {
@@ -20,7 +22,7 @@ bool NormalePolicy::takesDiscard(const MatchState& state, int seat) {
                 return true;
         }
     }
-    return attachColumnFor(state, top) != -1 || jokerColumnFor(state, top) != -1;
+    return TableColumns(state).attachColumnFor(top) != -1 || jokerColumnFor(state, top) != -1;
 }
 
 int NormalePolicy::jokerColumnFor(const MatchState& state, int code) {

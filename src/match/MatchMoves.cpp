@@ -166,6 +166,7 @@ void MatchMoves::beginTurn(MatchState& state) {
 }
 
 bool MatchMoves::endTurn(MatchState& state) {
+    state.passing = false;
     const SeatState& seat = state.seats[state.current];
     // A seat whose last cards are still on their way has not gone out.
     if (seat.hand.empty() && seat.arriving.empty()) {

@@ -118,10 +118,28 @@ CodeList lastColumnsCodes(const MatchState& state, std::size_t from) {
     return out;
 }
 
+// The melds as new columns, if the current seat still holds all their cards.
+void layPendingMelds(MatchState& state, const std::vector<CodeList>& melds,
+                     std::vector<MatchEvent>& events) {
+    if (state.current < 0 || state.current > 3)
+        return;
+    CodeList all;
+    for (const CodeList& meld : melds)
+        all.insert(all.end(), meld.begin(), meld.end());
+    if (all.empty() || !allHeld(state.seats[state.current].hand, all))
+        return;
+    const std::size_t before = state.columns.size();
+    for (const CodeList& meld : melds)
+        MatchMoves::layMeld(state, meld);
+    events.emplace_back(MatchEvent::Kind::MeldsLaid, state.current, lastColumnsCodes(state, before),
+                        int(before));
+}
+
 }  // namespace
 
 std::optional<Refusal> MatchRules::judge(const MatchState& state, const Move& move) {
-    if (state.phase() != MatchPhase::Playing || state.current < 0 || state.current > 3)
+    if (state.phase() != MatchPhase::Playing || state.passing || state.current < 0 ||
+        state.current > 3)
         return silently();
     const SeatState& seat = state.seats[state.current];
     switch (move.kind) {
@@ -154,7 +172,11 @@ void MatchRules::endTurn(MatchState& state, std::vector<MatchEvent>* events) {
                              won ? seat : state.current);
 }
 
-MatchRules::Outcome MatchRules::apply(MatchState& state, const Move& move) {
+void MatchRules::beginTurn(MatchState& state) {
+    MatchMoves::beginTurn(state);
+}
+
+MatchRules::Outcome MatchRules::apply(MatchState& state, const Move& move, Pace pace) {
     Outcome out;
     out.refused = judge(state, move);
     if (out.refused)
@@ -176,14 +198,10 @@ MatchRules::Outcome MatchRules::apply(MatchState& state, const Move& move) {
             events.emplace_back(MatchEvent::Kind::DiscardTaken, seat, CodeList{top});
             break;
         }
-        case Move::Kind::LayMelds: {
-            const std::size_t before = state.columns.size();
+        case Move::Kind::LayMelds:
             state.seats[seat].opened = true;
-            for (const CodeList& meld : move.melds)
-                MatchMoves::layMeld(state, meld);
-            events.emplace_back(MatchEvent::Kind::MeldsLaid, seat, lastColumnsCodes(state, before));
+            out.pending = Pending{Pending::Kind::LayMelds, -1, move.melds};
             break;
-        }
         case Move::Kind::Attach:
             MatchMoves::attachAll(state, move.cards, move.column);
             events.emplace_back(MatchEvent::Kind::Attached, seat, move.cards, move.column);
@@ -191,26 +209,49 @@ MatchRules::Outcome MatchRules::apply(MatchState& state, const Move& move) {
         case Move::Kind::WinJoker: {
             const int code = move.cards.front();
             const int joker = MatchMoves::liftJoker(state, code, move.column);
-            MatchMoves::layAgain(state, move.column);
             // Judged above, the card always finds its joker.
             if (joker != -1)
                 state.seats[seat].hand.push_back(joker);
             events.emplace_back(MatchEvent::Kind::JokerWonBack, seat, CodeList{code, joker},
                                 move.column);
+            out.pending = Pending{Pending::Kind::LayAgain, move.column, {}};
             break;
         }
         case Move::Kind::Discard:
             MatchMoves::throwAway(state, move.cards.front());
             events.emplace_back(MatchEvent::Kind::Discarded, seat, move.cards);
-            endTurn(state, &events);
+            state.passing = true;
+            out.pending = Pending{Pending::Kind::PassTurn, -1, {}};
             break;
+    }
+    if (out.pending && pace == Pace::AtOnce) {
+        std::vector<MatchEvent> later = finish(state, *out.pending);
+        events.insert(events.end(), later.begin(), later.end());
+        out.pending.reset();
     }
     return out;
 }
 
+std::vector<MatchEvent> MatchRules::finish(MatchState& state, const Pending& pending) {
+    std::vector<MatchEvent> events;
+    switch (pending.kind) {
+        case Pending::Kind::LayAgain:
+            MatchMoves::layAgain(state, pending.column);
+            break;
+        case Pending::Kind::PassTurn:
+            if (state.passing)
+                endTurn(state, &events);
+            break;
+        case Pending::Kind::LayMelds:
+            layPendingMelds(state, pending.melds, events);
+            break;
+    }
+    return events;
+}
+
 std::vector<Move> MatchRules::legalMoves(const MatchState& state, int seat) {
     std::vector<Move> moves;
-    if (seat != state.current || state.phase() != MatchPhase::Playing)
+    if (seat != state.current || state.phase() != MatchPhase::Playing || state.passing)
         return moves;
     const SeatState& me = state.seats[seat];
     CodeList distinct = me.hand;

@@ -59,6 +59,9 @@ struct MatchState {
     int streak = -1;
     bool dealing = false;
     bool dealOver = false;
+    // The current seat has discarded and its turn passes after the pause the game shows
+    // (`MatchRules::finish`); no seat may move meanwhile.
+    bool passing = false;
     // The deal is one of a points match: the cards left in a hand at its end cost points.
     bool pointsMatch = false;
 

@@ -149,6 +149,9 @@ nlohmann::json toJson(const MatchState& state) {
     // Only for a deal of a points match, so that every other state is written as before.
     if (state.pointsMatch)
         out["pointsMatch"] = true;
+    // Only between a discard and its turn's end, which a kept deal never is.
+    if (state.passing)
+        out["passing"] = true;
     return out;
 }
 
@@ -190,6 +193,7 @@ std::optional<MatchState> matchStateFromJson(const nlohmann::json& j, std::strin
         s.dealing = j.at("dealing").get<bool>();
         s.dealOver = j.at("dealOver").get<bool>();
         s.pointsMatch = j.value("pointsMatch", false);
+        s.passing = j.value("passing", false);
         requireSound(s);
         return s;
     } catch (const std::exception& e) {

@@ -6,7 +6,7 @@
 #include "cards/DrawOrders.h"
 #include "cards/UtilGame.h"
 #include "match/DealPace.h"
-#include "match/MatchMoves.h"
+#include "match/MatchDeal.h"
 #include "messages/MgrDbFile.h"
 #include "names/PrefKeys.h"
 #include "resources/NarrowLayout.h"
@@ -158,9 +158,7 @@ void MgrGame::distribCard() {
         deckGame->cardDeck = std::move(*stackedShuffle_);
         stackedShuffle_.reset();
     }
-    match_.stock = deckGame->cardDeck;
-    match_.dealOrder = deckGame->cardDeck;
-    match_.dealing = true;
+    MatchDeal::begin(match_, deckGame->cardDeck);
     hurried_ = false;
     e.start(node(), distribCardCore());
 }
@@ -195,25 +193,17 @@ Sequence MgrGame::distribCardCore() {
     if (fast)
         raiseStock(true);
     co_await waitSeconds(pace.start);
-    match_.first = match_.seatAfter(match_.first);
-    const std::vector<std::vector<int>> grid = deckGame->getDeckPl(match_.players, numCard4Pl);
-    std::vector<int>& stock = match_.stock;
-    const auto dealt =
-        std::min<std::ptrdiff_t>(std::ssize(stock), std::ptrdiff_t{match_.players} * numCard4Pl);
-    stock.erase(stock.begin(), stock.begin() + dealt);
-    int owner = match_.first;
-    for (int i = 0; i < numCard4Pl; ++i) {
-        for (int k = 0; k < match_.players; ++k) {
-            Card* c = getCardPl(grid[k][i], owner);
-            match_.seats[seatOf(getDeckOwner(owner))].arriving.push_back(grid[k][i]);
-            c->addCardDeck(DECK_INIT_X, DECK_INIT_Y, handAnchorX(owner), handAnchorY(owner), true,
-                           getDeckOwner(owner));
-            owner = owner + 1 > match_.players - 1 ? 0 : owner + 1;
-            if (hurried_)
-                co_await nextFrame();
-            else
-                co_await waitSeconds(pace.perCard);
-        }
+    const std::vector<MatchDeal::Dealt> dealt = MatchDeal::dealCards(match_, numCard4Pl);
+    // The stock's cards leave it as the record's did.
+    deckGame->getDeckPl(match_.players, numCard4Pl);
+    for (const MatchDeal::Dealt& d : dealt) {
+        Card* c = getCardPl(d.code, d.seat);
+        c->addCardDeck(DECK_INIT_X, DECK_INIT_Y, handAnchorX(d.seat), handAnchorY(d.seat), true,
+                       getDeckOwner(d.seat));
+        if (hurried_)
+            co_await nextFrame();
+        else
+            co_await waitSeconds(pace.perCard);
     }
     co_await waitSeconds(pace.afterLast);
     if (fast)
@@ -221,13 +211,11 @@ Sequence MgrGame::distribCardCore() {
     deckGame->startMano();
     Card* first = getNextCard(node(), 1, true, true);
     discardArea->discardCard(first, false);
-    MatchMoves::turnUp(match_);
+    MatchDeal::turnUp(match_);
     dealMoves_.clear();
     co_await waitSeconds(pace.afterDiscard);
-    match_.current = match_.first;
-    match_.dealing = false;
-    match_.dealOver = false;
-    startNexPl(true);
+    MatchDeal::beginPlay(match_);
+    showTurnStarted(true);
     co_await waitSeconds(pace.end);
 }
 
@@ -263,15 +251,8 @@ Card* MgrGame::getCardPl(int valC, int idxOwner) {
 void MgrGame::resetMano() {
     for (Giocatore* seat : players)
         seat->resetPlayer();
-    for (SeatState& seat : match_.seats) {
-        seat.hand.clear();
-        seat.arriving.clear();
-        seat.opened = false;
-        seat.drawn = false;
-    }
-    match_.columns.clear();
-    match_.toColumns.clear();
-    match_.discard.clear();
+    MatchDeal::clear(match_);
+    layDownDue_.reset();
     discardArea->reset();
     deckGame->resetMano();
     myTable->reset();
@@ -284,7 +265,7 @@ void MgrGame::newMano() {
 }
 
 Sequence MgrGame::newManoCore() {
-    match_.turns = 0;
+    MatchDeal::closeSummary(match_);
     co_await waitSeconds(4.0);
     resetMano();
     co_await waitSeconds(4.0);

@@ -13,6 +13,7 @@
 #include "cards/DiscardArea.h"
 #include "cards/MatchActions.h"
 #include "match/MatchEvents.h"
+#include "match/MatchRules.h"
 #include "match/MatchState.h"
 #include "match/Move.h"
 #include "match/PileEvent.h"
@@ -130,16 +131,17 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     Sequence clickTableCore();
     void clickAppoggio(int idxCol);
     Sequence clickAppoggioCore(int idxCol);
-    void getJolly(std::vector<Card*>& cApp, Card* c, int idxJolly, int idxCol);
-    Sequence getJollyCore(std::vector<Card*>& cApp, Card* c, int idxJolly, int idxCol);
 
     // The computer's moves for the current seat, judged on the record; false when refused.
     // The card wins back the column's joker (the rest of the exchange runs for 2.3 s).
     bool winJoker(int code, int column);
     // The card joins the column.
     bool attachCard(int code, int column);
-    // The melds, all from the hand, as new columns.
-    Sequence layMeldsCore(std::vector<std::vector<int>> melds);
+    // The seat opens with the melds, all from the hand, judged on the record; false when
+    // refused. They stay in the hand, to be shown raised, until layMeldsCore lays them as new
+    // columns.
+    bool openLayDown(std::vector<std::vector<int>> melds);
+    Sequence layMeldsCore();
     int getNumeroComTavolo() const;
     // The seat's hand card with this code, or none.
     Card* cardInHand(int seat, int code) const;
@@ -193,8 +195,6 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     // be taken back one at a time, the last first, while nothing is moving.
     bool canUndo() const;
     void undoLast();
-    // The computer's seat marks itself opened before it lays its melds.
-    void markOpened(int seat);
     // Told of every change of the match as it happens.
     MatchEvents& events() { return events_; }
     // Every move made in this deal since its first turn, by any seat, in order: played on
@@ -244,15 +244,29 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     // The banner, in the game's language; a silent refusal shows nothing.
     void showMessage(const Words& msg);
     void showRefusal(const Refusal& refusal);
-    // Lays each meld that still judges as one as a new table column; the seat has opened.
-    void layMelds(Giocatore& seat, std::vector<std::vector<Card*>>& melds, bool vertical);
+    // The seat's card with this code wins back the column's joker: the joker flies to the
+    // hand, and the column is laid again once the card has been shown going into it.
+    Sequence winJokerCore(int code, int idxCol);
+    // The melds of the move, laid as the event's new columns from its first on.
+    void showMeldsLaid(const std::vector<Move::CodeList>& melds, const MatchEvent& e);
+    // The new column, from first on, that holds the card; -1 for none.
+    int newColumnHolding(int first, int code) const;
     void endDeal(int plWinner);
+    // What the rules did, shown: the flights, the turn's band, the banners. The match has
+    // already changed; these only move the card objects and tell the listeners.
+    void showTaken(const MatchEvent& e);
+    void showDiscarded(const MatchEvent& e);
+    // The turn that ended passes to the next seat, or the deal is won.
+    void showTurnEnd(int ending, const std::vector<MatchEvent>& events);
+    void showTurnStarted(bool first);
+    // A discard's pending turn end is made and shown.
+    void passTurnNow(const MatchRules::Pending& pending);
     void createPlayers();
     void raiseStock(bool raised);
-    bool isVerticalSeat() const { return match_.current == 1 || match_.current == 3; }
+    // Seats 1 and 3 sit at the table's sides: their cards lie turned a quarter.
+    static bool isSideSeat(int seat) { return seat == 1 || seat == 3; }
 
     void raise(MatchEvent::Kind kind, int seat, const std::vector<Card*>& cards, int column = -1);
-    int seatOf(const DeckPl* hand) const;
     // The card the seat just drew or took flies in; it joins the hand when it lands.
     void sendOnItsWay(int seat);
     void cardLanded(int seat, const Card& c);
@@ -264,16 +278,13 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     void noteMove(Move move) { dealMoves_.push_back(std::move(move)); }
 
     TapGate taps_{*this};
+    // The computer's lay-down opened and not yet laid.
+    std::optional<MatchRules::Pending> layDownDue_;
     std::vector<Move> dealMoves_;
     MatchEvents events_;
     MatchState match_;
     bool hurried_ = false;
-    // A discard through the table waits before passing the turn; the turn is over meanwhile.
-    bool turnEnding_ = false;
     std::uint64_t turnSerial_ = 0;
-    // Joker exchanges that have taken their joker out of a column and not yet laid the
-    // column again: an attach meanwhile would be overwritten, so taps on columns are dropped.
-    int jokersOutOfColumns_ = 0;
     static std::optional<std::vector<int>> stackedShuffle_;
     std::vector<UndoStep> undo_;
     std::uint64_t undoTurn_ = 0;

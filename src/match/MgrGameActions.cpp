@@ -3,7 +3,6 @@
 #include <string>
 
 #include "match/LayDownSplit.h"
-#include "match/MatchMoves.h"
 #include "match/MatchRules.h"
 #include "match/MgrGame.h"
 #include "rules/Trevolo.h"
@@ -49,6 +48,11 @@ std::vector<Card*> stillIn(DeckPl& hand, const std::vector<Card*>& cards) {
     return out;
 }
 
+// A discard through the table passes the turn after this pause; a joker exchange lays its
+// column again this long after the card has been shown turning into it.
+constexpr double kTableDiscardPause = 2.0;
+constexpr double kColumnLaidAgainAfter = 0.3;
+
 }  // namespace
 
 void MgrGame::clickTable() {
@@ -56,7 +60,7 @@ void MgrGame::clickTable() {
 }
 
 Sequence MgrGame::clickTableCore() {
-    if (match_.current == -1 || match_.dealOver || turnEnding_)
+    if (match_.current == -1 || match_.dealOver || match_.passing)
         co_return;
     Giocatore& seat = currentPlayer();
     const SeatState& me = match_.seats[match_.current];
@@ -65,11 +69,10 @@ Sequence MgrGame::clickTableCore() {
     // One card is a discard; a selection that could be melds is split as the search splits
     // it; any other is judged as it is.
     Move move = Move::layMelds({codes});
-    Trevolo::MeldList melds;
     if (sel.size() == 1) {
         move = Move{Move::Kind::Discard, {}, codes, -1};
     } else if (me.drawn && sel.size() >= 3 && sel.size() < me.hand.size()) {
-        melds = Trevolo::findCombinaziona(sel, !me.opened);
+        Trevolo::MeldList melds = Trevolo::findCombinaziona(sel, !me.opened);
         if (melds.empty())
             melds = findLayDownAnySize(sel, !me.opened);
         if (melds.empty()) {
@@ -80,50 +83,58 @@ Sequence MgrGame::clickTableCore() {
         for (const Trevolo::CardGroup& meld : melds)
             move.melds.push_back(codesOf(meld));
     }
-    if (const std::optional<Refusal> refused = MatchRules::judge(match_, move)) {
-        showRefusal(*refused);
+    const bool layDown = move.kind == Move::Kind::LayMelds;
+    std::optional<UndoStep> before;
+    if (layDown)
+        before = undoPoint();
+    // The human's melds are laid at once; a discard through the table passes the turn after
+    // a pause.
+    const MatchRules::Outcome out = MatchRules::apply(
+        match_, move, layDown ? MatchRules::Pace::AtOnce : MatchRules::Pace::AsShown);
+    if (out.refused) {
+        showRefusal(*out.refused);
         co_return;
     }
-    const bool vertical = isVerticalSeat();
-    if (move.kind == Move::Kind::LayMelds) {
-        keepUndoPoint(undoPoint());
-        layMelds(seat, melds, vertical);
-        co_return;
-    }
-    Card* c = seat.getDiscardCard();
     noteMove(move);
-    MatchMoves::throwAway(match_, move.cards.front());
-    discardArea->discardCard(c, vertical);
-    raise(MatchEvent::Kind::Discarded, match_.current, {c});
-    turnEnding_ = true;
+    if (layDown) {
+        keepUndoPoint(std::move(*before));
+        showMeldsLaid(move.melds, out.events.front());
+        co_return;
+    }
+    showDiscarded(out.events.front());
     const std::uint64_t turn = turnSerial_;
-    co_await waitSeconds(2.0);
-    if (turn == turnSerial_)
-        startNexPl(false);
+    co_await waitSeconds(kTableDiscardPause);
+    if (turn == turnSerial_ && match_.passing)
+        passTurnNow(*out.pending);
 }
 
-void MgrGame::layMelds(Giocatore& seat, std::vector<std::vector<Card*>>& melds, bool vertical) {
-    std::vector<Card*> laid;
-    MatchState& s = match_;
-    std::vector<Move::CodeList> laidMelds;
-    for (Trevolo::CardGroup& meld : melds) {
-        seat.setAperturaOk(true);
-        s.seats[match_.current].opened = true;
-        MatchMoves::CodeList codes;
-        for (const Card* c : meld)
-            codes.push_back(CardValue::of(*c).code);
-        if (!MatchMoves::layMeld(s, codes))
+void MgrGame::showMeldsLaid(const std::vector<Move::CodeList>& melds, const MatchEvent& e) {
+    Giocatore& seat = *players[e.seat];
+    const bool vertical = isSideSeat(e.seat);
+    seat.setAperturaOk(true);
+    for (const Move::CodeList& meld : melds) {
+        const int column = newColumnHolding(e.column, meld.front());
+        if (column == -1)
             continue;
-        laidMelds.push_back(codes);
-        seat.removeCardGio(meld);
-        const std::vector<Card*> column = asRecorded(int(s.columns.size()) - 1, meld);
-        myTable->execAppoggio(column, -1, vertical);
-        laid.insert(laid.end(), column.begin(), column.end());
+        std::vector<Card*> cards;
+        for (int code : meld) {
+            if (Card* c = cardInHand(e.seat, code))
+                cards.push_back(c);
+        }
+        seat.removeCardGio(cards);
+        myTable->execAppoggio(asRecorded(column, cards), -1, vertical);
     }
-    if (!laid.empty()) {
-        noteMove(Move::layMelds(std::move(laidMelds)));
-        raise(MatchEvent::Kind::MeldsLaid, match_.current, laid);
+    events_.raise(e);
+}
+
+int MgrGame::newColumnHolding(int first, int code) const {
+    for (int k = std::max(first, 0); k < int(match_.columns.size()); ++k) {
+        for (const CardValue& v : match_.columns[std::size_t(k)]) {
+            if (v.code == code)
+                return k;
+        }
     }
+    return -1;
 }
 
 void MgrGame::clickAppoggio(int idxCol) {
@@ -131,7 +142,7 @@ void MgrGame::clickAppoggio(int idxCol) {
 }
 
 Sequence MgrGame::clickAppoggioCore(int idxCol) {
-    if (match_.current == -1 || match_.dealOver || turnEnding_)
+    if (match_.current == -1 || match_.dealOver || match_.passing)
         co_return;
     const int seatIdx = match_.current;
     std::vector<Card*> sel = currentPlayer().getCardsSel();
@@ -155,15 +166,13 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
         const int code = CardValue::of(**it).code;
         if (MatchRules::judge(match_, Move::winJoker(code, idxCol)))
             continue;
-        const int idxJolly = Trevolo::findJolly(match_.columns[std::size_t(idxCol)], code);
-        Card* c = *it;
         sel.erase(it);
         keepBefore();
-        engine().start(node(), getJollyCore(myTable->getColApp(idxCol), c, idxJolly, idxCol));
+        engine().start(node(), winJokerCore(code, idxCol));
         const std::vector<Handle<Card>> kept = handlesOf(sel);
         co_await waitSeconds(2.5);
         // The rest belongs to the seat that made the exchange, in the same deal.
-        if (match_.current != seatIdx || match_.dealOver || turnEnding_)
+        if (match_.current != seatIdx || match_.dealOver || match_.passing)
             co_return;
         sel = stillIn(*currentPlayer().getDeckPl(), liveCards(kept));
         // They leave the hand for the column: none stays raised.
@@ -173,68 +182,75 @@ Sequence MgrGame::clickAppoggioCore(int idxCol) {
         }
         break;
     }
-    Giocatore& seat = currentPlayer();
-    const Move::CodeList codes = codesOf(sel);
-    if (!codes.empty()) {
-        if (const std::optional<Refusal> refused =
-                MatchRules::judge(match_, Move::attach(codes, idxCol))) {
-            showRefusal(*refused);
-            co_return;
-        }
-        noteMove(Move::attach(codes, idxCol));
-        keepBefore();
+    if (sel.empty()) {
+        // With nothing left to attach after an exchange, the column is laid out as it is.
+        const std::vector<Card*> column = myTable->getColApp(idxCol);
+        myTable->execAttacco(asRecorded(idxCol, column), idxCol);
+        co_return;
     }
-    // With nothing left to attach after an exchange, the column is laid out as it is.
-    MatchMoves::attachAll(match_, codes, idxCol);
+    const Move move = Move::attach(codesOf(sel), idxCol);
+    const MatchRules::Outcome out = MatchRules::apply(match_, move);
+    if (out.refused) {
+        showRefusal(*out.refused);
+        co_return;
+    }
+    noteMove(move);
+    keepBefore();
     std::vector<Card*> candidate = sel;
     const std::vector<Card*>& column = myTable->getColApp(idxCol);
     candidate.insert(candidate.end(), column.begin(), column.end());
     // By identity, so that cards unselected by an exchange leave the hand too.
-    seat.removeCardGio(sel);
+    currentPlayer().removeCardGio(sel);
     myTable->execAttacco(asRecorded(idxCol, candidate), idxCol);
-    if (!sel.empty())
-        raise(MatchEvent::Kind::Attached, match_.current, sel, idxCol);
+    events_.raise(out.events.front());
 }
 
-void MgrGame::getJolly(std::vector<Card*>& cApp, Card* c, int idxJolly, int idxCol) {
-    engine().start(node(), getJollyCore(cApp, c, idxJolly, idxCol));
-}
-
-Sequence MgrGame::getJollyCore(std::vector<Card*>& cApp, Card* c, int idxJolly, int idxCol) {
+Sequence MgrGame::winJokerCore(int code, int idxCol) {
     const Busy busy(busy_);
     const int seatIdx = match_.current;
     Giocatore& seat = *players[seatIdx];
-    Card* joker = cApp[idxJolly];
-    const int jokerCode = MatchMoves::liftJoker(match_, CardValue::of(*c).code, idxCol);
-    if (jokerCode != -1) {
-        noteMove(Move::winJoker(CardValue::of(*c).code, idxCol));
-        match_.seats[seatIdx].arriving.push_back(jokerCode);
-    }
+    Card* c = cardInHand(seatIdx, code);
+    const Move move = Move::winJoker(code, idxCol);
+    if (!c)
+        co_return;
+    const MatchRules::Outcome out = MatchRules::apply(match_, move, MatchRules::Pace::AsShown);
+    if (out.refused)
+        co_return;
+    noteMove(move);
+    const MatchEvent won = out.events.front();
+    // The joker is on its way to the hand from now on, though it flies once the column is
+    // laid again.
+    sendOnItsWay(seatIdx);
+    std::vector<Card*>& cApp = myTable->getColApp(idxCol);
+    const auto jokerAt = std::find_if(cApp.begin(), cApp.end(), [&](const Card* k) {
+        return CardValue::of(*k).code == won.cards[1];
+    });
+    if (jokerAt == cApp.end())
+        co_return;
+    Card* joker = *jokerAt;
     joker->setNoSelect();
-    cApp.erase(cApp.begin() + idxJolly);
-    ++jokersOutOfColumns_;
+    cApp.erase(jokerAt);
     std::vector<Card*> newCol(cApp.begin(), cApp.end());
     c->setVisible(true);
     c->setIsSelect(false);
     newCol.push_back(c);
     seat.remoCard(c);
     c->setNoSelect();
-    raise(MatchEvent::Kind::JokerWonBack, seatIdx, {c, joker}, idxCol);
+    events_.raise(won);
     // Out of the column and not yet flying, the joker already belongs to the seat's hand.
     std::optional<DeckPl::Arrival> jokerComing;
     jokerComing.emplace(seat.getDeckPl());
     const Handle<Card> jokerHandle(joker);
-    if (seatIdx == 1 || seatIdx == 3) {
+    if (isSideSeat(seatIdx)) {
         c->setUpright();
         co_await waitSeconds(0.2);
     }
     const std::vector<Handle<Card>> kept = handlesOf(newCol);
-    co_await waitSeconds(0.3);
-    --jokersOutOfColumns_;
+    co_await waitSeconds(kColumnLaidAgainAfter);
     // Only a cleared deal takes cards away meanwhile; then nothing is left to place.
     if (!jokerHandle || liveCards(kept).size() != newCol.size())
         co_return;
-    MatchMoves::layAgain(match_, idxCol);
+    MatchRules::finish(match_, *out.pending);
     myTable->execAttacco(asRecorded(idxCol, newCol), idxCol);
     seat.getJolly(joker, handAnchorX(seatIdx), handAnchorY(seatIdx));
     jokerComing.reset();

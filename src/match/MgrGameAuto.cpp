@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "cards/Card.h"
-#include "match/MatchMoves.h"
 #include "match/MatchRules.h"
 #include "match/MgrGame.h"
 #include "players/Giocatore.h"
@@ -30,50 +29,59 @@ bool MgrGame::winJoker(int code, int column) {
     Card* c = cardInHand(match_.current, code);
     if (!c)
         return false;
-    const int idx = Trevolo::findJolly(match_.columns[std::size_t(column)], code);
     c->setSelect();
-    engine().start(node(), getJollyCore(myTable->getColApp(column), c, idx, column));
+    engine().start(node(), winJokerCore(code, column));
     return true;
 }
 
 bool MgrGame::attachCard(int code, int column) {
-    if (MatchRules::judge(match_, Move::attach({code}, column)))
-        return false;
     Card* cs = cardInHand(match_.current, code);
-    if (!cs)
+    if (!cs || MatchRules::judge(match_, Move::attach({code}, column)))
         return false;
-    Giocatore* seat = players[match_.current];
+    const int seatIdx = match_.current;
+    const Move move = Move::attach({code}, column);
+    const MatchRules::Outcome out = MatchRules::apply(match_, move);
+    noteMove(move);
+    Giocatore* seat = players[seatIdx];
     cs->setSelect();
-    if (isVerticalSeat())
+    if (isSideSeat(seatIdx))
         cs->setUpright();
     cs->setVisible(true);
     seat->remoCardSel();
-    noteMove(Move::attach({code}, column));
-    // Now the meld is real: its jokers and aces take their places in it.
-    MatchMoves::attachAll(match_, {code}, column);
     std::vector<Card*> list = myTable->getColApp(column);
     list.push_back(cs);
     myTable->execAttacco(asRecorded(column, list), column);
-    raise(MatchEvent::Kind::Attached, match_.current, {cs}, column);
+    events_.raise(out.events.front());
     return true;
 }
 
-Sequence MgrGame::layMeldsCore(std::vector<std::vector<int>> melds) {
+bool MgrGame::openLayDown(std::vector<std::vector<int>> melds) {
     if (match_.current == -1 || isDealOver())
-        co_return;
-    if (MatchRules::judge(match_, Move::layMelds(melds)))
-        co_return;
-    std::vector<std::vector<Card*>> cards;
+        return false;
     for (const std::vector<int>& meld : melds) {
-        std::vector<Card*>& out = cards.emplace_back();
         for (int code : meld) {
-            Card* c = cardInHand(match_.current, code);
-            if (!c)
-                co_return;
-            out.push_back(c);
+            if (!cardInHand(match_.current, code))
+                return false;
         }
     }
-    layMelds(currentPlayer(), cards, isVerticalSeat());
+    const Move move = Move::layMelds(std::move(melds));
+    MatchRules::Outcome out = MatchRules::apply(match_, move, MatchRules::Pace::AsShown);
+    if (!out.accepted())
+        return false;
+    noteMove(move);
+    players[match_.current]->setAperturaOk(true);
+    layDownDue_ = std::move(out.pending);
+    return true;
+}
+
+Sequence MgrGame::layMeldsCore() {
+    if (!layDownDue_ || match_.current == -1 || isDealOver())
+        co_return;
+    const MatchRules::Pending due = std::move(*layDownDue_);
+    layDownDue_.reset();
+    const std::vector<MatchEvent> events = MatchRules::finish(match_, due);
+    if (!events.empty())
+        showMeldsLaid(due.melds, events.front());
 }
 
 int MgrGame::getNumeroComTavolo() const {

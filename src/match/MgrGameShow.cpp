@@ -3,7 +3,6 @@
 #include <map>
 
 #include "cards/UtilGame.h"
-#include "match/MatchMoves.h"
 #include "match/MgrGame.h"
 #include "match/SavedDeal.h"
 
@@ -50,9 +49,8 @@ void MgrGame::show(const MatchState& shown, bool chime) {
 
     match_ = s;
     dealMoves_.clear();
+    layDownDue_.reset();
     hurried_ = false;
-    turnEnding_ = false;
-    jokersOutOfColumns_ = 0;
     for (int i = 0; i < 4; ++i) {
         Giocatore& seat = *players[i];
         DeckPl& hand = *seat.getDeckPl();
@@ -114,7 +112,7 @@ void MgrGame::keepUndoPoint(UndoStep step) {
 
 bool MgrGame::canUndo() const {
     if (undo_.empty() || undoTurn_ != turnSerial_ || *busy_ != 0 || !acceptsTaps() ||
-        match_.current != 0 || !match_.atRest() || jokersOutOfColumns_ != 0)
+        match_.current != 0 || !match_.atRest())
         return false;
     for (const Card* c : discardArea->disCards) {
         if (c->isFlying())

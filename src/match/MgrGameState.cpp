@@ -104,19 +104,6 @@ void MgrGame::adoptScene() {
     match_.toColumns.clear();
 }
 
-void MgrGame::markOpened(int seat) {
-    players[seat]->setAperturaOk(true);
-    match_.seats[seat].opened = true;
-}
-
-int MgrGame::seatOf(const DeckPl* hand) const {
-    for (int i = 0; i < 4; ++i) {
-        if (players[i] && players[i]->getDeckPl() == hand)
-            return i;
-    }
-    return -1;
-}
-
 void MgrGame::sendOnItsWay(int seat) {
     SeatState& s = match_.seats[seat];
     if (s.hand.empty())

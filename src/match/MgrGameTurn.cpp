@@ -1,7 +1,6 @@
 #include <string>
 
 #include "cards/UtilGame.h"
-#include "match/MatchMoves.h"
 #include "match/MatchRules.h"
 #include "match/MgrGame.h"
 #include "messages/MgrDbFile.h"
@@ -12,7 +11,7 @@
 namespace trevolo {
 
 bool MgrGame::acceptsTaps() const {
-    return !match_.dealing && !match_.dealOver && !turnEnding_ && match_.current != -1 &&
+    return !match_.dealing && !match_.dealOver && !match_.passing && match_.current != -1 &&
            !players[match_.current]->isAutomatic();
 }
 
@@ -29,7 +28,7 @@ void MgrGame::TapGate::startClickDiscardCard() {
 }
 
 void MgrGame::TapGate::startClickAppoggio(int idxCol) {
-    if (mgr_.acceptsTaps() && mgr_.jokersOutOfColumns_ == 0)
+    if (mgr_.acceptsTaps() && mgr_.match_.toColumns.empty())
         mgr_.clickAppoggio(idxCol);
 }
 
@@ -50,7 +49,6 @@ void MgrGame::showRefusal(const Refusal& refusal) {
 
 void MgrGame::endDeal(int plWinner) {
     match_.dealOver = true;
-    turnEnding_ = false;
     if (mgrMessage)
         mgrMessage->finePartita(plWinner, match_.turns, match_.streak, statsType());
     raise(plWinner == -1 ? MatchEvent::Kind::StockEmpty : MatchEvent::Kind::DealWon, plWinner, {});
@@ -61,31 +59,42 @@ void MgrGame::endDeal(int plWinner) {
 void MgrGame::startNexPl(bool isStart) {
     if (match_.dealOver || match_.current == -1)
         return;
-    Engine& e = engine();
     const int ending = match_.current;
-    const SeatState& ended = match_.seats[ending];
-    if (ended.hand.empty() && ended.arriving.empty()) {
-        e.log().write("VINCE GIOCATORE " + std::to_string(ending) + " !!!!  Numero turni [" +
-                      std::to_string(match_.turns) + "]");
-        MatchMoves::endTurn(match_);
-        MgrDbFile::incrStatistiche(e.files(), e.log(), statsType(), ending == 0 ? 2 : 3);
-        endDeal(ending);
+    const SeatState& seat = match_.seats[ending];
+    // A seat with no card left has gone out, even as its turn would begin.
+    if (isStart && (!seat.hand.empty() || !seat.arriving.empty())) {
+        MatchRules::beginTurn(match_);
+        showTurnStarted(true);
         return;
     }
-    if (isStart) {
-        MatchMoves::beginTurn(match_);
-    } else {
-        currentPlayer().reSortDeck();
-        sortRecordedHand(ending);
-        MatchMoves::endTurn(match_);
+    std::vector<MatchEvent> events;
+    MatchRules::endTurn(match_, &events);
+    showTurnEnd(ending, events);
+}
+
+void MgrGame::showTurnEnd(int ending, const std::vector<MatchEvent>& events) {
+    for (const MatchEvent& e : events) {
+        if (e.kind == MatchEvent::Kind::DealWon) {
+            Engine& en = engine();
+            en.log().write("VINCE GIOCATORE " + std::to_string(ending) + " !!!!  Numero turni [" +
+                           std::to_string(match_.turns) + "]");
+            MgrDbFile::incrStatistiche(en.files(), en.log(), statsType(), ending == 0 ? 2 : 3);
+            endDeal(ending);
+        } else if (e.kind == MatchEvent::Kind::TurnStarted) {
+            players[ending]->reSortDeck();
+            sortRecordedHand(ending);
+            showTurnStarted(false);
+        }
     }
-    e.prefs().setInt(prefkeys::kIdxCurrPl, match_.current);
-    turnEnding_ = false;
+}
+
+void MgrGame::showTurnStarted(bool first) {
+    engine().prefs().setInt(prefkeys::kIdxCurrPl, match_.current);
     ++turnSerial_;
     Giocatore& seat = currentPlayer();
     seat.setPesca(false);
     myTable->setPlayActive(match_.current, seat.isAutomatic());
-    events_.raise(MatchEvent(MatchEvent::Kind::TurnStarted, match_.current, {}, -1, isStart));
+    events_.raise(MatchEvent(MatchEvent::Kind::TurnStarted, match_.current, {}, -1, first));
     if (seat.isAutomatic() && startComputerTurn)
         startComputerTurn(seat);
 }
@@ -93,22 +102,47 @@ void MgrGame::startNexPl(bool isStart) {
 void MgrGame::getNextCard() {
     if (match_.current == -1 || match_.dealOver)
         return;
-    if (MatchRules::judge(match_, Move::draw()))
+    const int seatIdx = match_.current;
+    const MatchRules::Outcome out = MatchRules::apply(match_, Move::draw());
+    if (!out.accepted())
         return;
-    Giocatore& seat = currentPlayer();
-    const bool human = !seat.isAutomatic();
     noteMove(Move::draw());
+    if (out.events.front().kind == MatchEvent::Kind::StockEmpty) {
+        endDeal(-1);
+        return;
+    }
+    Giocatore& seat = *players[seatIdx];
+    const bool human = !seat.isAutomatic();
     Card* c = getNextCard(node(), seat.getOrient(), human, human);
     if (!c) {
         endDeal(-1);
         return;
     }
-    MatchMoves::draw(match_);
-    sendOnItsWay(match_.current);
-    c->addCardDeck(handAnchorX(match_.current), handAnchorY(match_.current), false,
-                   seat.getDeckPl());
+    sendOnItsWay(seatIdx);
+    c->addCardDeck(handAnchorX(seatIdx), handAnchorY(seatIdx), false, seat.getDeckPl());
     seat.setPesca(true);
-    raise(MatchEvent::Kind::CardDrawn, match_.current, {c});
+    events_.raise(out.events.front());
+}
+
+void MgrGame::showTaken(const MatchEvent& e) {
+    Giocatore& seat = *players[e.seat];
+    const bool human = !seat.isAutomatic();
+    sendOnItsWay(e.seat);
+    discardArea->getDiscardCard(handAnchorX(e.seat), handAnchorY(e.seat), seat.getOrient(), human,
+                                human, seat.getDeckPl());
+    seat.setPesca(true);
+    events_.raise(e);
+}
+
+void MgrGame::showDiscarded(const MatchEvent& e) {
+    Card* c = players[e.seat]->getDiscardCard();
+    discardArea->discardCard(c, isSideSeat(e.seat));
+    events_.raise(e);
+}
+
+void MgrGame::passTurnNow(const MatchRules::Pending& pending) {
+    const int ending = match_.current;
+    showTurnEnd(ending, MatchRules::finish(match_, pending));
 }
 
 void MgrGame::clickDiscardCard() {
@@ -116,10 +150,9 @@ void MgrGame::clickDiscardCard() {
 }
 
 Sequence MgrGame::clickDiscardCardCore() {
-    if (match_.current == -1 || match_.dealOver || turnEnding_)
+    if (match_.current == -1 || match_.dealOver || match_.passing)
         co_return;
-    Giocatore& seat = currentPlayer();
-    const bool human = !seat.isAutomatic();
+    const Giocatore& seat = currentPlayer();
     const SeatState& me = match_.seats[match_.current];
     // Before the draw the pile's top card is taken; after it, the one selected card goes.
     Move move = Move::takeDiscard();
@@ -129,27 +162,20 @@ Sequence MgrGame::clickDiscardCardCore() {
             move.cards.push_back(CardValue::of(*c).code);
     }
     const bool waits = me.drawn || me.opened;
-    if (const std::optional<Refusal> refused = MatchRules::judge(match_, move)) {
-        showRefusal(*refused);
+    const MatchRules::Outcome out = MatchRules::apply(match_, move, MatchRules::Pace::AsShown);
+    if (out.refused) {
+        showRefusal(*out.refused);
         if (waits)
             co_await waitSeconds(1.5);
         co_return;
     }
     noteMove(move);
     if (move.kind == Move::Kind::TakeDiscard) {
-        MatchMoves::takeDiscard(match_);
-        sendOnItsWay(match_.current);
-        Card* taken =
-            discardArea->getDiscardCard(handAnchorX(match_.current), handAnchorY(match_.current),
-                                        seat.getOrient(), human, human, seat.getDeckPl());
-        seat.setPesca(true);
-        raise(MatchEvent::Kind::DiscardTaken, match_.current, {taken});
+        showTaken(out.events.front());
     } else {
-        Card* c = seat.getDiscardCard();
-        MatchMoves::throwAway(match_, move.cards.front());
-        discardArea->discardCard(c, isVerticalSeat());
-        raise(MatchEvent::Kind::Discarded, match_.current, {c});
-        startNexPl(false);
+        showDiscarded(out.events.front());
+        // Onto the pile, the turn passes at once.
+        passTurnNow(*out.pending);
     }
     co_await waitSeconds(1.5);
 }

@@ -92,6 +92,8 @@ MatchState settled(const MatchState& s) {
     }
     while (!out.toColumns.empty())
         MatchMoves::layAgain(out, out.toColumns.front().column);
+    if (out.passing)
+        MatchMoves::endTurn(out);
     return out;
 }
 

@@ -31,7 +31,7 @@ struct SavedDeal {
 };
 
 // The match with every card on its way landed: in its hand after the hand's cards, or in
-// its column laid again. What a match at rest shows.
+// its column laid again, and a turn that was passing passed. What a match at rest shows.
 MatchState settled(const MatchState& s);
 
 }  // namespace trevolo

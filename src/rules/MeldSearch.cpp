@@ -16,6 +16,11 @@ Mask bit(int k) {
     return Mask{1} << k;
 }
 
+// Every one of n cards.
+Mask allOf(int n) {
+    return n >= 64 ? ~Mask{0} : bit(n) - 1;
+}
+
 int countOf(Mask m) {
     return std::popcount(m);
 }
@@ -148,17 +153,28 @@ struct RankEnds {
     int jokers() const { return end[judge::kJolly - 1]; }
 };
 
+// The first position past the natural cards that may follow the prefix: after a natural
+// card (but a leading ace) none more than two ranks above it; in a set, none of another
+// rank; in a run, none past the next rank once the gap is used or where no joker could fill
+// it (no group with an unfilled gap is a meld).
+int naturalEndAfter(const MeldPrefix& p, const RankEnds& ends, int n) {
+    if (p.naturals == 0 || (p.naturals == 1 && p.firstRank == judge::kAce))
+        return n;
+    if (p.isSet)
+        return ends.end[p.firstRank];
+    const bool gapMayBeFilled = !p.gapUsed && ends.jokers() < n;
+    return ends.end[std::min(p.lastRank + (gapMayBeFilled ? 2 : 1), judge::kJolly + 1)];
+}
+
 // Every group of any size that can still become a meld, each once, in lexicographic order
-// of positions: within one size that is again the generator's order. After a natural card
-// (but a leading ace) no natural card more than two ranks above it can follow, so those
-// positions are passed over: the prefix would refuse each of them.
+// of positions: within one size that is again the generator's order. The natural cards that
+// cannot follow a prefix are passed over: the prefix would refuse each of them, or no group
+// with one of them is a meld.
 template <class F, class Emit>
 void walkMelds(const std::vector<F>& facts, const RankEnds& ends, int from, Mask chosen,
                const MeldPrefix& p, Emit& emit) {
     const int n = int(facts.size());
-    int naturalEnd = n;
-    if (p.naturals > 0 && !(p.naturals == 1 && p.firstRank == judge::kAce))
-        naturalEnd = ends.end[std::min(p.lastRank + 2, judge::kJolly + 1)];
+    const int naturalEnd = naturalEndAfter(p, ends, n);
     const int jokers = ends.jokers();
     for (int k = from; k < n; ++k) {
         if (k >= naturalEnd && k < jokers)
@@ -176,50 +192,49 @@ void walkMelds(const std::vector<F>& facts, const RankEnds& ends, int from, Mask
 }  // namespace
 
 MeldSearch::MeldSearch(const std::vector<Card*>& cards) {
-    std::vector<Facts> facts;
-    facts.reserve(cards.size());
-    for (const Card* c : cards)
-        facts.push_back({c->valore, c->seme, c->dorso, c->valoreOrdFreez, c->getMyValoreOrd()});
-    putInRankOrder(std::move(facts));
+    facts_.reserve(cards.size());
+    inputPos_.reserve(cards.size());
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const Card* c = cards[i];
+        putInRankOrder({c->valore, c->seme, c->dorso, c->valoreOrdFreez, c->getMyValoreOrd()},
+                       int(i));
+    }
+    all_ = allOf(size());
     cards_.reserve(inputPos_.size());
     for (int pos : inputPos_)
         cards_.push_back(cards[std::size_t(pos)]);
 }
 
 MeldSearch::MeldSearch(const std::vector<int>& codes) {
-    std::vector<Facts> facts;
-    facts.reserve(codes.size());
-    codes_.reserve(codes.size());
-    for (int code : codes) {
+    facts_.reserve(codes.size());
+    inputPos_.reserve(codes.size());
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const int code = codes[i];
         const int rank = UtilGame::getRealValCard(code);
-        facts.push_back(
-            {rank, UtilGame::getSemeCard(code), UtilGame::getDorsoCard(code), -1, rank});
+        putInRankOrder({rank, UtilGame::getSemeCard(code), UtilGame::getDorsoCard(code), -1, rank},
+                       int(i));
     }
-    putInRankOrder(std::move(facts));
+    all_ = allOf(size());
+    codes_.reserve(inputPos_.size());
     for (int pos : inputPos_)
         codes_.push_back(codes[std::size_t(pos)]);
 }
 
-void MeldSearch::putInRankOrder(std::vector<Facts> facts) {
-    const auto before = [&facts](int a, int b) {
-        const Facts& x = facts[a];
-        const Facts& y = facts[b];
+void MeldSearch::putInRankOrder(const Facts& f, int pos) {
+    // A stable insertion as each card comes: the order of a stable sort, without the buffer
+    // one asks for on every search of a hand.
+    const auto before = [](const Facts& x, const Facts& y) {
         return x.valore != y.valore ? x.valore < y.valore : x.seme < y.seme;
     };
-    // A stable insertion sort: the order of a stable sort, without the buffer one asks for
-    // on every search of a hand.
-    std::vector<int>& order = inputPos_;
-    order.resize(facts.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        std::size_t j = i;
-        for (; j > 0 && before(int(i), order[j - 1]); --j)
-            order[j] = order[j - 1];
-        order[j] = int(i);
+    facts_.push_back(f);
+    inputPos_.push_back(pos);
+    std::size_t j = facts_.size() - 1;
+    for (; j > 0 && before(f, facts_[j - 1]); --j) {
+        facts_[j] = facts_[j - 1];
+        inputPos_[j] = inputPos_[j - 1];
     }
-    facts_.reserve(order.size());
-    for (int pos : order)
-        facts_.push_back(facts[std::size_t(pos)]);
-    all_ = facts_.size() >= 64 ? ~Mask{0} : bit(int(facts_.size())) - 1;
+    facts_[j] = f;
+    inputPos_[j] = pos;
 }
 
 Mask MeldSearch::maskOf(const std::vector<Card*>& group) const {
@@ -246,6 +261,7 @@ std::vector<Card*> MeldSearch::inRankOrder(Mask group) const {
 
 std::vector<int> MeldSearch::codesInRankOrder(Mask group) const {
     std::vector<int> out;
+    out.reserve(std::size_t(countOf(group)));
     for (int k = 0; k < size(); ++k) {
         if (group & bit(k))
             out.push_back(codes_[k]);
@@ -344,14 +360,20 @@ int MeldSearch::judgeWith(const std::vector<CardValue>& column, int code) {
 
 int MeldSearch::judgeSortedWith(const std::vector<CardValue>& column, int code) {
     const std::size_t n = column.size() + 1;
-    Facts facts[MAX_CARDS];
-    for (std::size_t i = 0; i + 1 < n; ++i)
-        facts[i] = factsOf(column[i]);
-    facts[n - 1] = factsOf(CardValue::unplaced(code));
-    // Rank, then suit code: the comparisons, and so the order, of the rank sort on cards.
-    std::sort(facts, facts + n, [](const Facts& a, const Facts& b) {
+    // Rank, then suit code: the comparisons of the rank sort on cards. A column is a few
+    // cards: each is put in place as it is read (equal ones keep their order, and a group
+    // with two equal cards is no meld whatever their order).
+    const auto before = [](const Facts& a, const Facts& b) {
         return a.valore != b.valore ? a.valore < b.valore : a.seme < b.seme;
-    });
+    };
+    Facts facts[MAX_CARDS];
+    for (std::size_t i = 0; i < n; ++i) {
+        const Facts f = i + 1 < n ? factsOf(column[i]) : factsOf(CardValue::unplaced(code));
+        std::size_t j = i;
+        for (; j > 0 && before(f, facts[j - 1]); --j)
+            facts[j] = facts[j - 1];
+        facts[j] = f;
+    }
     return judgeFacts(facts, n);
 }
 
@@ -417,25 +439,35 @@ void MeldSearch::findMelds() {
     if (meldsFound_)
         return;
     meldsFound_ = true;
-    auto keep = [this](Mask m, int count) {
+    static_assert(kMaxMeldSize == judge::kMaxMeldCards);
+    std::vector<Meld> found;
+    found.reserve(32);
+    auto keep = [this, &found](Mask m, int count) {
         if (count < 3)
             return;
         const int points = judge(m);
         if (points > 0) {
-            melds_.push_back({m, points, count});
+            found.push_back({m, points, count});
             coverable_ |= m;
         }
     };
     walkMelds(facts_, RankEnds(facts_), 0, 0, MeldPrefix{}, keep);
-    // Found in lexicographic order; a stable sort by size and lowest card keeps that order
-    // within each run.
-    const auto key = [](const Meld& m) { return std::pair{m.size, std::countr_zero(m.cards)}; };
-    std::stable_sort(melds_.begin(), melds_.end(),
-                     [&key](const Meld& a, const Meld& b) { return key(a) < key(b); });
+    // Found in lexicographic order, so by lowest card: put by size in the order found, they
+    // stand by size, then lowest card, then that order.
+    int sizeStart[judge::kMaxMeldCards + 2] = {};
+    for (const Meld& m : found)
+        ++sizeStart[m.size + 1];
+    for (int size = 1; size <= judge::kMaxMeldCards + 1; ++size)
+        sizeStart[size] += sizeStart[size - 1];
+    melds_.resize(found.size());
+    for (const Meld& m : found)
+        melds_[std::size_t(sizeStart[m.size]++)] = m;
     const int n = size();
     runStart_.assign((n + 1) * (n + 1) + 1, 0);
-    for (const Meld& m : melds_)
+    for (const Meld& m : melds_) {
         ++runStart_[m.size * (n + 1) + std::countr_zero(m.cards) + 1];
+        lowestOf_[m.size] |= m.cards & (~m.cards + 1);
+    }
     for (std::size_t i = 1; i < runStart_.size(); ++i)
         runStart_[i] += runStart_[i - 1];
 }
@@ -454,8 +486,12 @@ bool MeldSearch::forEachMeldFrom(int size, int lowest, Mask within, Visit&& visi
 
 template <class Visit>
 bool MeldSearch::forEachMeld(int size, Mask within, Visit&& visit) {
-    // By lowest card, then in order: the generator's order restricted to `within`.
-    for (Mask left = within; left != 0; left &= left - 1) {
+    // By lowest card, then in order: the generator's order restricted to `within`. Only the
+    // lowest cards of some meld of that size begin any.
+    findMelds();
+    if (size < 0 || size > kMaxMeldSize)
+        return false;
+    for (Mask left = within & lowestOf_[size]; left != 0; left &= left - 1) {
         if (forEachMeldFrom(size, std::countr_zero(left), within, visit))
             return true;
     }

@@ -94,8 +94,8 @@ class MeldSearch {
     // judgeWith past its quick refusals: the column and the card sorted and judged (at
     // most MAX_CARDS cards).
     static int judgeSortedWith(const std::vector<CardValue>& column, int code);
-    // Takes the facts in rank order, and where each came from.
-    void putInRankOrder(std::vector<Facts> facts);
+    // Puts the next card of the input in rank order among those before it.
+    void putInRankOrder(const Facts& f, int pos);
     int judge(Mask group) const;
     // Lists every meld once, by size and lowest card.
     void findMelds();
@@ -140,6 +140,9 @@ class MeldSearch {
     Answers inThreesMemo_;
     // The cards some meld holds: a set with any other card cannot split.
     Mask coverable_ = 0;
+    // By size, the cards that are the lowest of some meld of that size.
+    static constexpr int kMaxMeldSize = 13;
+    Mask lowestOf_[kMaxMeldSize + 1] = {};
 };
 
 }  // namespace trevolo

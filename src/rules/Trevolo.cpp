@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "rules/DiscardChoice.h"
+#include "rules/MeldBound.h"
 #include "rules/MeldJudge.h"
 #include "rules/MeldSearch.h"
 
@@ -271,6 +272,11 @@ std::vector<Trevolo::CodeList> Trevolo::findCombinazionaAuto(const CodeList& han
                                                              bool isApertura) {
     std::vector<CodeList> out;
     if (hand.size() < 3 || hand.size() > std::size_t(MAX_SEARCH_CARDS))
+        return out;
+    // Most hands hold no meld at all, or none worth an opening: they are told without the
+    // search.
+    const int most = meldPointsAtMost(hand);
+    if (most == 0 || (isApertura && most < VAL_APERTURA))
         return out;
     MeldSearch search(hand);
     for (MeldSearch::Mask m : bestAutoSplit(search, isApertura).melds)

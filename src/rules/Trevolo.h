@@ -73,12 +73,9 @@ class Trevolo {
     // Points of the meld the column makes with the card added, written nowhere; 0 for none.
     static int pointsWith(const std::vector<CardValue>& column, int code);
     static int findJolly(const std::vector<CardValue>& column, int code);
+    // Whether a natural of that rank and suit wins back the table card, a joker.
+    static bool winsJoker(const CardValue& joker, int rank, int suit);
     static std::vector<CodeList> findCombinazionaAuto(const CodeList& hand, bool isApertura);
-    // Whether the card could make a meld with some of the hand's cards: a meld holds a
-    // second natural card, of the same rank in another suit or of the same suit at most two
-    // ranks away (the ace next to the two and to the king). False means no meld found in
-    // the hand with the card holds it.
-    static bool mayMeldWith(const CodeList& hand, int code);
     // The code of the card to discard, 0 for an empty hand.
     static int findDiscardCard(const CodeList& hand, const CodeList& keep);
 };

@@ -18,32 +18,16 @@ int Trevolo::findJolly(const std::vector<CardValue>& column, int code) {
     const int rank = UtilGame::getRealValCard(code);
     const int suit = UtilGame::getSemeCard(code);
     for (std::size_t i = 0; i < column.size(); ++i) {
-        const CardValue& j = column[i];
-        if (UtilGame::getRealValCard(j.code) != VAL_JOLLY || j.mySemeOrder != suit)
-            continue;
-        if (jokerStandsFor(j.valoreOrdFreez == -1 ? VAL_JOLLY : j.valoreOrdFreez, rank))
+        if (winsJoker(column[i], rank, suit))
             return int(i);
     }
     return -1;
 }
 
-bool Trevolo::mayMeldWith(const CodeList& hand, int code) {
-    const int rank = UtilGame::getRealValCard(code);
-    const int suit = UtilGame::getSemeCard(code);
-    if (rank == VAL_JOLLY)
-        return true;
-    // The ace stands low and high.
-    const auto near = [](int a, int b) {
-        const auto apart = [](int x, int y) { return std::abs(x - y) <= 2; };
-        return apart(a, b) || (a == 1 && apart(14, b)) || (b == 1 && apart(a, 14));
-    };
-    return std::any_of(hand.begin(), hand.end(), [&](int other) {
-        const int r = UtilGame::getRealValCard(other);
-        if (r == VAL_JOLLY)
-            return false;
-        const int s = UtilGame::getSemeCard(other);
-        return r == rank ? s != suit : s == suit && near(r, rank);
-    });
+bool Trevolo::winsJoker(const CardValue& joker, int rank, int suit) {
+    if (UtilGame::getRealValCard(joker.code) != VAL_JOLLY || joker.mySemeOrder != suit)
+        return false;
+    return jokerStandsFor(joker.valoreOrdFreez == -1 ? VAL_JOLLY : joker.valoreOrdFreez, rank);
 }
 
 int Trevolo::findDiscardCard(const CodeList& hand, const CodeList& keep) {

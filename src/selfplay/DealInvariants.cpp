@@ -306,20 +306,26 @@ bool DealInvariants::sceneIsSound(MgrGame& mgr) {
     return sound;
 }
 
+void DealInvariants::misplaced(int code, int where) {
+    if (code < 1 || code > kCodes) {
+        fail("a card code out of range in " + describe(where));
+        return;
+    }
+    ++count_[code];
+    fail("card " + std::to_string(code) + " is in " + describe(place_[code]) + " and in " +
+         describe(where));
+}
+
 void DealInvariants::locateCards(const MatchState& state) {
     place_.fill(kNowhere);
     count_.fill(0);
+    // The faults are told apart from the common case, which stays a few instructions.
     auto put = [&](int code, int where) {
-        if (code < 1 || code > kCodes) {
-            fail("a card code out of range in " + describe(where));
+        if (code < 1 || code > kCodes || count_[code] > 0) {
+            misplaced(code, where);
             return;
         }
-        ++count_[code];
-        if (count_[code] > 1) {
-            fail("card " + std::to_string(code) + " is in " + describe(place_[code]) + " and in " +
-                 describe(where));
-            return;
-        }
+        count_[code] = 1;
         place_[code] = where;
     };
     for (int code : state.stock)

@@ -95,6 +95,8 @@ class DealInvariants {
     void check(MgrGame& mgr);
     bool sceneIsSound(MgrGame& mgr);
     void locateCards(const MatchState& state);
+    // A card code out of range, or a card in two places: told as a fault.
+    void misplaced(int code, int where);
     void checkPlaces();
     void checkMoves(const MatchState& state, bool afterEnd);
     void checkColumns(const MatchState& state);

@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "computer/NormalePlayout.h"
+#include "computer/NormalePolicy.h"
 #include "computer/Playout.h"
+#include "computer/TableColumns.h"
+#include "computer/TableJokers.h"
+#include "match/MatchMoves.h"
 #include "match/MatchRules.h"
 #include "match/MatchStateJson.h"
 #include "match/MgrGame.h"
@@ -178,6 +182,36 @@ TEST_P(LevelPlayoutMatchesTheScene, FromTheFirstTurnToTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Deals, LevelPlayoutMatchesTheScene,
                          ::testing::Combine(::testing::Values(2, 4), ::testing::Range(1, 6)));
+
+// The table read once (its jokers, its columns' first naturals) answers every card as the
+// routines that read the table for each card, at every turn of whole deals.
+TEST(TableLook, AnswersAsTheRoutinesOnTheState) {
+    int wins = 0;
+    int fits = 0;
+    int turns = 0;
+    for (std::uint64_t seed : {3u, 8u, 13u, 21u}) {
+        PlayingScene scene(4, seed);
+        scene.playUntil([&] { return !scene.turnStarts.empty(); });
+        ASSERT_FALSE(scene.turnStarts.empty());
+        MatchState state = scene.turnStarts.front();
+        for (; turns < 4000 && !state.dealOver; ++turns) {
+            const TableJokers jokers(state);
+            const TableColumns columns(state);
+            for (int code = 1; code <= 108; ++code) {
+                const int joker = NormalePolicy::jokerColumnFor(state, code);
+                ASSERT_EQ(jokers.columnFor(code), joker) << "code " << code;
+                wins += joker != -1 ? 1 : 0;
+                const int column = MatchMoves::columnFor(state, code);
+                ASSERT_EQ(columns.attachColumnFor(code), column) << "code " << code;
+                fits += column != -1 ? 1 : 0;
+            }
+            NormalePlayout::playTurn(state);
+        }
+    }
+    EXPECT_GT(turns, 60);
+    EXPECT_GT(wins, 20);
+    EXPECT_GT(fits, 200);
+}
 
 }  // namespace
 

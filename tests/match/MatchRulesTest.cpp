@@ -2,9 +2,11 @@
 // refusal shows, and what an allowed move changes.
 #include <gtest/gtest.h>
 
+#include "match/MatchDeal.h"
 #include "match/MatchMoves.h"
 #include "match/MatchRules.h"
 #include "match/MatchStateJson.h"
+#include "match/SavedDeal.h"
 
 namespace trevolo {
 namespace {
@@ -142,6 +144,78 @@ TEST(MatchRules, AppliedMovesChangeTheStateAsTheTableDoes) {
     EXPECT_EQ(out.events.back().kind, MatchEvent::Kind::StockEmpty);
 }
 
+TEST(MatchRules, AMoveShownAfterAPauseWaitsForItsPendingPart) {
+    using Pending = MatchRules::Pending;
+    const std::vector<int> kings = {card(0, 13), card(1, 13), card(2, 13)};
+    const std::vector<int> queens = {card(0, 12), card(1, 12), card(2, 12)};
+    std::vector<int> big = kings;
+    big.insert(big.end(), queens.begin(), queens.end());
+    big.push_back(card(3, 4));
+    struct Case {
+        const char* what;
+        MatchState state;
+        Move move;
+        Pending pending;
+        MatchEvent::Kind last;  // told by the pending part; the move's own when it tells none
+    };
+    const Case cases[] = {
+        {"a discard",
+         position({card(3, 4), card(3, 5)}, true, true),
+         Move::discard(card(3, 4)),
+         {Pending::Kind::PassTurn, -1, {}},
+         MatchEvent::Kind::TurnStarted},
+        {"the last discard",
+         position({card(3, 4)}, true, true),
+         Move::discard(card(3, 4)),
+         {Pending::Kind::PassTurn, -1, {}},
+         MatchEvent::Kind::DealWon},
+        {"a joker exchange",
+         position({card(0, 6), card(3, 4)}, true, true, true),
+         Move::winJoker(card(0, 6), 0),
+         {Pending::Kind::LayAgain, 0, {}},
+         MatchEvent::Kind::JokerWonBack},
+        {"an opening",
+         position(big, true, false),
+         Move::layMelds({kings, queens}),
+         {Pending::Kind::LayMelds, -1, {kings, queens}},
+         MatchEvent::Kind::MeldsLaid},
+    };
+    for (const Case& c : cases) {
+        MatchState atOnce = c.state;
+        const MatchRules::Outcome whole = MatchRules::apply(atOnce, c.move);
+        ASSERT_TRUE(whole.accepted()) << c.what;
+        EXPECT_FALSE(whole.pending) << c.what;
+
+        MatchState shown = c.state;
+        const MatchRules::Outcome first =
+            MatchRules::apply(shown, c.move, MatchRules::Pace::AsShown);
+        ASSERT_TRUE(first.accepted()) << c.what;
+        ASSERT_EQ(first.pending, c.pending) << c.what;
+        EXPECT_EQ(shown.current, c.state.current) << c.what << ": the turn waits";
+        EXPECT_NE(shown, atOnce) << c.what;
+        if (c.pending.kind == Pending::Kind::PassTurn) {
+            // Nobody moves while the turn passes.
+            for (const Move& m :
+                 {Move::draw(), Move::discard(card(3, 5)), Move::layMelds({{card(3, 5)}})})
+                EXPECT_EQ(MatchRules::judge(shown, m), Refusal{}) << c.what << ": " << describe(m);
+            EXPECT_TRUE(MatchRules::legalMoves(shown, shown.current).empty()) << c.what;
+            EXPECT_EQ(settled(shown), atOnce) << c.what << ": at rest, the turn has passed";
+        } else if (c.pending.kind == Pending::Kind::LayAgain) {
+            EXPECT_FALSE(shown.atRest()) << c.what << ": the card is on its way into the column";
+        } else {
+            EXPECT_TRUE(shown.seats[0].opened) << c.what << ": the seat has opened";
+            EXPECT_EQ(shown.seats[0].hand, big) << c.what << ": the melds are still held";
+            EXPECT_TRUE(shown.columns.empty()) << c.what;
+        }
+        std::vector<MatchEvent> events = first.events;
+        const std::vector<MatchEvent> later = MatchRules::finish(shown, *first.pending);
+        events.insert(events.end(), later.begin(), later.end());
+        EXPECT_EQ(shown, atOnce) << c.what << ": the same move in the end";
+        ASSERT_EQ(events.size(), whole.events.size()) << c.what;
+        EXPECT_EQ(events.back().kind, c.last) << c.what;
+    }
+}
+
 TEST(MatchRules, LegalMovesAreTheOnesTheJudgeAllows) {
     const MatchState fresh = position({card(0, 8), card(1, 4)}, false, true, true);
     const std::vector<Move> moves = MatchRules::legalMoves(fresh, 0);
@@ -153,6 +227,54 @@ TEST(MatchRules, LegalMovesAreTheOnesTheJudgeAllows) {
     for (const Move& m : MatchRules::legalMoves(drawn, 0))
         EXPECT_FALSE(MatchRules::judge(drawn, m)) << describe(m);
     EXPECT_EQ(MatchRules::legalMoves(drawn, 0).size(), 3u) << "two discards and the attach";
+}
+
+TEST(MatchDeal, DealsRoundTheTableFromTheSeatAfterTheLastLeader) {
+    struct Case {
+        int players;
+        int lastLeader;
+        int leader;
+        std::vector<int> seats;  // of the first cards dealt
+    };
+    const Case cases[] = {
+        {2, -1, 0, {0, 2, 0, 2}},   {2, 0, 2, {2, 0, 2, 0}},    {4, -1, 0, {0, 1, 2, 3, 0}},
+        {4, 3, 0, {0, 1, 2, 3, 0}}, {4, 1, 2, {2, 3, 0, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.players << " players after " << c.lastLeader);
+        MatchState s;
+        s.players = c.players;
+        s.first = c.lastLeader;
+        std::vector<int> order;
+        for (int code = 1; code <= 108; ++code)
+            order.push_back(code);
+        MatchDeal::begin(s, order);
+        EXPECT_TRUE(s.dealing);
+        EXPECT_EQ(s.dealOrder, order);
+        const std::vector<MatchDeal::Dealt> dealt = MatchDeal::dealCards(s, 13);
+        ASSERT_EQ(dealt.size(), std::size_t(13 * c.players));
+        EXPECT_EQ(s.first, c.leader);
+        for (std::size_t i = 0; i < c.seats.size(); ++i) {
+            EXPECT_EQ(dealt[i].seat, c.seats[i]) << "card " << i;
+            EXPECT_EQ(dealt[i].code, order[i]) << "from the stock's top";
+        }
+        for (int seat = 0; seat < 4; ++seat) {
+            const bool plays = c.players == 4 || seat % 2 == 0;
+            EXPECT_EQ(s.seats[seat].arriving.size(), plays ? 13u : 0u) << "seat " << seat;
+            EXPECT_TRUE(s.seats[seat].hand.empty()) << "none has landed yet";
+        }
+        EXPECT_EQ(s.stock.front(), order[dealt.size()]);
+        MatchDeal::turnUp(s);
+        EXPECT_EQ(s.discard, (std::vector<int>{order[dealt.size()]}));
+        const MatchEvent first = MatchDeal::beginPlay(s);
+        EXPECT_EQ(s.current, c.leader);
+        EXPECT_EQ(s.phase(), MatchPhase::Playing);
+        EXPECT_EQ(first.kind, MatchEvent::Kind::TurnStarted);
+        EXPECT_TRUE(first.first);
+        MatchDeal::clear(s);
+        EXPECT_TRUE(s.discard.empty());
+        EXPECT_TRUE(s.atRest());
+    }
 }
 
 TEST(MatchStateJson, ReadsBackWhatItWroteAndRefusesAnythingElse) {
@@ -173,6 +295,14 @@ TEST(MatchStateJson, ReadsBackWhatItWroteAndRefusesAnythingElse) {
         matchStateFromJson(nlohmann::json::parse(toJson(points).dump()), problem);
     ASSERT_TRUE(pointsBack) << problem;
     EXPECT_EQ(*pointsBack, points);
+    // So is a turn passing after a discard.
+    EXPECT_FALSE(toJson(s).contains("passing"));
+    MatchState passing = s;
+    passing.passing = true;
+    const auto passingBack =
+        matchStateFromJson(nlohmann::json::parse(toJson(passing).dump()), problem);
+    ASSERT_TRUE(passingBack) << problem;
+    EXPECT_EQ(*passingBack, passing);
 
     const auto broken = [&](auto change) {
         nlohmann::json j = toJson(s);

@@ -155,6 +155,30 @@ TEST(MgrGame, TapsAreIgnoredWhileAComputerSeatPlays) {
     EXPECT_EQ(s.mgr->players[2]->getDeckPl()->getNunCardDeck(), 14);
 }
 
+TEST(MgrGame, ADiscardThroughTheTableHoldsTheTurnForTwoSeconds) {
+    MatchScene s;
+    s.runDeal();
+    s.mgr->taps().getNextCard();
+    s.app.runSeconds(1);
+    DeckPl& hand = *s.mgr->players[0]->getDeckPl();
+    hand.getAllCards()[0]->setSelect();
+    s.mgr->tableTaps().startClickTable();
+    s.app.runSeconds(1.9);
+    // The turn is over and has not passed: nobody moves, whatever is tapped.
+    EXPECT_EQ(s.mgr->idxCurrPl(), 0);
+    EXPECT_TRUE(s.mgr->record().passing);
+    hand.getAllCards()[0]->setSelect();
+    s.mgr->startClickDiscardCard();
+    s.mgr->startClickTable();
+    s.app.runFrames(1);
+    EXPECT_EQ(s.mgr->discardArea->disCards.size(), 2u);
+    EXPECT_EQ(hand.getNunCardDeck(), 13);
+    s.app.runSeconds(0.2);
+    EXPECT_EQ(s.mgr->idxCurrPl(), 2);
+    EXPECT_FALSE(s.mgr->record().passing);
+    EXPECT_TRUE(s.showsRecord());
+}
+
 // A stock in code order: the human is dealt 1, 3, 5, ..., 25 (ace to king of clubs every
 // other card, then spades), the first discard is 27 and the human draws 28.
 std::vector<int> codesInOrder() {

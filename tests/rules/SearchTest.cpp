@@ -5,6 +5,7 @@
 #include <random>
 
 #include "cards/UtilGame.h"
+#include "rules/MeldBound.h"
 #include "rules/ReferenceSearch.h"
 #include "rules/TestCards.h"
 #include "rules/Trevolo.h"
@@ -155,27 +156,33 @@ TEST(GetCombinazioni, GreedyLeftoversKeepTheirOrder) {
     }
 }
 
-// A card with no meld partner in the hand is in no meld of hand and card: neither in a
-// group of three to five cards that judges as a meld, nor in the computer's split.
-TEST(MayMeldWith, NoPartnerNoMeld) {
+Trevolo::CodeList codesOf(const CardGroup& cards) {
+    Trevolo::CodeList codes;
+    for (const Card* c : cards)
+        codes.push_back(UtilGame::getCodeCard(c->valore, c->seme, c->dorso));
+    return codes;
+}
+
+// A card that no meld of hand and card could hold is in none: neither in a group of three
+// to five cards that judges as a meld, nor in the computer's split.
+TEST(MayMeldWith, NoChanceNoMeld) {
     struct Case {
         const char* hand;
         const char* card;
         bool may;
     };
     const Case cases[] = {
-        {"Kh X", "Ah", true},   {"2h 9c", "Ah", true},  {"Ah", "Qh", true},
-        {"Ah", "Jh", false},    {"9c 9h'", "9h", true}, {"9h' X Y", "9h", false},
-        {"5s 9s", "7c", false}, {"", "X", true},
+        {"Kh X", "Ah", true},    {"2h 3h", "Ah", true},   {"Qh Kh", "Ah", true},
+        {"2h 9c", "Ah", false},  {"Ah X", "Qh", true},    {"Ah X", "Jh", false},
+        {"9c 9s", "9h", true},   {"9c 9h'", "9h", false}, {"9h' X Y", "9h", false},
+        {"5s 9s X", "7s", true}, {"5s 9s", "7s", false},  {"5s 9s X", "7c", false},
+        {"", "X", true},
     };
     for (const Case& c : cases) {
         CardPool pool;
-        Trevolo::CodeList hand;
-        for (const Card* card : pool.group(c.hand))
-            hand.push_back(UtilGame::getCodeCard(card->valore, card->seme, card->dorso));
         const Card* card = pool.group(c.card).front();
-        EXPECT_EQ(Trevolo::mayMeldWith(
-                      hand, UtilGame::getCodeCard(card->valore, card->seme, card->dorso)),
+        EXPECT_EQ(mayMeldWith(codesOf(pool.group(c.hand)),
+                              UtilGame::getCodeCard(card->valore, card->seme, card->dorso)),
                   c.may)
             << c.hand << " + " << c.card;
     }
@@ -187,8 +194,7 @@ TEST(MayMeldWith, NoPartnerNoMeld) {
         for (int i = std::uniform_int_distribution<int>(2, 12)(rng); i > 0; --i)
             hand.push_back(std::uniform_int_distribution<int>(1, 108)(rng));
         const int code = std::uniform_int_distribution<int>(1, 108)(rng);
-        if (std::find(hand.begin(), hand.end(), code) != hand.end() ||
-            Trevolo::mayMeldWith(hand, code))
+        if (std::find(hand.begin(), hand.end(), code) != hand.end() || mayMeldWith(hand, code))
             continue;
         ++without;
         Trevolo::CodeList all = hand;
@@ -204,13 +210,92 @@ TEST(MayMeldWith, NoPartnerNoMeld) {
             }
         }
         for (bool opening : {false, true}) {
-            for (const Trevolo::CodeList& meld : Trevolo::findCombinazionaAuto(all, opening)) {
-                ASSERT_EQ(std::find(meld.begin(), meld.end(), code), meld.end())
+            CardGroup left;
+            for (const CardGroup& meld : Trevolo::findCombinazionaAuto(cards, left, opening))
+                ASSERT_EQ(std::find(meld.begin(), meld.end(), added), meld.end())
                     << "round " << round;
-            }
         }
     }
     EXPECT_GT(without, 300);
+}
+
+int splitPoints(const MeldList& melds) {
+    int points = 0;
+    for (const CardGroup& meld : melds)
+        points += Trevolo::pointsOf(meld);
+    return points;
+}
+
+// No melds of a hand are worth more together than its bound: no group of three to five of
+// its cards, nor any split the searches on cards find; a bound of 0 means no meld at all.
+TEST(MeldBound, NoSplitIsWorthMore) {
+    struct Case {
+        const char* hand;
+        int most;
+    };
+    const Case cases[] = {
+        {"Qh Kh Ah", 31},
+        {"Ah 2h 3h", 16},
+        {"Kh Ah 2h", 0},
+        {"9c 9h 9s", 27},
+        {"9c 9h 9c'", 0},
+        {"9c 9h 4d X", 29},
+        {"9c Jc Y", 30},
+        {"9c Qc X", 0},
+        {"Ah Qh X", 32},
+        {"Ah 3h X", 25},
+        {"Ah 4h X", 0},
+        {"2h 3h 4s", 0},
+        {"5s 6s 8s 9s", 0},
+        {"X Y 5s", 0},
+        {"5s 6s 7s 7s'", 25},
+        {"5s 6s 8s 9s X", 39},
+        {"2s 3s 5s 6s Kh Kd X", 47},
+    };
+    for (const Case& c : cases) {
+        CardPool pool;
+        EXPECT_EQ(meldPointsAtMost(codesOf(pool.group(c.hand))), c.most) << c.hand;
+    }
+
+    // Every other hand from one suit and the jokers: many melds, many with a joker.
+    Trevolo::CodeList oneSuit;
+    for (int deck = 0; deck < 2; ++deck) {
+        for (int rank = 1; rank <= 13; ++rank)
+            oneSuit.push_back(UtilGame::getCodeCard(rank, 0, deck));
+        oneSuit.push_back(UtilGame::getCodeCard(Card::VAL_JOLLY, 5, deck));
+        oneSuit.push_back(UtilGame::getCodeCard(Card::VAL_JOLLY, 6, deck));
+    }
+    std::mt19937 rng(20270104u);
+    int none = 0;
+    int belowOpening = 0;
+    for (int round = 0; round < 3000; ++round) {
+        Trevolo::CodeList hand;
+        for (int i = std::uniform_int_distribution<int>(3, 14)(rng); i > 0; --i) {
+            const int code = round % 2 == 0 ? std::uniform_int_distribution<int>(1, 108)(rng)
+                                            : oneSuit[std::uniform_int_distribution<std::size_t>(
+                                                  0, oneSuit.size() - 1)(rng)];
+            if (std::find(hand.begin(), hand.end(), code) == hand.end())
+                hand.push_back(code);
+        }
+        const int most = meldPointsAtMost(hand);
+        none += most == 0 ? 1 : 0;
+        belowOpening += most > 0 && most < Trevolo::VAL_APERTURA ? 1 : 0;
+        CardPool pool;
+        CardGroup cards;
+        for (int c : hand)
+            cards.push_back(pool.fromCode(c));
+        for (const CardGroup& g : Trevolo::getComPoss(cards, 5))
+            ASSERT_LE(Trevolo::pointsOf(g), most) << kinds(g) << ", round " << round;
+        for (bool opening : {false, true}) {
+            CardGroup left;
+            ASSERT_LE(splitPoints(Trevolo::findCombinazionaAuto(cards, left, opening)), most)
+                << "round " << round;
+            ASSERT_LE(splitPoints(Trevolo::findCombinaziona(cards, opening)), most)
+                << "round " << round;
+        }
+    }
+    EXPECT_GT(none, 300);
+    EXPECT_GT(belowOpening, 100);
 }
 
 }  // namespace

@@ -217,13 +217,20 @@ TEST(InitScenaGame, NarrowerScreensShowLargerCardsEachObjectWholeAndApart) {
                           {{1440, 1080}, 1.15f},
                           {{1680, 1050}, 1.08f},
                           {{1280, 800}, 1.08f}};
-    for (const Case& c : cases) {
+    for (const auto& [c, players] : {std::pair{cases[0], 4},
+                                     {cases[1], 4},
+                                     {cases[2], 4},
+                                     {cases[3], 4},
+                                     {cases[4], 4},
+                                     {cases[1], 2},
+                                     {cases[3], 2}}) {
         const Screen& screen = c.screen;
-        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) + ", " +
+                     std::to_string(players) + " players");
         SceneDriver d(screen);
-        d.app.prefs().setInt("numPlayer", 4);
+        d.app.prefs().setInt("numPlayer", players);
         d.engine().loadScene(kGameScene);
-        d.app.runSeconds(34.5);
+        d.app.runSeconds(players == 4 ? 34.5 : 18.1);
         MgrGame& mgr = d.behaviour<MgrGame>("MgrGame");
         mgr.getNextCard();
         d.app.runSeconds(1);
@@ -233,7 +240,10 @@ TEST(InitScenaGame, NarrowerScreensShowLargerCardsEachObjectWholeAndApart) {
         std::map<const Node*, std::string> groups;
         const char* const hands[] = {"south", "west", "north", "east"};
         for (int seat = 0; seat < 4; ++seat) {
-            ASSERT_EQ(mgr.players[seat]->getDeckPl()->getNunCardDeck(), seat == 0 ? 14 : 13);
+            const bool seated = players == 4 || seat % 2 == 0;
+            ASSERT_EQ(mgr.players[seat]->getDeckPl()->getNunCardDeck(), seat == 0 ? 14
+                                                                        : seated  ? 13
+                                                                                  : 0);
             for (const Card* card : mgr.players[seat]->getDeckPl()->getAllCards())
                 groups[&card->node()] = hands[seat];
         }
@@ -263,7 +273,7 @@ TEST(InitScenaGame, NarrowerScreensShowLargerCardsEachObjectWholeAndApart) {
             }
             boxes.emplace_back(found->second, b);
         }
-        EXPECT_GT(boxes.size(), std::size_t(4 * 13 + 5));
+        EXPECT_GT(boxes.size(), std::size_t(players * 13 + 5));
 
         const float cssPerUnit = float(screen.height) / screen.density / (2 * half.y);
         const float wideCssPerUnit = float(screen.width) / screen.density / (2 * kTableHalfWidth);

@@ -4,7 +4,8 @@
 // it draws again, clipped, everything that covers them, so each pixel comes out as a whole
 // repaint would leave it. When much of the screen changes over a still background (a
 // screen scrolling over the game), the still bottom of the list is kept composed on a
-// layer of its own and copied instead of drawn again.
+// layer of its own and copied instead of drawn again; so is a backdrop the size of the
+// screen, which a clipped draw would not paint exactly as a whole one.
 "use strict";
 
 // `art.picture(sheet, index)` is the decoded picture or null; `art.pending(sheet, index)`
@@ -229,6 +230,19 @@ window.TrevoloPainter = function (canvas, context, art) {
     if (changedArea >= layerShare * whole && still > layer.sigs.length) {
       buildLayer(items, still, width, height);
       useLayer = layer.sigs.length > 0;
+    }
+    // Chromium draws a large scaled picture under a clip from the part the clip uncovers,
+    // and that filtering comes out a shade off the whole picture's. So a backdrop (the felt,
+    // a screen's background) is never drawn clipped: it waits on the layer, copied pixel for
+    // pixel.
+    if (rects && !useLayer) {
+      let backdrop = 0;
+      while (backdrop < items.length && items[backdrop].text === undefined &&
+        area(items[backdrop].box) >= layerShare * whole) ++backdrop;
+      if (backdrop > 0) {
+        buildLayer(items, backdrop, width, height);
+        useLayer = layer.sigs.length > 0;
+      }
     }
     if (rects) stats.partial += 1;
     else stats.whole += 1;

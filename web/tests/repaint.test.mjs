@@ -11,18 +11,28 @@ after(() => session.close());
 
 const difference = (page) => page.evaluate(() => window.trevoloRepaintDifference());
 
-test("piece by piece the canvas comes out as a whole repaint would paint it", async () => {
-  const context = await session.browser.newContext(phone);
-  const page = await openGame(context, session.base, "?noads=1&seed=5");
+// Cards fly over the felt and land in the hands.
+async function dealRepaintsExactly(page, size) {
   await page.waitForFunction(() => window.trevoloLoaded());
   await tapObject(page, "Btn4Pl");
   await tapObject(page, "BtnPlay");
   await waitForDump(page, (d) => d.scene === "Game");
-  // Cards fly over the felt and land in the hands.
   for (let i = 0; i < 6; ++i) {
     await page.waitForTimeout(250);
-    assert.equal(await difference(page), 0, `during the deal, at ${i}`);
+    assert.equal(await difference(page), 0, `${size}: during the deal, at ${i}`);
   }
+}
+
+test("piece by piece the canvas comes out as a whole repaint would paint it", async () => {
+  // The felt scaled down (one canvas pixel a CSS pixel) and up (a phone wider than 16:9).
+  for (const [width, height, scale] of [[960, 540, 1], [1440, 900, 1], [932, 430, 3]]) {
+    const other = await session.browser.newContext({ viewport: { width, height }, deviceScaleFactor: scale, hasTouch: true });
+    await dealRepaintsExactly(await openGame(other, session.base, "?noads=1&seed=5"), `${width}x${height}@${scale}`);
+    await other.close();
+  }
+  const context = await session.browser.newContext(phone);
+  const page = await openGame(context, session.base, "?noads=1&seed=5");
+  await dealRepaintsExactly(page, "phone");
   await tapObject(page, "BtnRegole");
   await page.waitForFunction(() => window.trevoloObjects().some((o) => o.name === "RulesClose"));
   const size = page.viewportSize();

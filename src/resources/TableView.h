@@ -20,15 +20,16 @@ inline float initialViewSize(float aspect) {
 }
 
 // The uniform scale at which a table-sized picture (the felt) covers the camera's whole
-// view, cropped on one side rather than stretched, where the view reaches above and below
-// the table (a screen narrower than 16:9, or a window made wider after starting narrow); 1
-// where it shows the table's whole height, as on a 16:9 screen or a wider phone.
-inline bool viewPastTableHeight(const Camera& camera) {
+// view, cropped on one side rather than stretched, where the view reaches past the table:
+// above and below it on a screen narrower than 16:9, beside it on a wider phone; 1 on a
+// 16:9 screen.
+inline bool viewPastTable(const Camera& camera) {
     // A hair's rounding is no room past the table.
-    return camera.halfView().y > kTableHalfHeight + 1e-4f;
+    const Vec2 half = camera.halfView();
+    return half.y > kTableHalfHeight + 1e-4f || half.x > kTableHalfWidth + 1e-4f;
 }
 inline float tableCoverScale(const Camera& camera) {
-    if (!viewPastTableHeight(camera))
+    if (!viewPastTable(camera))
         return 1.0f;
     const Vec2 half = camera.halfView();
     return std::max({1.0f, half.x / kTableHalfWidth, half.y / kTableHalfHeight});

@@ -90,7 +90,8 @@ void fenceColumns(MyTable& table, const Engine& engine, float pileX, float stock
     table.yPileTop = kPileY + MyTable::kCardHalfHeight + kMargin;
 }
 
-// Wherever the view reaches past the table (a narrower screen, or a window made narrower),
+// Wherever the view reaches past the table (a narrower screen, a wider phone, or a window
+// reshaped),
 // the felt drawn again over the table's own, large enough to cover the whole view (the
 // table's objects are its children and keep their scale); a tap on it is a tap on the
 // table. The turn band follows the view's edge as the window changes.

@@ -21,7 +21,7 @@ constexpr int kTurnBuzzMilliseconds = 40;
 // screen's own edge, the whole length of it.
 template <class Band>
 void toViewEdge(Band& band, int idxPl, const Camera& camera) {
-    if (!band.image || !viewPastTableHeight(camera))
+    if (!band.image || !viewPastTable(camera))
         return;
     const Vec2 half = camera.halfView();
     const float alongX = half.x / 9.6f, alongY = half.y / 5.4f;

@@ -169,10 +169,7 @@ TEST(InitScenaGame, AWindowThatChangesShapeKeepsFeltToEveryEdge) {
         for (const Screen& now : {Screen{1024, 768}, Screen{1680, 1050}, Screen{2400, 1080}}) {
             SCOPED_TRACE(std::to_string(now.width) + "x" + std::to_string(now.height));
             resize(d, now);
-            // A wider window shows the table's own height (as a wide phone does) once the
-            // scene started at 16:9.
-            if (start.width != 1920 || now.width != 2400)
-                expectCovered(d, "FeltCover");
+            expectCovered(d, "FeltCover");
             for (const Drawable& s : d.engine().drawables()) {
                 if (!s.isText && s.node->name() == "card") {
                     EXPECT_TRUE(inView(d.engine(), *s.node));
@@ -187,6 +184,27 @@ TEST(InitScenaGame, AWindowThatChangesShapeKeepsFeltToEveryEdge) {
     menu.engine().loadScene(kMenuScene);
     resize(menu, {1024, 768});
     expectCovered(menu, "MenuBg");
+}
+
+// A phone wider than 16:9 shows the table's own height, the felt reaching the side edges.
+TEST(InitScenaGame, WiderPhonesShowFeltToTheSideEdges) {
+    for (const Screen& screen : {Screen{2532, 1170, 3}, Screen{2796, 1290, 3}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        SceneDriver d(screen);
+        d.app.prefs().setInt("numPlayer", 4);
+        d.engine().loadScene(kGameScene);
+        d.app.runSeconds(34.5);
+        EXPECT_FLOAT_EQ(d.engine().camera().viewSize, kTableHalfHeight);
+        expectCovered(d, "FeltCover");
+        // The human's band: along the foot of the view, edge to edge.
+        const Node& band = d.object("activePl");
+        EXPECT_NEAR(band.worldPosition().y, -kTableHalfHeight, 1e-3f);
+        EXPECT_GE(band.sprite()->image.width() / kPixelsPerUnit * band.scale().x / 2,
+                  d.engine().camera().halfView().x - 1e-3f);
+        SceneDriver menu(screen);
+        menu.engine().loadScene(kMenuScene);
+        expectCovered(menu, "MenuBg");
+    }
 }
 
 struct Box {

@@ -32,6 +32,8 @@ void SeatTags::start() {
         placeOnNarrowScreen(*narrow, p);
     else if (seats == 4)
         placeBesideHands(p);
+    westOnHumansLine_ = seats == 4 && !narrow;
+    westAt_ = p.at[1];
     for (int seat = 0; seat < seats; ++seat) {
         Node& label =
             node().createChild(seat == 0 ? "txtYourTurn" : "txtSeat" + std::to_string(seat));
@@ -148,10 +150,17 @@ void SeatTags::showCount(int seat) {
 void SeatTags::dealOver() {
     if (labels_[0])
         labels_[0]->setText("");
+    // The button to look at the table comes up in the strip under the west's label: the
+    // label steps up, clear of it.
+    constexpr float kClearOfButtons = 0.35f;
+    if (westOnHumansLine_ && labels_[1])
+        labels_[1]->setLocalPosition({westAt_.x, westAt_.y + kClearOfButtons, 0});
 }
 
 void SeatTags::showTurn(int seat) {
     active_ = seat;
+    if (westOnHumansLine_ && labels_[1])
+        labels_[1]->setLocalPosition({westAt_.x, westAt_.y, 0});
     for (int s = 1; s < 4; ++s) {
         for (Node* n : {labels_[s], counts_[s]}) {
             if (TextLabel* text = n ? n->label() : nullptr)

@@ -64,6 +64,9 @@ class SeatTags : public Behaviour {
     void showTurn(int seat);
 
     std::array<DeckPl*, 4> hands_{};
+    // The west's label stands on the human's line, where the end of a deal puts buttons.
+    bool westOnHumansLine_ = false;
+    Vec2 westAt_{};
     std::array<Node*, 4> labels_{};
     std::array<Node*, 4> counts_{};  // the north's and the east's, under their names
     int active_ = -1;

@@ -228,6 +228,36 @@ TEST_P(TextClearance, TheEndOfADeal) {
     }
 }
 
+// The button to look at the table, shown in the strip under the west's label on a 16:9
+// screen, leaves the label clear.
+TEST_P(TextClearance, TheWestLabelStaysClearOfTheButtonAtTheEndOfADeal) {
+    for (const Screen& screen : {Screen{1920, 1080}, Screen{1280, 720}}) {
+        const std::string where =
+            std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        SceneDriver d(screen);
+        prepare(d, 4);
+        d.engine().loadScene(kGameScene);
+        d.app.runSeconds(34.5);
+        MgrGame& mgr = d.behaviour<MgrGame>("MgrGame");
+        // As the match ends a deal a computer won.
+        d.behaviour<MgrMessage>("MgrMessage").finePartita(2, 5, -1, 4);
+        mgr.events().raise(MatchEvent(MatchEvent::Kind::DealWon, 2));
+        mgr.onDealEnd(2);
+        d.app.runSeconds(0.5);
+        const Drawable* label = nullptr;
+        const Drawable* button = nullptr;
+        const std::vector<Drawable> all = d.engine().drawables();
+        for (const Drawable& v : all) {
+            if (v.isText && v.node->name() == "txtSeat1")
+                label = &v;
+            if (!v.isText && v.node->name() == "BtnGuarda" && v.node->sprite())
+                button = &v;
+        }
+        ASSERT_TRUE(label && button) << where;
+        EXPECT_FALSE(overlap(textBox(*label), imageBox(*button))) << where;
+    }
+}
+
 TEST_P(TextClearance, TheScoreSheetOfAPointsMatch) {
     for (const ScreenCase& sc : kScreens) {
         for (int players : {2, 4}) {

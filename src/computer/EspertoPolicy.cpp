@@ -58,6 +58,11 @@ bool& recording() {
     return on;
 }
 
+// The process's CPU clock is a system call: read only while the times are kept.
+std::clock_t cpuNow() {
+    return recording() ? std::clock() : 0;
+}
+
 template <class F>
 auto timed(F&& f) {
     if (!recording())
@@ -680,11 +685,11 @@ Deliberation& Deliberation::operator=(Deliberation&&) noexcept = default;
 Deliberation::~Deliberation() = default;
 
 Deliberation Deliberation::takeDiscard(const Observation& obs) {
-    const std::clock_t start = std::clock();
+    const std::clock_t start = cpuNow();
     auto w = std::make_unique<Work>(obs);
     w->taking = true;
     const auto decided = [&](int answer) {
-        w->micros = double(std::clock() - start) * 1e6 / CLOCKS_PER_SEC;
+        w->micros = double(cpuNow() - start) * 1e6 / CLOCKS_PER_SEC;
         w->best = -1;
         w->drawing = 0;
         w->finish();
@@ -705,15 +710,15 @@ Deliberation Deliberation::takeDiscard(const Observation& obs) {
     w->cards.push_back(top);
     w->skip = top;
     w->drawWeighed = false;
-    w->micros = double(std::clock() - start) * 1e6 / CLOCKS_PER_SEC;
+    w->micros = double(cpuNow() - start) * 1e6 / CLOCKS_PER_SEC;
     return Deliberation(std::move(w));
 }
 
 Deliberation Deliberation::discard(const Observation& obs) {
-    const std::clock_t start = std::clock();
+    const std::clock_t start = cpuNow();
     auto w = std::make_unique<Work>(obs);
     const auto decided = [&](int answer) {
-        w->micros = double(std::clock() - start) * 1e6 / CLOCKS_PER_SEC;
+        w->micros = double(cpuNow() - start) * 1e6 / CLOCKS_PER_SEC;
         w->finish();
         w->answer = answer;
         return Deliberation(std::move(w));
@@ -732,7 +737,7 @@ Deliberation Deliberation::discard(const Observation& obs) {
         if (codeOf(*c) == taken)
             w->skip = c;
     }
-    w->micros = double(std::clock() - start) * 1e6 / CLOCKS_PER_SEC;
+    w->micros = double(cpuNow() - start) * 1e6 / CLOCKS_PER_SEC;
     return Deliberation(std::move(w));
 }
 
@@ -751,7 +756,7 @@ void Deliberation::step(int cards) {
     Work& w = *work_;
     if (w.finished)
         return;
-    const std::clock_t start = std::clock();
+    const std::clock_t start = cpuNow();
     if (!w.drawWeighed) {
         // A draw brings its own gain now and the hand's chances after it.
         const std::vector<Card*>& hand = w.ctx.board.hand;
@@ -761,7 +766,7 @@ void Deliberation::step(int cards) {
     }
     for (; cards > 0 && w.next < int(w.cards.size()); --cards)
         w.weigh(w.next++);
-    w.micros += double(std::clock() - start) * 1e6 / CLOCKS_PER_SEC;
+    w.micros += double(cpuNow() - start) * 1e6 / CLOCKS_PER_SEC;
     if (w.next >= int(w.cards.size()) && w.drawWeighed)
         w.finish();
 }

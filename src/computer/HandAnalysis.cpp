@@ -396,6 +396,10 @@ std::vector<Meld> meldsAmong(const std::vector<Card*>& all, int with) {
                         break;
                     continue;
                 }
+                // A window without the card's rank holds none of the melds asked for.
+                if (onlyRank != 0 && !(a <= onlyRank && onlyRank <= b) &&
+                    !(onlyRank == 1 && b == 14))
+                    continue;
                 const int len = b - a + 1;
                 // Each rank's copy chosen in turn; twins double the choices.
                 std::array<Mask, kMaxChoices> masks{};

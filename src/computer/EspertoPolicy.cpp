@@ -7,7 +7,6 @@
 #include <deque>
 #include <memory>
 #include <optional>
-#include <set>
 
 #include "cards/UtilGame.h"
 #include "computer/EspertoPoints.h"
@@ -85,14 +84,16 @@ struct Context {
 
     // Cards the seat took from the pile that have not been seen since.
     std::vector<int> knownCards(int seat) const {
-        std::set<int> visible(obs.pile.begin(), obs.pile.end());
+        CodeSet visible;
+        for (int code : obs.pile)
+            visible.insert(code);
         for (const auto& column : obs.table) {
             for (const TableCard& t : column)
                 visible.insert(t.code);
         }
         std::vector<int> known;
         for (const PileEvent& e : obs.history) {
-            if (e.taken && e.seat == seat && !visible.count(e.code))
+            if (e.taken && e.seat == seat && !visible.contains(e.code))
                 known.push_back(e.code);
         }
         return known;
@@ -134,7 +135,7 @@ struct Context {
             Card* extra = with.back();
             const bool near = extra->valore == kJolly || nearAny(extra, cards);
             if (near)
-                holding_[slot] = meldsHoldingLast(with);
+                meldsHoldingLast(with, holding_[slot]);
             else
                 holding_[slot].clear();
             fills_[slot] = near && std::any_of(melds_.begin(), melds_.end(), [&](const Meld& m) {
@@ -155,11 +156,12 @@ struct Context {
 
     // The melds of with: those of the cards, but for a run whose gap the card in the slot
     // fills, then those the card makes.
-    std::vector<Meld> meldsWith(const std::vector<Card*>& cards, const std::vector<Card*>& with,
-                                std::size_t slot) {
+    // The list is kept until the next call.
+    const std::vector<Meld>& meldsWith(const std::vector<Card*>& cards,
+                                       const std::vector<Card*>& with, std::size_t slot) {
         const std::vector<Meld>& more = holding(cards, with, slot);
-        std::vector<Meld> all;
-        all.reserve(melds_.size() + more.size());
+        std::vector<Meld>& all = withMelds_;
+        all.clear();
         for (const Meld& m : melds_) {
             if (!fills_[slot] || !gapFilledBy(m, with, *with.back()))
                 all.push_back(m);
@@ -354,6 +356,7 @@ struct Context {
     std::vector<bool> holdingKnown_;
     std::vector<bool> fills_;
     std::vector<std::vector<Meld>> holding_;
+    std::vector<Meld> withMelds_;
 };
 
 struct Candidate {

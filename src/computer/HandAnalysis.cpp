@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <set>
 #include <span>
 
 #include "cards/UtilGame.h"
@@ -45,23 +44,31 @@ std::vector<int> codesOf(const std::vector<Card*>& cards) {
 // The melds grouped by their lowest card, each group in meld order, in one list.
 class ByLowest {
   public:
-    ByLowest(const std::vector<Meld>& melds, int n) : start_(std::size_t(n) + 1, 0) {
+    ByLowest(const std::vector<Meld>& melds, int n) {
+        // Only the entries in use are cleared: this runs for every search.
+        std::fill_n(start_.begin(), n + 1, 0);
         for (const Meld& m : melds)
             ++start_[std::size_t(lowestIndex(m.cards)) + 1];
-        for (std::size_t i = 1; i < start_.size(); ++i)
+        for (std::size_t i = 1; i <= std::size_t(n); ++i)
             start_[i] += start_[i - 1];
         order_.resize(melds.size());
-        std::vector<int> next(start_.begin(), start_.end() - 1);
+        // Each group's start moves to its end as it fills, then all shift back one.
         for (int i = 0; i < int(melds.size()); ++i)
-            order_[std::size_t(next[std::size_t(lowestIndex(melds[i].cards))]++)] = i;
+            order_[std::size_t(start_[std::size_t(lowestIndex(melds[i].cards))]++)] = i;
+        for (std::size_t i = std::size_t(n); i > 0; --i)
+            start_[i] = start_[i - 1];
+        start_[0] = 0;
     }
+    ByLowest(const ByLowest&) = delete;
+    ByLowest& operator=(const ByLowest&) = delete;
     std::span<const int> operator[](int i) const {
         return {order_.data() + start_[std::size_t(i)],
                 std::size_t(start_[std::size_t(i) + 1] - start_[std::size_t(i)])};
     }
 
   private:
-    std::vector<int> start_;
+    // Where each card's group begins, for the cards asked and one past the last.
+    std::array<int, kMaxHand + 1> start_;
     std::vector<int> order_;
 };
 
@@ -289,28 +296,51 @@ int Unseen::at(int rank, int suit) const {
     return cards[rank][suit];
 }
 
+bool CodeSet::insert(int code) {
+    if (code >= 0 && code < kFlags) {
+        const bool fresh = !in_[std::size_t(code)];
+        in_[std::size_t(code)] = true;
+        return fresh;
+    }
+    if (contains(code))
+        return false;
+    others_.push_back(code);
+    return true;
+}
+
+bool CodeSet::contains(int code) const {
+    if (code >= 0 && code < kFlags)
+        return in_[std::size_t(code)];
+    return std::find(others_.begin(), others_.end(), code) != others_.end();
+}
+
 Unseen unseenBy(const Observation& obs) {
     Unseen u;
     for (int r = 1; r <= 13; ++r)
         u.cards[r].fill(2);
     u.jokers = 4;
-    std::set<int> seen(obs.hand.begin(), obs.hand.end());
-    seen.insert(obs.pile.begin(), obs.pile.end());
-    for (const auto& column : obs.table) {
-        for (const TableCard& t : column)
-            seen.insert(t.code);
-    }
-    // What another seat took from the pile and has not shown since is in its hand.
-    for (const PileEvent& e : obs.history) {
-        if (e.taken && e.seat != obs.seat)
-            seen.insert(e.code);
-    }
-    for (int code : seen) {
+    CodeSet seen;
+    const auto see = [&](int code) {
+        if (!seen.insert(code))
+            return;
         const int rank = UtilGame::getRealValCard(code);
         if (rank == kJolly)
             --u.jokers;
         else if (rank >= 1 && rank <= 13)
             --u.cards[rank][UtilGame::getSemeCard(code)];
+    };
+    for (int code : obs.hand)
+        see(code);
+    for (int code : obs.pile)
+        see(code);
+    for (const auto& column : obs.table) {
+        for (const TableCard& t : column)
+            see(t.code);
+    }
+    // What another seat took from the pile and has not shown since is in its hand.
+    for (const PileEvent& e : obs.history) {
+        if (e.taken && e.seat != obs.seat)
+            see(e.code);
     }
     return u;
 }
@@ -319,7 +349,7 @@ namespace {
 
 // Every meld among the cards, or with with >= 0 only those holding card with: a natural card
 // is in no set of another rank and no run of another suit, so only its own are looked at.
-std::vector<Meld> meldsAmong(const std::vector<Card*>& all, int with) {
+void meldsAmong(const std::vector<Card*>& all, int with, std::vector<Meld>& out) {
     const int n = std::min<int>(int(all.size()), kMaxHand);
     const bool natural = with >= 0 && with < n && all[with]->valore != kJolly;
     const int onlyRank = natural ? all[with]->valore : 0;
@@ -432,7 +462,7 @@ std::vector<Meld> meldsAmong(const std::vector<Card*>& all, int with) {
     }
     std::sort(candidates.begin(), candidates.end());
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-    std::vector<Meld> out;
+    out.clear();
     for (Mask m : candidates) {
         group.clear();
         int j = 0;
@@ -451,17 +481,24 @@ std::vector<Meld> meldsAmong(const std::vector<Card*>& all, int with) {
         if (c->valore >= 1 && c->valore <= 13 && c->seme >= 0 && c->seme < 4)
             by[c->valore][c->seme] = Copies{};
     }
-    return out;
 }
 
 }  // namespace
 
 std::vector<Meld> findMelds(const std::vector<Card*>& all) {
-    return meldsAmong(all, -1);
+    std::vector<Meld> out;
+    meldsAmong(all, -1, out);
+    return out;
 }
 
 std::vector<Meld> meldsHoldingLast(const std::vector<Card*>& cards) {
-    return meldsAmong(cards, int(cards.size()) - 1);
+    std::vector<Meld> out;
+    meldsAmong(cards, int(cards.size()) - 1, out);
+    return out;
+}
+
+void meldsHoldingLast(const std::vector<Card*>& cards, std::vector<Meld>& out) {
+    meldsAmong(cards, int(cards.size()) - 1, out);
 }
 
 bool gapFilledBy(const Meld& meld, const std::vector<Card*>& cards, const Card& card) {
@@ -500,7 +537,24 @@ namespace {
 class Splitter {
   public:
     Splitter(const std::vector<Meld>& melds, std::vector<double> weights)
-        : melds_(melds), weights_(std::move(weights)), byLowest_(melds_, int(weights_.size())) {}
+        : melds_(melds), weights_(std::move(weights)), byLowest_(melds_, int(weights_.size())) {
+        // A table left by an earlier split, emptied: a split runs for every hand weighed.
+        std::vector<std::vector<Entry>>& spare = spareTables();
+        if (spare.empty()) {
+            table_.resize(64);
+        } else {
+            table_ = std::move(spare.back());
+            spare.pop_back();
+            std::fill(table_.begin(), table_.end(), Entry{});
+        }
+    }
+    // A table grown large is let go: emptying it for every split would cost more.
+    ~Splitter() {
+        if (table_.size() <= kSpareSize)
+            spareTables().push_back(std::move(table_));
+    }
+    Splitter(const Splitter&) = delete;
+    Splitter& operator=(const Splitter&) = delete;
 
     double solve(Mask rest) {
         if (rest == 0)
@@ -581,7 +635,12 @@ class Splitter {
         return std::size_t((std::uint64_t(key) * 0x9E3779B97F4A7C15ull) >> 40) &
                (table_.size() - 1);
     }
-    std::vector<Entry> table_ = std::vector<Entry>(64);
+    static constexpr std::size_t kSpareSize = 128;
+    static std::vector<std::vector<Entry>>& spareTables() {
+        thread_local std::vector<std::vector<Entry>> spare;
+        return spare;
+    }
+    std::vector<Entry> table_;
     std::size_t used_ = 0;
 };
 
@@ -851,10 +910,13 @@ class GoOutSearch {
   public:
     GoOutSearch(const Observation& obs, Board& board, const std::vector<Card*>& hand,
                 std::vector<Meld> melds, const std::vector<bool>* fits = nullptr)
-        : obs_(obs), board_(board), hand_(hand), melds_(std::move(melds)), knownFits_(fits) {
-        n_ = std::min<int>(int(hand_.size()), kMaxHand);
-        byLowest_ = ByLowest(melds_, n_);
-    }
+        : obs_(obs),
+          board_(board),
+          hand_(hand),
+          melds_(std::move(melds)),
+          knownFits_(fits),
+          n_(std::min<int>(int(hand_.size()), kMaxHand)),
+          byLowest_(melds_, n_) {}
 
     std::optional<GoOut> run() {
         if (n_ < 2 || n_ != int(hand_.size()))
@@ -967,7 +1029,7 @@ class GoOutSearch {
     std::vector<Meld> melds_;
     const std::vector<bool>* knownFits_;
     int n_ = 0;
-    ByLowest byLowest_{{}, 0};
+    ByLowest byLowest_;
     std::vector<bool> fits_;
     std::optional<GoOut> found_;
     int leaves_ = 0;

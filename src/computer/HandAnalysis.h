@@ -103,6 +103,19 @@ std::vector<Meld> findMelds(const std::vector<Card*>& cards);
 // these, and then those holding the card.
 bool gapFilledBy(const Meld& meld, const std::vector<Card*>& cards, const Card& card);
 
+// Card codes met so far: a flag for each code of the decks, a list for any other.
+class CodeSet {
+  public:
+    // Whether the code is new.
+    bool insert(int code);
+    bool contains(int code) const;
+
+  private:
+    static constexpr int kFlags = 128;
+    std::array<bool, kFlags> in_{};
+    std::vector<int> others_;
+};
+
 // How many copies of each card the seat has not seen anywhere: [rank 1..13][suit 0..3],
 // jokers apart.
 struct Unseen {
@@ -124,8 +137,9 @@ struct Weights {
     const Board* board = nullptr;
 };
 
-// The melds holding the last of the cards.
+// The melds holding the last of the cards (written into out, whose room is kept).
 std::vector<Meld> meldsHoldingLast(const std::vector<Card*>& cards);
+void meldsHoldingLast(const std::vector<Card*>& cards, std::vector<Meld>& out);
 
 // What the dead cards of the best split of these cards weigh, and of these cards with one
 // more (at the next index: its weight and the melds holding it given), without a split

@@ -134,7 +134,7 @@ struct Context {
             // one too.
             Card* extra = with.back();
             const bool near = extra->valore == kJolly || nearAny(extra, cards);
-            if (near)
+            if (near && mayMeldWith(cards, *extra))
                 meldsHoldingLast(with, holding_[slot]);
             else
                 holding_[slot].clear();

@@ -501,6 +501,39 @@ void meldsHoldingLast(const std::vector<Card*>& cards, std::vector<Meld>& out) {
     meldsAmong(cards, int(cards.size()) - 1, out);
 }
 
+bool mayMeldWith(const std::vector<Card*>& cards, const Card& card) {
+    if (card.valore == kJolly || card.valore < 1 || card.valore > 13)
+        return true;
+    // A meld holds one joker at most: a set needs two more suits of the rank, or one and a
+    // joker; a run three ranks in a row, or two at most two apart and a joker.
+    int jokers = 0;
+    std::array<bool, 4> suits{};
+    std::array<bool, 18> ranks{};  // the card's suit, the ace at 1 and 14, two spare each end
+    for (const Card* c : cards) {
+        if (c->valore == kJolly) {
+            ++jokers;
+        } else if (c->valore == card.valore && c->seme != card.seme && c->seme >= 0 &&
+                   c->seme < 4) {
+            suits[std::size_t(c->seme)] = true;
+        } else if (c->seme == card.seme && c->valore >= 1 && c->valore <= 13) {
+            ranks[std::size_t(c->valore) + 1] = true;
+            if (c->valore == 1)
+                ranks[15] = true;
+        }
+    }
+    const int others = int(suits[0]) + int(suits[1]) + int(suits[2]) + int(suits[3]);
+    if (others >= 2 || (others == 1 && jokers > 0))
+        return true;
+    const auto at = [&](int rank) { return ranks[std::size_t(rank) + 1]; };
+    for (int r : {card.valore, card.valore == 1 ? 14 : card.valore}) {
+        if ((at(r - 2) && at(r - 1)) || (at(r - 1) && at(r + 1)) || (at(r + 1) && at(r + 2)))
+            return true;
+        if (jokers > 0 && (at(r - 2) || at(r - 1) || at(r + 1) || at(r + 2)))
+            return true;
+    }
+    return false;
+}
+
 bool gapFilledBy(const Meld& meld, const std::vector<Card*>& cards, const Card& card) {
     if (card.valore == kJolly || meld.jokers == 0)
         return false;

@@ -137,6 +137,9 @@ struct Weights {
     const Board* board = nullptr;
 };
 
+// Whether some meld of the cards and the card could hold the card, told from ranks and
+// suits alone: false means none does.
+bool mayMeldWith(const std::vector<Card*>& cards, const Card& card);
 // The melds holding the last of the cards (written into out, whose room is kept).
 std::vector<Meld> meldsHoldingLast(const std::vector<Card*>& cards);
 void meldsHoldingLast(const std::vector<Card*>& cards, std::vector<Meld>& out);

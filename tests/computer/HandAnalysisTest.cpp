@@ -62,4 +62,23 @@ TEST(EspertoHand, MeldsHoldingTheLastCardAreTheWholeSearchsThatHoldIt) {
     }
 }
 
+// The bound read from ranks and suits never says no where the search finds a meld, and says
+// no often enough to be worth asking.
+TEST(EspertoHand, NoMeldChanceMeansNoMeldHoldsTheCard) {
+    std::mt19937 rng(20270105);
+    int refused = 0;
+    for (int round = 0; round < 3000; ++round) {
+        Observation obs;
+        obs.hand = randomHand(rng);
+        esperto::Board board(obs);
+        std::vector<Card*> others(board.hand.begin(), board.hand.end() - 1);
+        const bool may = esperto::mayMeldWith(others, *board.hand.back());
+        refused += may ? 0 : 1;
+        if (!may) {
+            ASSERT_TRUE(esperto::meldsHoldingLast(board.hand).empty()) << "round " << round;
+        }
+    }
+    EXPECT_GT(refused, 300);
+}
+
 }  // namespace trevolo::test

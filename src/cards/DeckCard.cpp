@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cards/DrawOrders.h"
+#include "resources/NarrowLayout.h"
 
 namespace trevolo {
 
@@ -11,13 +12,20 @@ float DeckCard::yDeckGame = -2.1f;
 
 namespace {
 constexpr float kOffTableX = 9000.0f;
+NarrowPlace narrowX, narrowY;
 }  // namespace
 
 void DeckCard::start() {
     if (!myObj)
         myObj = &node();
+    narrowX.restore(xDeckGame);
+    narrowY.restore(yDeckGame);
     if (engine().screen().width == 1280)
         xDeckGame = 7.1f;
+    if (const auto narrow = narrowLayout(engine().camera())) {
+        narrowX.move(xDeckGame, narrow->stock.x);
+        narrowY.move(yDeckGame, narrow->stock.y);
+    }
 }
 
 void DeckCard::initDeckCard(MatchActions* mgr) {

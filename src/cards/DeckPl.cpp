@@ -26,6 +26,13 @@ void DeckPl::intDeck(float x, float y, int orient) {
 }
 
 float DeckPl::stepFor(int n) const {
+    const float step = layoutStepFor(n);
+    if (room > 0 && n > 1)
+        return std::min(step, room / float(n - 1));
+    return step;
+}
+
+float DeckPl::layoutStepFor(int n) const {
     if (orientamento == 2 || orientamento == 4) {
         if (n <= 7)
             return 1.0f;

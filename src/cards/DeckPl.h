@@ -56,6 +56,10 @@ class DeckPl : public Behaviour {
     // Each card that joins is put in its place by the stored sort order ("tipoOrder").
     bool sortOnArrival = false;
 
+    // The longest distance from the first card's centre to the last's that the screen has
+    // room for (a narrow screen's own layout); 0: the steps alone decide.
+    float room = 0;
+
     float xPl = 0;
     float yPl = 0;
     int orientamento = -1;
@@ -63,6 +67,7 @@ class DeckPl : public Behaviour {
 
   private:
     float stepFor(int n) const;
+    float layoutStepFor(int n) const;
     void sortBy(int tipoOrder);
     void layOut(Card* added, bool keepSelection);
     void changed() {

@@ -3,16 +3,27 @@
 #include "cards/DeckPl.h"
 #include "cards/DrawOrders.h"
 #include "names/PrefKeys.h"
+#include "resources/NarrowLayout.h"
 
 namespace trevolo {
 
 float DiscardArea::xDiscard = 6.0f;
 float DiscardArea::yDiscard = -2.1f;
 
+namespace {
+NarrowPlace narrowX, narrowY;
+}  // namespace
+
 void DiscardArea::setMgrGame(MatchActions* mgr) {
+    narrowX.restore(xDiscard);
+    narrowY.restore(yDiscard);
     if (hasNode() && engine().prefs().getInt(prefkeys::kWhCurr) == 1280) {
         xDiscard = 5.5f;
         yDiscard = -2.1f;
+    }
+    if (const auto narrow = hasNode() ? narrowLayout(engine().camera()) : std::nullopt) {
+        narrowX.move(xDiscard, narrow->pile.x);
+        narrowY.move(yDiscard, narrow->pile.y);
     }
     mgrGame = mgr;
 }

@@ -9,6 +9,7 @@
 #include "match/MatchDeal.h"
 #include "messages/MgrDbFile.h"
 #include "names/PrefKeys.h"
+#include "resources/NarrowLayout.h"
 
 namespace trevolo {
 
@@ -55,6 +56,7 @@ void MgrGame::start() {
         nextDealOf.reset();
     }
     match_.pointsMatch = pointsMatch;
+    takeNarrowPlaces();
     createPlayers();
 
     Node& stockObject = myTable->node().createChild("DeckCard");
@@ -86,6 +88,27 @@ Sequence MgrGame::resumeCore() {
     resumeTurn();
 }
 
+// A screen narrower than 16:9 has places of its own, the hands fitted to its room.
+void MgrGame::takeNarrowPlaces() {
+    const std::optional<NarrowLayout> narrow = narrowLayout(engine().camera());
+    if (!narrow)
+        return;
+    xPlSud = narrow->south.x;
+    yPlSud = narrow->south.y;
+    xPlOvest = narrow->west.x;
+    yPlOvest = narrow->west.y;
+    xPlNord = narrow->north.x;
+    yPlNord = narrow->north.y;
+    xPlEast = narrow->east.x;
+    yPlEast = narrow->east.y;
+    handRoom_ = {narrow->southRoom, narrow->sideRoom, narrow->northRoom, narrow->sideRoom};
+    // With two players no side hand or label shares the top: the north row has its width.
+    if (match_.players != 4) {
+        xPlNord = narrow->south.x;
+        handRoom_[2] = narrow->southRoom;
+    }
+}
+
 void MgrGame::createPlayers() {
     struct SeatPlace {
         float x, y;
@@ -104,6 +127,7 @@ void MgrGame::createPlayers() {
             return computerTurnPlan ? computerTurnPlan(*this, i) : Sequence();
         };
         if (DeckPl* hand = seat.getDeckPl()) {
+            hand->room = handRoom_[std::size_t(i)];
             hand->onCardJoined = [this, i](const Card& c) { cardLanded(i, c); };
             hand->sortOnArrival = i == 0 && engine().prefs().getInt(prefkeys::kSortOnArrival) == 1;
         }

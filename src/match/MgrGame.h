@@ -203,6 +203,10 @@ class MgrGame : public Behaviour, public MatchActions, public TableActions {
     float handAnchorY(int idxOwner) const;
 
   private:
+    void takeNarrowPlaces();
+    // How far each seat's hand may reach on this screen (DeckPl::room), by seat.
+    std::array<float, 4> handRoom_{};
+
     // Where the match stood before one of the human's moves, and how many moves the deal
     // had made then.
     struct UndoStep {

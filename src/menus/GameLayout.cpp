@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "menus/ScreenFit.h"
+#include "resources/NarrowLayout.h"
 
 namespace trevolo {
 
@@ -24,6 +25,9 @@ constexpr float kMinGap = 0.2f;
 struct Grid {
     float side, gap, right, top;
     int rows;
+    // Columns after the first fill from the foot up (a narrow screen's summary ribbon
+    // passes left of the first column's top).
+    bool fromFoot = false;
 };
 
 Grid gridFor(const Engine& engine) {
@@ -36,7 +40,14 @@ Grid gridFor(const Engine& engine) {
     g.gap = std::max(kMinGap, kTapGapCss * cssUnit);
     g.right = (isLayout1280(engine) ? kEastHandLeft1280 : kEastHandLeft) - kMargin;
     g.top = kNorthHandBottom - kMargin;
-    const float bottom = kCountLabelTop + kMargin;
+    float bottom = kCountLabelTop + kMargin;
+    // A narrow screen's buttons stand left of the east hand, under the north hand.
+    if (const auto narrow = narrowLayout(engine.camera())) {
+        g.right = narrow->innerEdge - kMargin;
+        g.top = narrow->north.y - 1.04f - kMargin;
+        bottom += narrow->shiftDown;
+        g.fromFoot = true;
+    }
     g.rows = std::max(1, int(std::floor((g.top - bottom + g.gap) / (g.side + g.gap))));
     return g;
 }
@@ -87,7 +98,9 @@ std::optional<ButtonSlot> gameButtonSlot(const Engine& engine, const std::string
     const int index = int(found - names.begin());
     const Grid g = gridFor(engine);
     const int column = index / g.rows;
-    const int row = index % g.rows;
+    int row = index % g.rows;
+    if (g.fromFoot && column > 0)
+        row = g.rows - 1 - row;
     const float pitch = g.side + g.gap;
     return ButtonSlot{
         {g.right - g.side / 2 - float(column) * pitch, g.top - g.side / 2 - float(row) * pitch},

@@ -20,10 +20,15 @@ inline float initialViewSize(float aspect) {
 }
 
 // The uniform scale at which a table-sized picture (the felt) covers the camera's whole
-// view, cropped on one side rather than stretched; 1 on a wide screen, whose view is the
-// table itself.
+// view, cropped on one side rather than stretched, where the view reaches above and below
+// the table (a screen narrower than 16:9, or a window made wider after starting narrow); 1
+// where it shows the table's whole height, as on a 16:9 screen or a wider phone.
+inline bool viewPastTableHeight(const Camera& camera) {
+    // A hair's rounding is no room past the table.
+    return camera.halfView().y > kTableHalfHeight + 1e-4f;
+}
 inline float tableCoverScale(const Camera& camera) {
-    if (camera.aspect >= kWideAspect)
+    if (!viewPastTableHeight(camera))
         return 1.0f;
     const Vec2 half = camera.halfView();
     return std::max({1.0f, half.x / kTableHalfWidth, half.y / kTableHalfHeight});

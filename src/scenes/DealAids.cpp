@@ -11,6 +11,7 @@
 #include "menus/GameLayout.h"
 #include "menus/TextButton.h"
 #include "messages/MgrMessage.h"
+#include "resources/NarrowLayout.h"
 #include "resources/Resources.h"
 #include "resources/Texts.h"
 #include "scenes/DealKeeper.h"
@@ -42,6 +43,22 @@ constexpr int kGroundOrder = 194;
 // the west's label and wholly left of the summary's panel (8.1 units wide, centred), whose
 // row captions it would otherwise cover.
 constexpr Vec3 kLookAt{-6.3f, -2.99f, 0};
+constexpr float kLookWidth = 4.2f;
+
+// A narrow screen's human row lies lower, the strip above it with it; the button keeps
+// its right edge and is narrowed to stay within the screen's left edge.
+struct LookPlace {
+    Vec3 at;
+    float width;
+};
+LookPlace lookPlace(const Engine& engine) {
+    const std::optional<NarrowLayout> narrow = narrowLayout(engine.camera());
+    if (!narrow)
+        return {kLookAt, kLookWidth};
+    const float right = kLookAt.x + kLookWidth / 2;
+    const float left = std::max(kLookAt.x - kLookWidth / 2, -narrow->half.x + 0.1f);
+    return {{(left + right) / 2, kLookAt.y + narrow->shiftDown, 0}, right - left};
+}
 
 // A button that is there only while `wanted` says so; its words and taps go with it.
 void showWhile(Node& root, Node& button, const std::function<bool()>& wanted,
@@ -329,9 +346,10 @@ void addDealAids(Node& root, MgrGame& mgrGame, MgrMessage& mgrMessage, DealKeepe
     TableLook& look = root.createChild("TableLook").add<TableLook>();
     look.mgrMessage = &mgrMessage;
     look.mgrGame = &mgrGame;
+    const LookPlace place = lookPlace(root.engine());
     Node& button =
-        makeTextButton(root, "BtnGuarda", say(prefs, texts::kLookAtTable), kLookAt,
-                       {4.2f, kButtonHeight}, kLookButtonOrder, [&look] { look.toggle(); });
+        makeTextButton(root, "BtnGuarda", say(prefs, texts::kLookAtTable), place.at,
+                       {place.width, kButtonHeight}, kLookButtonOrder, [&look] { look.toggle(); });
     showWhile(
         root, button, [&look] { return look.wanted(); },
         [&look, &prefs] {

@@ -16,6 +16,7 @@
 #include "names/PrefKeys.h"
 #include "platform/Node.h"
 #include "resources/GameCatalog.h"
+#include "resources/NarrowLayout.h"
 #include "resources/Resources.h"
 #include "resources/TableView.h"
 #include "rules/MatchScore.h"
@@ -73,12 +74,15 @@ void addGameButtons(Node& root, MgrGame& mgrGame) {
 
 // The columns stop left of the buttons, above the human's hand (a raised card included)
 // and, where they pass over the pile and the stock, above those.
-void fenceColumns(MyTable& table, const Engine& engine, float pileX, float stockX) {
+void fenceColumns(MyTable& table, const Engine& engine, float pileX, float stockX, float down) {
     constexpr float kMargin = 0.12f;
-    constexpr float kHandTop = -4.3f + MyTable::kCardHalfHeight + 0.5f;
-    constexpr float kPileY = -2.1f;
+    const float kHandTop = -4.3f + down + MyTable::kCardHalfHeight + 0.5f;
+    const float kPileY = -2.1f + down;
     // Ten columns at their full step stay clear of the buttons in a window already.
     table.xColumnRight = gameButtonsLeftEdge(engine) - 0.02f;
+    // Between the side hands, the columns go no further right than the buttons do.
+    if (const auto narrow = narrowLayout(engine.camera()))
+        table.xColumnRight = std::min(table.xColumnRight, narrow->innerEdge - kMargin);
     // A seven-card column at its full distance ends just above a raised card.
     table.yColumnBottom = kHandTop + 0.04f;
     table.xPileLeft = std::min(pileX, stockX) - MyTable::kCardHalfWidth - kMargin;
@@ -86,25 +90,44 @@ void fenceColumns(MyTable& table, const Engine& engine, float pileX, float stock
     table.yPileTop = kPileY + MyTable::kCardHalfHeight + kMargin;
 }
 
-// On a screen narrower than the table, the felt drawn again over the table's own, large
-// enough to cover the whole view (the table's objects are its children and keep their
-// scale); a tap on it is a tap on the table.
-void coverScreenWithFelt(Node& root, Node& tableObject) {
-    const float cover = tableCoverScale(root.engine().camera());
-    if (cover <= 1.0f)
-        return;
-    Node& felt = root.createChild("FeltCover");
-    felt.setSprite(tableObject.sprite()->image, kTableOrder);
-    felt.setScale({cover, cover});
-    felt.setTapHandler([&tableObject] { tableObject.tap(); });
+// Wherever the view reaches past the table (a narrower screen, or a window made narrower),
+// the felt drawn again over the table's own, large enough to cover the whole view (the
+// table's objects are its children and keep their scale); a tap on it is a tap on the
+// table. The turn band follows the view's edge as the window changes.
+void coverScreenWithFelt(Node& root, Node& tableObject, MyTable& table) {
+    Engine& engine = root.engine();
+    auto fit = [&root, &tableObject, &table, &engine, seen = Vec2{}]() mutable {
+        const Vec2 half = engine.camera().halfView();
+        if (half.x == seen.x && half.y == seen.y)
+            return;
+        seen = half;
+        const float cover = tableCoverScale(engine.camera());
+        Node* felt = root.findChild("FeltCover");
+        if (!felt && cover > 1.0f) {
+            felt = &root.createChild("FeltCover");
+            felt->setSprite(tableObject.sprite()->image, kTableOrder);
+            felt->setTapHandler([&tableObject] { tableObject.tap(); });
+        }
+        if (felt)
+            felt->setScale({cover, cover});
+        table.fitBandToView();
+    };
+    fit();
+    engine.watchFrames(tableObject, fit);
 }
 
 }  // namespace
 
 void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
-    // The scene's own camera: the whole table in view, then fitted to the screen; on a
-    // narrower screen every hand whole, the felt covering the room above and below.
-    engine.camera().frame(kTableHalfExtents, kGameHalfExtents);
+    // The scene's own camera: the whole table in view, then fitted to the screen (made
+    // narrower later, every hand whole). On a narrower screen the game takes its own places,
+    // fitted to the view, and the view keeps them whole as the window changes.
+    engine.camera().frame(kTableHalfExtents, kNarrowHalfExtents);
+    const std::optional<NarrowLayout> narrow = narrowLayout(engine.camera());
+    if (narrow)
+        engine.camera().frame(narrow->half, narrow->half);
+    else
+        engine.camera().frame(kTableHalfExtents, kGameHalfExtents);
     root.createChild("InitScenaGame").add<InitScenaGame>();
 
     Node& tableObject = root.createChild("MyTable");
@@ -114,27 +137,35 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     table.table = felt;
     table.myObj = &tableObject;
     table.soundInitTurn = SoundClip{clips::kTurn};
-    coverScreenWithFelt(root, tableObject);
+    coverScreenWithFelt(root, tableObject, table);
 
     // Just above the stock, clear of the south hand; the stock sits at x 7.1 on 1280-pixel
     // screens and at 7.7 on any other.
-    const float stockX = engine.screen().width == 1280 ? 7.1f : 7.7f;
-    fenceColumns(table, engine, engine.screen().width == 1280 ? 5.5f : 6.0f, stockX);
-    Node& txtCount = createLabel(root, "txtCount", {stockX, kCountLabelY, 0}, 0.4f);
+    const float pileX = narrow ? narrow->pile.x : engine.screen().width == 1280 ? 5.5f : 6.0f;
+    const float stockX = narrow ? narrow->stock.x : engine.screen().width == 1280 ? 7.1f : 7.7f;
+    const float down = narrow ? narrow->shiftDown : 0.0f;
+    fenceColumns(table, engine, pileX, stockX, down);
+    Node& txtCount = createLabel(root, "txtCount", {stockX, kCountLabelY + down, 0}, 0.4f);
     // Under the hint button's row and left of the pile, so that no button lies under it.
-    Node& txtMessage = createLabel(root, "txtMessage", {0, kBannerY, 0}, 0.5f);
-    Node& txtNumberCard = createLabel(root, "txtNumberCard", {0, -1.6f, 0}, 0.4f);
+    Node& txtMessage = createLabel(root, "txtMessage", {0, kBannerY + down, 0}, 0.5f);
+    Node& txtNumberCard = createLabel(root, "txtNumberCard", {0, -1.6f + down, 0}, 0.4f);
 
     Node& messageObject = root.createChild("MgrMessage");
     MgrMessage& mgrMessage = messageObject.add<MgrMessage>();
     mgrMessage.txtMessage = &txtMessage;
     // No wider than the room left of the pile (at x 5.5 on 1280-pixel screens).
-    const float pileLeft = (engine.screen().width == 1280 ? 5.5f : 6.0f) - MyTable::kCardHalfWidth;
-    mgrMessage.bannerWidth = std::min(kBannerWidth, 2 * (pileLeft - 0.12f));
-    // A narrower screen leaves the wide letters' overhang (up to 5% past the fitting's
-    // measure) clear of the pile too.
-    if (engine.camera().aspect < kWideAspect)
-        mgrMessage.bannerWidth = std::min(kBannerWidth, 2 * (pileLeft - 0.12f) * 0.95f);
+    const float pileLeft = pileX - MyTable::kCardHalfWidth;
+    // Where the pile is what limits it (1280-pixel screens), the wide letters' overhang (up
+    // to 5% past the fitting's measure) stays clear of the pile too.
+    const float byPile = 2 * (pileLeft - 0.12f);
+    mgrMessage.bannerWidth = byPile < kBannerWidth ? byPile * 0.95f : kBannerWidth;
+    if (narrow) {
+        // Between the west hand and the pile, the wide letters' overhang (up to 5% past the
+        // fitting's measure) clear of both.
+        const float left = -narrow->innerEdge + 0.12f, right = pileLeft - 0.12f;
+        txtMessage.setLocalPosition({(left + right) / 2, kBannerY + down, 0});
+        mgrMessage.bannerWidth = std::min(kBannerWidth, (right - left) * 0.95f);
+    }
     mgrMessage.txtNumberCard = &txtNumberCard;
 
     // Before the match manager, so the service is initialised before its first request.
@@ -178,6 +209,10 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
             hands[i] = mgrGame.players[i]->getDeckPl();
         return hands;
     };
+    mgrGame.events().subscribe([&tags](const MatchEvent& e) {
+        if (e.kind == MatchEvent::Kind::DealWon || e.kind == MatchEvent::Kind::StockEmpty)
+            tags.dealOver();
+    });
 
     mgrGame.mgrAd = [&mgrAd] { mgrAd.ShowRewardedAd(); };
     mgrMessage.onRewardedAd = [&mgrAd] { mgrAd.ShowRewardedAd(); };

@@ -89,8 +89,14 @@ void buildMenuScene(Engine& engine, Node& root, const SceneOptions& options) {
     // The scene's own camera: the whole table in view.
     engine.camera().frame(kTableHalfExtents);
 
-    const float cover = tableCoverScale(engine.camera());
-    imageObject(root, "MenuBg", "Png/menuBg", {0, 0, 0}, 0).setScale({cover, cover});
+    // The background covers the view, and keeps covering it as the window changes.
+    Node& background = imageObject(root, "MenuBg", "Png/menuBg", {0, 0, 0}, 0);
+    auto cover = [&background, &engine] {
+        const float scale = tableCoverScale(engine.camera());
+        background.setScale({scale, scale});
+    };
+    cover();
+    engine.watchFrames(background, cover);
     imageObject(root, "Logo", "Png/logo", {0, 3.0f, 0}, 100);
 
     // The selector loads its sheets before the menu controller applies the stored count.

@@ -6,12 +6,14 @@
 #include "match/SelectionPoints.h"
 #include "menus/GameLayout.h"
 #include "menus/RulesScreen.h"
+#include "menus/ScreenFit.h"
 #include "menus/StatsScreen.h"
 #include "menus/TextButton.h"
 #include "names/PrefKeys.h"
 #include "names/SceneNames.h"
 #include "platform/Node.h"
 #include "resources/LevelNames.h"
+#include "resources/NarrowLayout.h"
 #include "resources/Texts.h"
 
 namespace trevolo {
@@ -21,6 +23,8 @@ namespace {
 constexpr int kButtonOrder = 200;
 constexpr float kButtonHeight = 1.33f;  // 46 CSS pixels on a 375-pixel-high phone
 constexpr float kRoundSize = 1.33f;
+constexpr float kHintX = 4.05f;
+constexpr float kHintWidth = 3.1f;
 
 Node& label(Node& root, const char* name, Vec3 at, float size, TextAlign align) {
     Node& object = root.createChild(name);
@@ -53,10 +57,10 @@ class PlaceFromButtonTable : public Behaviour {
 
 // Shown only while the human may act on its turn: a hint at any other time would be a
 // guess about a position that is about to change.
-void addHintButton(Node& root, MgrGame& mgrGame, HintAdvisor& advisor) {
+void addHintButton(Node& root, MgrGame& mgrGame, HintAdvisor& advisor, Vec2 at) {
     Node& button = makeTextButton(
-        root, "BtnSuggerimento", say(root.engine().prefs(), texts::kHintButton), {4.05f, -0.3f, 0},
-        {3.1f, kButtonHeight}, kButtonOrder, [&advisor] { advisor.showHint(); });
+        root, "BtnSuggerimento", say(root.engine().prefs(), texts::kHintButton), {at.x, at.y, 0},
+        {kHintWidth, kButtonHeight}, kButtonOrder, [&advisor] { advisor.showHint(); });
     Node& box = buttonBox(button);
     const Image base = button.sprite()->image;
     std::function<void()> handler = [&advisor] { advisor.showHint(); };
@@ -94,16 +98,26 @@ void addGameAids(Node& root, MgrGame& mgrGame, bool buttons) {
 
     // Above the hand (a raised card's top at -2.76), right of a west seat's label, left of
     // "Tocca a te".
-    Node& points = label(root, "txtPunti", {-6.3f, -2.35f, 0}, 0.36f, TextAlign::Left);
+    // On a narrow screen the west hand reaches down beside them: they start right of it,
+    // and the hint button stands with the pile and the stock.
+    const std::optional<NarrowLayout> narrow = narrowLayout(engine.camera());
+    // The 1280-pixel layout's west label ("Ovest 13") reaches further right.
+    const float pointsX = narrow                 ? -narrow->innerEdge + 0.12f
+                          : isLayout1280(engine) ? -5.75f
+                                                 : -6.3f;
+    const float wordsX = narrow ? pointsX : -7.9f;
+    const float hintX = kHintX + (narrow ? narrow->shiftRight : 0.0f);
+    const float down = narrow ? narrow->shiftDown : 0.0f;
+    Node& points = label(root, "txtPunti", {pointsX, -2.35f + down, 0}, 0.36f, TextAlign::Left);
     points.add<SelectionPoints>().mgrGame = &mgrGame;
 
     // Above the banner's line, clear of a west hand's cards and left of the hint button.
-    Node& words = label(root, "txtHint", {-7.9f, -1.2f, 0}, 0.36f, TextAlign::Left);
+    Node& words = label(root, "txtHint", {wordsX, -1.2f + down, 0}, 0.36f, TextAlign::Left);
     words.label()->color = 0xFFD84AFF;
     HintAdvisor& advisor = root.createChild("HintAdvisor").add<HintAdvisor>();
     advisor.mgrGame = &mgrGame;
     advisor.txtHint = &words;
-    advisor.wordsWidth = 10.2f;
+    advisor.wordsWidth = narrow ? hintX - kHintWidth / 2 - 0.12f - wordsX : 10.2f;
 
     if (!buttons)
         return;
@@ -111,7 +125,7 @@ void addGameAids(Node& root, MgrGame& mgrGame, bool buttons) {
     Node& rules = makeRoundButton(root, "BtnRegole", "?", {6.4f, -0.3f, 0}, kRoundSize,
                                   kButtonOrder, [&engine] { RulesScreen::open(engine); });
     buttonBox(rules).add<PlaceFromButtonTable>(rules);
-    addHintButton(root, mgrGame, advisor);
+    addHintButton(root, mgrGame, advisor, {hintX, -0.3f + down});
 }
 
 namespace {

@@ -4,7 +4,9 @@
 
 #include "cards/DrawOrders.h"
 #include "names/PrefKeys.h"
+#include "resources/NarrowLayout.h"
 #include "resources/Resources.h"
+#include "resources/TableView.h"
 
 namespace trevolo {
 
@@ -15,17 +17,11 @@ constexpr int kBandOrder = 1;
 constexpr float kBandThickness = 200.0f;
 constexpr int kTurnBuzzMilliseconds = 40;
 
-struct Band {
-    const Image* image;
-    PixelRect rect;
-    Vec3 position;
-    Vec2 scale;
-};
-
-// A narrower screen shows felt past the table's edges: the seat's band runs along the
+// Where the felt covers more than the table (TableView.h), the seat's band runs along the
 // screen's own edge, the whole length of it.
+template <class Band>
 void toViewEdge(Band& band, int idxPl, const Camera& camera) {
-    if (camera.aspect >= kWideAspect || !band.image)
+    if (!band.image || !viewPastTableHeight(camera))
         return;
     const Vec2 half = camera.halfView();
     const float alongX = half.x / 9.6f, alongY = half.y / 5.4f;
@@ -52,6 +48,10 @@ void MyTable::start() {
     if (whCurr == 1280) {
         xPrimaCol = -7.23f;
         yPrimaCol = 3.31f;
+    }
+    if (const auto narrow = narrowLayout(engine().camera())) {
+        xPrimaCol = narrow->firstColumn.x;
+        yPrimaCol = narrow->firstColumn.y;
     }
     initComponebtTable();
 }
@@ -191,7 +191,7 @@ void MyTable::playSound() {
 }
 
 void MyTable::setPlayActive(int idxPl, bool isAutomatic) {
-    Band band{nullptr, {0, 0, 0, 0}, {0, 0, 0}, {1, 1}};
+    Band band;
     switch (idxPl) {
         case 0:
             band = {&sud, {0, 0, widthTb, kBandThickness}, {-9.56f, -5.4f, 0}, {1, 1.4f}};
@@ -208,20 +208,32 @@ void MyTable::setPlayActive(int idxPl, bool isAutomatic) {
         default:
             break;
     }
-    toViewEdge(band, idxPl, engine().camera());
     if (activePl)
         activePl->destroy();
     Node& indicator = node().createChild("activePl");
     if (band.image)
         indicator.setSprite(Resources::cut(*band.image, band.rect), kBandOrder, Pivot::LowerLeft);
-    indicator.setLocalPosition(band.position);
-    indicator.setScale(band.scale);
     activePl = &indicator;
     activeSeat_ = idxPl >= 0 && idxPl <= 3 ? idxPl : -1;
+    band_ = band;
+    placeBand();
     if (onActiveSeat)
         onActiveSeat(idxPl);
     if (!isAutomatic)
         playSound();
+}
+
+void MyTable::placeBand() {
+    if (!activePl)
+        return;
+    Band band = band_;
+    toViewEdge(band, activeSeat_, engine().camera());
+    activePl->setLocalPosition(band.position);
+    activePl->setScale(band.scale);
+}
+
+void MyTable::fitBandToView() {
+    placeBand();
 }
 
 void MyTable::onTap() {

@@ -26,6 +26,8 @@ class MyTable : public Behaviour {
     void reset();
     void playSound();
     void setPlayActive(int idxPl, bool isAutomatic);
+    // Lays the turn band along the view's edge again (the window changed shape).
+    void fitBandToView();
     // The seat the turn indicator shows, -1 for none.
     int activeSeat() const { return activeSeat_; }
     void onTap();
@@ -91,6 +93,14 @@ class MyTable : public Behaviour {
     std::map<int, std::vector<Card*>> colAppo;
 
   private:
+    struct Band {
+        const Image* image = nullptr;
+        PixelRect rect{0, 0, 0, 0};
+        Vec3 position{0, 0, 0};
+        Vec2 scale{1, 1};
+    };
+    void placeBand();
+    Band band_;  // the shown band at its table place
     void placeInColumn(Card& c, int idxCol, int i);
 };
 

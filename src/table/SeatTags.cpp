@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "resources/NarrowLayout.h"
 #include "resources/Texts.h"
 
 namespace trevolo {
 
 namespace {
 
-constexpr float kTagSize = 0.26f;
 constexpr float kCountBelow = 0.38f;
-constexpr float kYourTurnSize = 0.34f;
 // Above every card, below the buttons and the summary panels (200 and up).
 constexpr int kTagDrawOrder = 195;
 
@@ -23,23 +22,28 @@ void SeatTags::start() {
     // With two players only the human's turn is told: the north band says the rest.
     const int seats = players() == 4 ? 4 : 1;
     hands_ = hands();
-    Vec2 places[4] = {kYourTurnAt, kWestAt, kNorthAt, kEastAt};
-    float cornerSize = kTagSize;
-    if (seats == 4)
-        placeBesideHands(places, cornerSize);
+    Placement p;
+    // A narrow screen's side hands reach down to the human's: every seat's name stands over
+    // its count, in the room its layout keeps for it.
+    const std::optional<NarrowLayout> narrow = narrowLayout(engine().camera());
+    if (narrow)
+        p.at[0].y += narrow->shiftDown;
+    if (seats == 4 && narrow)
+        placeOnNarrowScreen(*narrow, p);
+    else if (seats == 4)
+        placeBesideHands(p);
     for (int seat = 0; seat < seats; ++seat) {
         Node& label =
             node().createChild(seat == 0 ? "txtYourTurn" : "txtSeat" + std::to_string(seat));
         TextLabel text;
-        text.size = seat == 0 ? kYourTurnSize : seat == 1 ? kTagSize : cornerSize;
+        text.size = p.size[seat];
         text.color = seat == 0 ? kLit : kDim;
         text.drawOrder = kTagDrawOrder;
-        if (seat == 1)
-            text.align = TextAlign::Left;
+        text.align = p.align[seat];
         label.setLabel(text);
-        label.setLocalPosition({places[seat].x, places[seat].y, 0});
+        label.setLocalPosition({p.at[seat].x, p.at[seat].y, 0});
         labels_[seat] = &label;
-        if (seat == 2 || seat == 3) {
+        if (p.stacked[seat]) {
             Node& count = label.createChild("count");
             count.setLabel(text);
             count.setLocalPosition({0, -kCountBelow, 0});
@@ -55,37 +59,62 @@ void SeatTags::start() {
 
 // The hands lie where the screen's layout puts them (the 1280-pixel one has its own
 // places): the corners are measured from them, and the words made small enough to fit.
-void SeatTags::placeBesideHands(Vec2 (&places)[4], float& cornerSize) const {
+// Corners too narrow for that (the 1280-pixel layout's) leave the names on one line with
+// their counts, in the strip above the side hands.
+void SeatTags::placeBesideHands(Placement& p) const {
     const DeckPl* west = hands_[1];
     const DeckPl* north = hands_[2];
     const DeckPl* east = hands_[3];
     if (!west || !north || !east)
         return;
     // A side card lies across (1.04 either side of its centre), a north one upright (0.76).
-    constexpr float kAcross = 1.04f, kUpright = 0.76f, kNorthStep = 1.1f;
+    constexpr float kAcross = 1.04f, kUpright = 0.76f, kNorthStep = 1.1f, kLeast = 0.2f;
     const float westRight = west->xPl + kAcross;
     const float northLeft = north->xPl - kUpright;
     const float northRight = north->xPl + 12 * kNorthStep + kUpright;  // 13 cards
     const float eastLeft = east->xPl - kAcross;
-    places[1].x = westRight + 0.16f;
-    places[2].x = (westRight + northLeft) / 2;
-    places[3].x = (northRight + eastLeft) / 2;
-    float room = std::min(northLeft - westRight, eastLeft - northRight) - 0.1f;
-    const Camera& camera = engine().camera();
-    if (camera.aspect < kWideAspect) {
-        // A narrower screen shows room above the side hands (their top card 0.76 over their
-        // first place): the corners there are wider, clear of both hands.
-        constexpr float kSideTop = 0.76f, kMargin = 0.1f;
-        const float edge = camera.halfView().x - kMargin;
-        const float y =
-            std::max(west->yPl, east->yPl) + kSideTop + kMargin + kCountBelow + 0.8f * kTagSize;
-        places[2] = {(-edge + northLeft) / 2, y};
-        places[3] = {(northRight + edge) / 2, y};
-        room = std::min(northLeft + edge, edge - northRight) - 2 * kMargin;
-    }
+    p.at[1].x = westRight + 0.16f;
+    p.at[2].x = (westRight + northLeft) / 2;
+    p.at[3].x = (northRight + eastLeft) / 2;
+    const float room = std::min(northLeft - westRight, eastLeft - northRight) - 0.1f;
+    float size = kTagSize;
     for (int seat : {2, 3})
-        cornerSize = fittingCap(say(engine().prefs(), seatName(seat)), room, cornerSize);
-    cornerSize = std::max(cornerSize, 0.2f);
+        size = fittingCap(say(engine().prefs(), seatName(seat)), room, size);
+    if (size >= kLeast) {
+        p.size[2] = p.size[3] = size;
+        return;
+    }
+    constexpr float kSideTop = 0.76f, kMargin = 0.02f;
+    const Vec2 half = engine().camera().halfView();
+    const float stripBottom = std::max(west->yPl, east->yPl) + kSideTop + kMargin;
+    size = std::min(kTagSize, (half.y - kMargin - stripBottom) / 1.4f);
+    const float leftRoom = northLeft - -half.x - 0.1f, rightRoom = half.x - northRight - 0.1f;
+    for (int seat : {2, 3}) {
+        const std::string words = say(engine().prefs(), seatName(seat)) + " 13";
+        size = fittingCap(words, seat == 2 ? leftRoom : rightRoom, size);
+        p.stacked[seat] = false;
+    }
+    const float y = stripBottom + 0.8f * size;
+    p.at[2] = {(-half.x + northLeft) / 2, y};
+    p.at[3] = {(northRight + half.x) / 2, y};
+    p.size[2] = p.size[3] = size;
+}
+
+void SeatTags::placeOnNarrowScreen(const NarrowLayout& narrow, Placement& p) const {
+    using namespace narrow;
+    p.at[1] = narrow.westTag;
+    p.at[2] = narrow.northTag;
+    p.at[3] = narrow.eastTag;
+    const float sideRoom = 2 * kAcross - 0.1f, northRoom = kNorthTagWidth - 0.1f;
+    float size = kTagSize;
+    for (int seat : {1, 3})
+        size = fittingCap(say(engine().prefs(), seatName(seat)), sideRoom, size);
+    size = std::max(fittingCap(say(engine().prefs(), seatName(2)), northRoom, size), 0.2f);
+    for (int seat : {1, 2, 3}) {
+        p.size[seat] = size;
+        p.stacked[seat] = true;
+        p.align[seat] = TextAlign::Center;
+    }
 }
 
 std::string SeatTags::textOf(int seat) const {
@@ -114,6 +143,11 @@ void SeatTags::showCount(int seat) {
     } else {
         labels_[seat]->setText(name + " " + count);
     }
+}
+
+void SeatTags::dealOver() {
+    if (labels_[0])
+        labels_[0]->setText("");
 }
 
 void SeatTags::showTurn(int seat) {

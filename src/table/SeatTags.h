@@ -5,6 +5,7 @@
 
 #include "cards/DeckPl.h"
 #include "platform/Node.h"
+#include "resources/NarrowLayout.h"
 #include "resources/Texts.h"
 #include "table/MyTable.h"
 
@@ -26,6 +27,8 @@ class SeatTags : public Behaviour {
     static constexpr Vec2 kNorthAt{-7.91f, 4.98f};
     static constexpr Vec2 kEastAt{8.01f, 4.98f};
     static constexpr Vec2 kYourTurnAt{0.0f, -2.35f};
+    static constexpr float kTagSize = 0.26f;
+    static constexpr float kYourTurnSize = 0.34f;
     static constexpr unsigned kLit = 0xFFD45EFF;
     static constexpr unsigned kDim = 0xE8E8E8FF;
 
@@ -36,6 +39,8 @@ class SeatTags : public Behaviour {
     std::function<std::array<DeckPl*, 4>()> hands;
 
     void start() override;
+    // The deal is over: nobody's turn is told until the next deal's first turn.
+    void dealOver();
 
     // The label of a seat (1..3, four players only), or "Tocca a te" for seat 0.
     Node* labelOf(int seat) const { return labels_[seat]; }
@@ -45,7 +50,16 @@ class SeatTags : public Behaviour {
     static const Words& seatName(int seat);
 
   private:
-    void placeBesideHands(Vec2 (&places)[4], float& cornerSize) const;
+    // Where each seat's label stands, how large, and whether its count stands under it.
+    struct Placement {
+        Vec2 at[4] = {kYourTurnAt, kWestAt, kNorthAt, kEastAt};
+        float size[4] = {kYourTurnSize, kTagSize, kTagSize, kTagSize};
+        bool stacked[4] = {false, false, true, true};
+        TextAlign align[4] = {TextAlign::Center, TextAlign::Left, TextAlign::Center,
+                              TextAlign::Center};
+    };
+    void placeBesideHands(Placement& p) const;
+    void placeOnNarrowScreen(const NarrowLayout& narrow, Placement& p) const;
     void showCount(int seat);
     void showTurn(int seat);
 

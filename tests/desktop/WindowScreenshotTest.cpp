@@ -18,6 +18,7 @@
 
 #include "platform/Geometry.h"
 #include "platform/Screen.h"
+#include "resources/NarrowLayout.h"
 #include "resources/TableView.h"
 
 namespace trevolo {
@@ -111,12 +112,17 @@ class Picture {
         return countIn(from, to, [](Rgb c) { return c.r + c.g + c.b > 600; });
     }
 
-  private:
     // As the game scene's camera frames this shape (the menu's matches it at 16:9).
-    Vec2 toPixel(Vec2 world) const {
+    Camera camera() const {
         Camera camera;
         camera.aspect = float(width()) / float(height());
-        camera.frame(kTableHalfExtents, kGameHalfExtents);
+        camera.frame(kTableHalfExtents, kNarrowHalfExtents);
+        return camera;
+    }
+
+  private:
+    Vec2 toPixel(Vec2 world) const {
+        const Camera camera = this->camera();
         const float ppu = float(height()) / (2 * camera.viewSize);
         return {width() / 2.0f + world.x * ppu, height() / 2.0f - world.y * ppu};
     }
@@ -392,6 +398,14 @@ TEST_F(WindowScreenshots, NarrowerAndWiderWindowsShowTheWholeTable) {
         scriptInWindow("dealt", c.size, 4, name);
         const Picture p(picturePath(name));
         expectPicture(p, c.width, c.height);
+        // A narrower window lays the hands along its own edges.
+        if (const auto narrow = narrowLayout(p.camera())) {
+            EXPECT_TRUE(isPaper(p.at({narrow->south.x, narrow->south.y - 0.3f}))) << "south";
+            EXPECT_TRUE(isBack(p.at({narrow->west.x + 0.5f, narrow->west.y}))) << "west";
+            EXPECT_TRUE(isBack(p.at({narrow->east.x - 0.5f, narrow->east.y}))) << "east";
+            EXPECT_TRUE(isBack(p.at({narrow->stock.x + 0.5f, narrow->stock.y}))) << "the stock";
+            continue;
+        }
         for (Vec2 corner : {Vec2{-9.59f, -5.39f}, Vec2{9.59f, 5.39f}})
             EXPECT_TRUE(p.inView(corner));
         EXPECT_TRUE(isPaper(p.at({-8.5f, -4.6f}))) << "south";

@@ -17,8 +17,9 @@ namespace trevolo {
 struct MatchScene {
     // `prefs` are stored before the scene starts, as the menu would have left them.
     explicit MatchScene(int players = 2, int width = 1920,
-                        std::initializer_list<std::pair<const char*, int>> prefs = {})
-        : app(HeadlessOptions{1, Screen{width, 1080}, "", nullptr}) {
+                        std::initializer_list<std::pair<const char*, int>> prefs = {},
+                        int height = 1080)
+        : app(HeadlessOptions{1, Screen{width, height}, "", nullptr}) {
         defaultPositions();
         registerScenes(app.engine());
         app.prefs().setInt("numPlayer", players);

@@ -364,13 +364,19 @@ TEST(MgrGame, ScreenWidthOf1280MovesTheSeats) {
     } cases[] = {
         {1280, -7.7f, 9.0f, -9.0f}, {1279, -8.5f, 9.6f, -9.7f}, {1281, -8.5f, 9.6f, -9.7f}};
     for (const Case& c : cases) {
-        MatchScene s(4, c.width);
+        // Wider than 16:9, where the width alone decides.
+        MatchScene s(4, c.width, {}, 700);
         EXPECT_EQ(s.app.prefs().getInt("whCurr"), c.width);
         EXPECT_FLOAT_EQ(s.mgr->players[0]->getDecX(), c.xSud) << c.width;
         EXPECT_FLOAT_EQ(s.mgr->players[3]->getDecX(), c.xEast) << c.width;
         EXPECT_FLOAT_EQ(s.mgr->players[1]->getDecX(), c.xOvest) << c.width;
         EXPECT_FLOAT_EQ(s.mgr->players[2]->getDecY(), 5.3f);
     }
+    // A narrower screen 1280 pixels wide takes the narrow screen's own places: the side
+    // hands along its edges (8.3 units either side of the centre at 4:3).
+    MatchScene narrow(4, 1280, {}, 960);
+    EXPECT_NEAR(narrow.mgr->players[1]->getDecX(), -8.3f + 0.1f + 1.04f, 1e-4f);
+    EXPECT_NEAR(narrow.mgr->players[3]->getDecX(), 8.3f - 0.1f - 1.04f, 1e-4f);
 }
 
 }  // namespace

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "match/MgrGame.h"
+#include "menus/GameLayout.h"
 #include "menus/InitScenaGame.h"
 #include "menus/SceneDriver.h"
 #include "messages/MgrMessage.h"
+#include "resources/NarrowLayout.h"
 #include "resources/TableView.h"
 
 namespace trevolo {
@@ -45,7 +52,7 @@ TEST(InitScenaGame, EveryGameSceneFitsFromTheScenesOwnCamera) {
     d.engine().camera().aspect = 0.5f;
     d.engine().loadScene(kGameScene);
     const float first = d.engine().camera().viewSize;
-    EXPECT_NEAR(first, viewSizeShowing(kGameHalfExtents, 0.5f) * 0.5f * 1920 / 1080, 1e-4f);
+    EXPECT_NEAR(first, viewSizeShowing(kNarrowHalfExtents, 0.5f) * 0.5f * 1920 / 1080, 1e-4f);
     d.tap("BtnHome");
     d.engine().loadScene(kGameScene);
     EXPECT_FLOAT_EQ(d.engine().camera().viewSize, first);
@@ -128,6 +135,159 @@ TEST(InitScenaGame, NarrowerScreensShowEveryObjectWholeOnFeltToTheEdges) {
         d.engine().loadScene(kGameScene);
         EXPECT_FLOAT_EQ(d.engine().camera().viewSize, kTableHalfHeight);
         EXPECT_EQ(d.engine().find("FeltCover"), nullptr);
+    }
+}
+
+// A window made another shape after the scene started: as the window's frame loop does,
+// the camera fitted again and a frame drawn.
+void resize(SceneDriver& d, Screen screen) {
+    d.engine().setScreen(screen);
+    d.engine().camera().aspect = float(screen.width) / float(screen.height);
+    d.engine().camera().refit();
+    d.engine().runFrame(d.engine().time());
+}
+
+// The felt, or the menu's background, covers every edge of the view.
+void expectCovered(SceneDriver& d, const std::string& name) {
+    const Vec2 half = d.engine().camera().halfView();
+    const Node& felt = d.object(name);
+    EXPECT_GE(felt.sprite()->image.width() / kPixelsPerUnit * felt.scale().x / 2, half.x - 1e-4f)
+        << name;
+    EXPECT_GE(felt.sprite()->image.height() / kPixelsPerUnit * felt.scale().y / 2, half.y - 1e-4f)
+        << name;
+}
+
+// A window made narrower or wider after the start shows felt to every edge, every hand
+// whole, and the turn band along the edge it belongs to.
+TEST(InitScenaGame, AWindowThatChangesShapeKeepsFeltToEveryEdge) {
+    for (const Screen& start : {Screen{1920, 1080}, Screen{1440, 1080}}) {
+        SCOPED_TRACE(std::to_string(start.width) + "x" + std::to_string(start.height));
+        SceneDriver d(start);
+        d.app.prefs().setInt("numPlayer", 4);
+        d.engine().loadScene(kGameScene);
+        d.app.runSeconds(34.5);
+        for (const Screen& now : {Screen{1024, 768}, Screen{1680, 1050}, Screen{2400, 1080}}) {
+            SCOPED_TRACE(std::to_string(now.width) + "x" + std::to_string(now.height));
+            resize(d, now);
+            // A wider window shows the table's own height (as a wide phone does) once the
+            // scene started at 16:9.
+            if (start.width != 1920 || now.width != 2400)
+                expectCovered(d, "FeltCover");
+            for (const Drawable& s : d.engine().drawables()) {
+                if (!s.isText && s.node->name() == "card") {
+                    EXPECT_TRUE(inView(d.engine(), *s.node));
+                }
+            }
+            // The human's band: its foot on the view's foot.
+            const Node& band = d.object("activePl");
+            EXPECT_NEAR(band.worldPosition().y, -d.engine().camera().halfView().y, 1e-3f);
+        }
+    }
+    SceneDriver menu({1920, 1080});
+    menu.engine().loadScene(kMenuScene);
+    resize(menu, {1024, 768});
+    expectCovered(menu, "MenuBg");
+}
+
+struct Box {
+    float left, bottom, right, top;
+};
+
+// A sprite's image in world units; quarter turns swap its sides.
+Box boxOf(const Drawable& d) {
+    const Image& image = d.node->sprite()->image;
+    float w = std::abs(image.width() / kPixelsPerUnit * d.scale.x);
+    float h = std::abs(image.height() / kPixelsPerUnit * d.scale.y);
+    if (std::fmod(std::abs(d.rotation) + 45.0f, 180.0f) > 90.0f)
+        std::swap(w, h);
+    return {d.position.x - w / 2, d.position.y - h / 2, d.position.x + w / 2, d.position.y + h / 2};
+}
+
+// On a screen narrower than 16:9 the game has places of its own, and its cards show larger
+// than the 16:9 picture shrunk to the screen's width (the table's 19.2 units across) showed
+// them: each hand, the stock, the pile and each button whole in view and apart from the
+// others, the widest hands dealt and one card raised; every button a finger wide.
+TEST(InitScenaGame, NarrowerScreensShowLargerCardsEachObjectWholeAndApart) {
+    struct Case {
+        Screen screen;
+        float gain;  // at least, over the 16:9 picture's card
+    };
+    const Case cases[] = {{{2048, 1536, 2}, 1.15f},
+                          {{1024, 768}, 1.15f},
+                          {{1440, 1080}, 1.15f},
+                          {{1680, 1050}, 1.08f},
+                          {{1280, 800}, 1.08f}};
+    for (const auto& [c, players] : {std::pair{cases[0], 4},
+                                     {cases[1], 4},
+                                     {cases[2], 4},
+                                     {cases[3], 4},
+                                     {cases[4], 4},
+                                     {cases[1], 2},
+                                     {cases[3], 2}}) {
+        const Screen& screen = c.screen;
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) + ", " +
+                     std::to_string(players) + " players");
+        SceneDriver d(screen);
+        d.app.prefs().setInt("numPlayer", players);
+        d.engine().loadScene(kGameScene);
+        d.app.runSeconds(players == 4 ? 34.5 : 18.1);
+        MgrGame& mgr = d.behaviour<MgrGame>("MgrGame");
+        mgr.getNextCard();
+        d.app.runSeconds(1);
+        mgr.players[0]->getDeckPl()->getAllCards().back()->setSelect();
+        d.app.runFrames(2);
+
+        std::map<const Node*, std::string> groups;
+        const char* const hands[] = {"south", "west", "north", "east"};
+        for (int seat = 0; seat < 4; ++seat) {
+            const bool seated = players == 4 || seat % 2 == 0;
+            ASSERT_EQ(mgr.players[seat]->getDeckPl()->getNunCardDeck(), seat == 0 ? 14
+                                                                        : seated  ? 13
+                                                                                  : 0);
+            for (const Card* card : mgr.players[seat]->getDeckPl()->getAllCards())
+                groups[&card->node()] = hands[seat];
+        }
+        for (const Card* card : mgr.discardArea->disCards)
+            groups[&card->node()] = "pile";
+        groups[&d.object("stockImage")] = "stock";
+        std::vector<std::string> buttons = gameButtonNames();
+        buttons.push_back("BtnSuggerimento");
+        for (const std::string& name : buttons)
+            groups[&d.object(name)] = name;
+
+        const Vec2 half = d.engine().camera().halfView();
+        std::vector<std::pair<std::string, Box>> boxes;
+        for (const Drawable& s : d.engine().drawables()) {
+            const auto found = groups.find(s.node);
+            if (s.isText || found == groups.end())
+                continue;
+            const Box b = boxOf(s);
+            EXPECT_TRUE(b.left >= -half.x && b.right <= half.x && b.bottom >= -half.y &&
+                        b.top <= half.y)
+                << found->second << " at " << b.left << ".." << b.right << ", " << b.bottom << ".."
+                << b.top;
+            for (const auto& [other, o] : boxes) {
+                EXPECT_FALSE(other != found->second && b.left < o.right && o.left < b.right &&
+                             b.bottom < o.top && o.bottom < b.top)
+                    << found->second << " meets " << other;
+            }
+            boxes.emplace_back(found->second, b);
+        }
+        EXPECT_GT(boxes.size(), std::size_t(players * 13 + 5));
+
+        const float cssPerUnit = float(screen.height) / screen.density / (2 * half.y);
+        const float wideCssPerUnit = float(screen.width) / screen.density / (2 * kTableHalfWidth);
+        const Card& card = *mgr.players[0]->getDeckPl()->getAllCards().front();
+        const float cardHeight =
+            card.node().sprite()->image.height() / kPixelsPerUnit * card.node().scale().y;
+        EXPECT_GE(cardHeight * cssPerUnit, c.gain * cardHeight * wideCssPerUnit)
+            << "a card " << cardHeight * cssPerUnit << " CSS px high, the 16:9 picture's "
+            << cardHeight * wideCssPerUnit;
+        for (const std::string& name : gameButtonNames()) {
+            const Node& b = d.object(name);
+            EXPECT_GE(b.sprite()->image.height() / kPixelsPerUnit * b.scale().y * cssPerUnit, 44.0f)
+                << name;
+        }
     }
 }
 

@@ -288,5 +288,42 @@ TEST(SeatTags, TwoPlayersAreToldOnlyWhenItIsTheirTurn) {
     EXPECT_EQ(tags.textOf(0), "");
 }
 
+// Once the human has gone out, nobody's turn is told, though the turn passed to no one.
+TEST(SeatTags, NoTurnIsToldOnceTheHumanHasGoneOut) {
+    DiscardArea::xDiscard = 6.0f;
+    DeckCard::xDeckGame = 7.7f;
+    // Four sets and a card to attach to one of them for the human, then its discard.
+    MgrGame::stackNextShuffle(
+        {26, 2,  39, 3,  52, 5,  25, 6,  38, 27,  51,  28,  24,  29,  37,  55,  50,  57,
+         23, 58, 36, 70, 49, 71, 11, 90, 60, 10,  22,  1,   4,   7,   8,   9,   12,  13,
+         14, 15, 16, 17, 18, 19, 20, 21, 30, 31,  32,  33,  34,  35,  40,  41,  42,  43,
+         44, 45, 46, 47, 48, 53, 54, 56, 59, 61,  62,  63,  64,  65,  66,  67,  68,  69,
+         72, 73, 74, 75, 76, 77, 78, 79, 80, 81,  82,  83,  84,  85,  86,  87,  88,  89,
+         91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108});
+    SceneDriver d;
+    d.app.prefs().setInt("numPlayer", 2);
+    d.engine().loadScene(kGameScene);
+    d.app.runSeconds(18.1);
+    MgrGame& mgr = d.behaviour<MgrGame>("MgrGame");
+    SeatTags& tags = d.behaviour<SeatTags>("SeatTags");
+    auto hand = [&] { return mgr.players[0]->getDeckPl()->getAllCards(); };
+    mgr.getNextCard();
+    d.app.runSeconds(1);
+    for (int i = 0; i < 12; ++i)
+        hand()[std::size_t(i)]->setSelect();
+    mgr.clickTable();
+    d.app.runSeconds(1);
+    hand()[1]->setSelect();
+    mgr.clickAppoggio(0);
+    d.app.runSeconds(1);
+    EXPECT_EQ(tags.textOf(0), "Tocca a te");
+    ASSERT_EQ(hand().size(), 1u);
+    hand()[0]->setSelect();
+    mgr.clickDiscardCard();
+    d.app.runSeconds(1);
+    ASSERT_TRUE(mgr.isDealOver());
+    EXPECT_EQ(tags.textOf(0), "");
+}
+
 }  // namespace
 }  // namespace trevolo

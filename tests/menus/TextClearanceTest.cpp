@@ -134,6 +134,26 @@ void expectClearText(Engine& e, const std::string& where) {
     }
 }
 
+// The words beside the hands keep apart: each seat's name and count, "Tocca a te" and the
+// points of the raised cards.
+void expectLabelsApart(Engine& e, const std::string& where) {
+    std::vector<Drawable> labels;
+    for (const Drawable& t : e.drawables()) {
+        const std::string& name = t.node->name();
+        if (t.isText && !t.node->label()->text.empty() &&
+            (name.rfind("txtSeat", 0) == 0 || name == "count" || name == "txtYourTurn" ||
+             name == "txtPunti"))
+            labels.push_back(t);
+    }
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+            EXPECT_FALSE(overlap(textBox(labels[i]), textBox(labels[j])))
+                << where << ": \"" << labels[i].node->label()->text << "\" meets \""
+                << labels[j].node->label()->text << "\"";
+        }
+    }
+}
+
 struct ScreenCase {
     const char* name;
     Screen screen;
@@ -142,7 +162,7 @@ struct ScreenCase {
 const ScreenCase kScreens[] = {
     {"667x375@2", {1334, 750, 2}},   {"844x390@3", {2532, 1170, 3}}, {"932x430@3", {2796, 1290, 3}},
     {"1024x768@2", {2048, 1536, 2}}, {"1440x1080", {1440, 1080}},    {"1680x1050", {1680, 1050}},
-    {"1280x800", {1280, 800}},
+    {"1280x800", {1280, 800}},       {"1280x720", {1280, 720}},
 };
 
 void tapObject(SceneDriver& d, const std::string& name) {
@@ -183,6 +203,9 @@ TEST_P(TextClearance, ATurnWithARefusalAndAHint) {
             mgr.clickDiscardCard();
             d.app.runFrames(2);
             expectClearText(d.engine(), where + ", drawn, three raised, a refusal");
+            // The points three cards of a set show.
+            d.object("txtPunti").setText(english() ? "45 points" : "45 punti");
+            expectLabelsApart(d.engine(), where + ", drawn, three raised");
         }
     }
 }

@@ -17,8 +17,8 @@ struct CountingTaps : TableActions {
 
 // A table on the felt, as the game scene makes it, and cards to lay on it.
 struct TableScene {
-    explicit TableScene(int width = 1920)
-        : app(HeadlessOptions{1, Screen{width, 1080}, "", nullptr}) {
+    explicit TableScene(int width = 1920, int height = 1080)
+        : app(HeadlessOptions{1, Screen{width, height}, "", nullptr}) {
         app.engine().registerScene("T", [this](Engine&, Node& root) {
             Node& object = root.createChild("MyTable");
             const Image felt = Resources::loadTexture("Png/table");
@@ -65,7 +65,8 @@ TEST(MyTable, ColumnsLieWhereTheScreenWidthPutsThem) {
                  {1279, -7.76f, -6.16f},
                  {1281, -7.76f, -6.16f}};
     for (const Case& c : cases) {
-        TableScene s(c.width);
+        // Wider than 16:9, where the width alone decides.
+        TableScene s(c.width, 700);
         s.table->execAppoggio(s.cards({5, 6, 7}), -1, false);
         s.table->execAppoggio(s.cards({20, 21, 22}), -1, false);
         s.settle();

@@ -111,6 +111,7 @@ struct Context {
     const std::vector<Meld>& meldsOf(const std::vector<Card*>& cards) {
         if (!meldsKnown_ || cards != meldsFor_) {
             meldsFor_ = cards;
+            faces_ = HandFaces(meldsFor_);
             melds_ = findMelds(cards);
             meldsKnown_ = true;
             holdingKnown_.clear();
@@ -133,8 +134,8 @@ struct Context {
             // Every meld a natural card makes holds a card near it; a gap it fills is beside
             // one too.
             Card* extra = with.back();
-            const bool near = extra->valore == kJolly || nearAny(extra, cards);
-            if (near && mayMeldWith(cards, *extra))
+            const bool near = extra->valore == kJolly || faces_.near(*extra);
+            if (near && faces_.mayMeldWith(*extra))
                 meldsHoldingLast(with, holding_[slot]);
             else
                 holding_[slot].clear();
@@ -199,6 +200,7 @@ struct Context {
         if (total_ <= 0)
             return 0;
         const SplitCosts costs(cards, meldsOf(cards), {obs.opened, &board});
+        const HandFaces& faces = faces_;
         const double base = costs.cost();
         double gain = unseen.jokers * 0.7;
         std::vector<Card*> with = cards;
@@ -206,7 +208,7 @@ struct Context {
         for (std::size_t i = 0; i < kinds_.size(); ++i) {
             const Kind& k = kinds_[i];
             // A card that makes no meld with these is dead beside them: no split to search.
-            if (!nearAny(k.card, cards)) {
+            if (!faces.near(*k.card)) {
                 gain += k.odds * k.alone;
                 continue;
             }
@@ -230,9 +232,11 @@ struct Context {
         std::vector<Card*> with = cards;
         with.push_back(nullptr);
         double hits = 0;
+        meldsOf(cards);
+        const HandFaces& faces = faces_;
         for (std::size_t i = 0; i < kinds_.size(); ++i) {
             const Kind& k = kinds_[i];
-            if (!nearAny(k.card, cards))
+            if (!faces.near(*k.card))
                 continue;
             with.back() = k.card;
             if (canOpen(with, meldsWith(cards, with, i)))
@@ -288,22 +292,6 @@ struct Context {
         return joker_;
     }
 
-    // Whether c shares a rank with one of the cards or stands within two of one in its suit.
-    static bool nearAny(const Card* c, const std::vector<Card*>& cards) {
-        for (const Card* y : cards) {
-            if (y->valore == kJolly)
-                continue;
-            if (y->valore == c->valore)
-                return true;
-            if (y->seme != c->seme)
-                continue;
-            const int d = std::abs(y->valore - c->valore);
-            if (d <= 2 || d >= 11)  // the ace also stands above the king
-                return true;
-        }
-        return false;
-    }
-
     // What the card would give the next seat, which may take it once it has opened.
     double danger(Card* c) const {
         if (!obs.seats[obs.nextSeat()].opened)
@@ -353,6 +341,7 @@ struct Context {
     bool meldsKnown_ = false;
     std::vector<Card*> meldsFor_;
     std::vector<Meld> melds_;
+    HandFaces faces_;
     std::vector<bool> holdingKnown_;
     std::vector<bool> fills_;
     std::vector<std::vector<Meld>> holding_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <span>
 
 #include "cards/UtilGame.h"
@@ -529,6 +530,79 @@ bool mayMeldWith(const std::vector<Card*>& cards, const Card& card) {
         if ((at(r - 2) && at(r - 1)) || (at(r - 1) && at(r + 1)) || (at(r + 1) && at(r + 2)))
             return true;
         if (jokers > 0 && (at(r - 2) || at(r - 1) || at(r + 1) || at(r + 2)))
+            return true;
+    }
+    return false;
+}
+
+bool nearAny(const Card& card, const std::vector<Card*>& cards) {
+    for (const Card* y : cards) {
+        if (y->valore == kJolly)
+            continue;
+        if (y->valore == card.valore)
+            return true;
+        if (y->seme != card.seme)
+            continue;
+        const int d = std::abs(y->valore - card.valore);
+        if (d <= 2 || d >= 11)  // the ace also stands above the king
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+bool plainNatural(const Card& c) {
+    return c.valore >= 1 && c.valore <= 13 && c.seme >= 0 && c.seme < 4;
+}
+
+}  // namespace
+
+HandFaces::HandFaces(const std::vector<Card*>& cards) : cards_(&cards) {
+    for (const Card* c : cards) {
+        if (c->valore == kJolly) {
+            ++jokers_;
+        } else if (plainNatural(*c)) {
+            suitRanks_[std::size_t(c->seme)] |= std::uint16_t(1u << c->valore);
+            rankSuits_[std::size_t(c->valore)] |= std::uint8_t(1u << c->seme);
+        } else {
+            plain_ = false;
+        }
+    }
+}
+
+bool HandFaces::near(const Card& card) const {
+    if (!plain_ || !plainNatural(card))
+        return nearAny(card, *cards_);
+    const int r = card.valore;
+    if (rankSuits_[std::size_t(r)] != 0)
+        return true;
+    // Ranks within two, and those eleven or more away.
+    const unsigned ranks = suitRanks_[std::size_t(card.seme)];
+    const unsigned close = ((0x1Fu << 2) << r) >> 4;  // bits r-2 .. r+2
+    const unsigned far = (r > 11 ? (1u << (r - 10)) - 1 : 0) | (r + 11 <= 13 ? ~0u << (r + 11) : 0);
+    return (ranks & (close | far)) != 0;
+}
+
+bool HandFaces::mayMeldWith(const Card& card) const {
+    if (card.valore == kJolly || card.valore < 1 || card.valore > 13)
+        return true;
+    if (!plain_ || !plainNatural(card))
+        return esperto::mayMeldWith(*cards_, card);
+    const int r = card.valore;
+    const unsigned suits = unsigned(rankSuits_[std::size_t(r)]) & ~(1u << card.seme);
+    const int others =
+        int(suits & 1u) + int(suits >> 1 & 1u) + int(suits >> 2 & 1u) + int(suits >> 3 & 1u);
+    if (others >= 2 || (others == 1 && jokers_ > 0))
+        return true;
+    // The suit's ranks, the ace also at 14.
+    unsigned ranks = suitRanks_[std::size_t(card.seme)];
+    ranks |= (ranks & 2u) << 13;
+    const auto at = [&](int q) { return q >= 1 && q <= 14 && (ranks >> q & 1u) != 0; };
+    for (int q : {r, r == 1 ? 14 : r}) {
+        if ((at(q - 2) && at(q - 1)) || (at(q - 1) && at(q + 1)) || (at(q + 1) && at(q + 2)))
+            return true;
+        if (jokers_ > 0 && (at(q - 2) || at(q - 1) || at(q + 1) || at(q + 2)))
             return true;
     }
     return false;

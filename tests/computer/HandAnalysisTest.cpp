@@ -81,4 +81,30 @@ TEST(EspertoHand, NoMeldChanceMeansNoMeldHoldsTheCard) {
     EXPECT_GT(refused, 300);
 }
 
+// The hand's ranks and suits read once answer as reading the cards for each card asked.
+TEST(EspertoHand, FacesReadOnceAnswerAsTheCards) {
+    std::mt19937 rng(20270106);
+    std::vector<int> asked = {kJoker};
+    for (int rank = 1; rank <= 13; ++rank) {
+        for (int suit = 0; suit < 4; ++suit)
+            asked.push_back(code(rank, suit));
+    }
+    for (int round = 0; round < 500; ++round) {
+        Observation obs;
+        obs.hand = randomHand(rng);
+        obs.hand.insert(obs.hand.end(), asked.begin(), asked.end());
+        esperto::Board board(obs);
+        const std::size_t n = board.hand.size() - asked.size();
+        const std::vector<Card*> cards(board.hand.begin(), board.hand.begin() + long(n));
+        const esperto::HandFaces faces(cards);
+        for (std::size_t k = n; k < board.hand.size(); ++k) {
+            const Card& card = *board.hand[k];
+            ASSERT_EQ(faces.near(card), esperto::nearAny(card, cards))
+                << "round " << round << " card " << asked[k - n];
+            ASSERT_EQ(faces.mayMeldWith(card), esperto::mayMeldWith(cards, card))
+                << "round " << round << " card " << asked[k - n];
+        }
+    }
+}
+
 }  // namespace trevolo::test

@@ -135,6 +135,23 @@ void layPendingMelds(MatchState& state, const std::vector<CodeList>& melds,
                         int(before));
 }
 
+// The part of a move left pending, its events added to `events`.
+void finishInto(MatchState& state, MatchRules::Pending::Kind kind, int column,
+                const std::vector<CodeList>& melds, std::vector<MatchEvent>& events) {
+    switch (kind) {
+        case MatchRules::Pending::Kind::LayAgain:
+            MatchMoves::layAgain(state, column);
+            break;
+        case MatchRules::Pending::Kind::PassTurn:
+            if (state.passing)
+                MatchRules::endTurn(state, &events);
+            break;
+        case MatchRules::Pending::Kind::LayMelds:
+            layPendingMelds(state, melds, events);
+            break;
+    }
+}
+
 }  // namespace
 
 std::optional<Refusal> MatchRules::judge(const MatchState& state, const Move& move) {
@@ -200,7 +217,9 @@ MatchRules::Outcome MatchRules::apply(MatchState& state, const Move& move, Pace 
         }
         case Move::Kind::LayMelds:
             state.seats[seat].opened = true;
-            out.pending = Pending{Pending::Kind::LayMelds, -1, move.melds};
+            out.pending = Pending{Pending::Kind::LayMelds, -1, {}};
+            if (pace == Pace::AsShown)
+                out.pending->melds = move.melds;
             break;
         case Move::Kind::Attach:
             MatchMoves::attachAll(state, move.cards, move.column);
@@ -225,8 +244,8 @@ MatchRules::Outcome MatchRules::apply(MatchState& state, const Move& move, Pace 
             break;
     }
     if (out.pending && pace == Pace::AtOnce) {
-        std::vector<MatchEvent> later = finish(state, *out.pending);
-        events.insert(events.end(), later.begin(), later.end());
+        // The move's own melds, not the pending copy: playouts make this call by the million.
+        finishInto(state, out.pending->kind, out.pending->column, move.melds, events);
         out.pending.reset();
     }
     return out;
@@ -234,18 +253,7 @@ MatchRules::Outcome MatchRules::apply(MatchState& state, const Move& move, Pace 
 
 std::vector<MatchEvent> MatchRules::finish(MatchState& state, const Pending& pending) {
     std::vector<MatchEvent> events;
-    switch (pending.kind) {
-        case Pending::Kind::LayAgain:
-            MatchMoves::layAgain(state, pending.column);
-            break;
-        case Pending::Kind::PassTurn:
-            if (state.passing)
-                endTurn(state, &events);
-            break;
-        case Pending::Kind::LayMelds:
-            layPendingMelds(state, pending.melds, events);
-            break;
-    }
+    finishInto(state, pending.kind, pending.column, pending.melds, events);
     return events;
 }
 

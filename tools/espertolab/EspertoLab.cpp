@@ -18,15 +18,14 @@
 #include <thread>
 #include <vector>
 
-#include "baseline/EspertoPolicy.h"
+#include "baseline/BaselineTurn.h"
 #include "cards/Card.h"
 #include "cards/UtilGame.h"
 #include "computer/EspertoPolicy.h"
 #include "computer/HandAnalysis.h"
-#include "computer/NormalePlayout.h"
-#include "computer/NormalePolicy.h"
+#include "computer/Levels.h"
 #include "computer/ObserveMatch.h"
-#include "match/MatchMoves.h"
+#include "computer/Playout.h"
 
 using namespace trevolo;
 
@@ -82,27 +81,18 @@ struct Tally {
     }
 };
 
-// One Esperto's choices: today's, or the frozen one's.
-struct Policy {
-    bool (*takeDiscard)(const Observation&);
-    std::vector<int> (*jokerGifts)(const Observation&);
-    std::vector<std::vector<int>> (*meldsToLay)(const Observation&);
-    int (*cardToAttach)(const Observation&);
-    int (*cardToDiscard)(const Observation&);
-};
-
-constexpr Policy kCandidate{esperto::takeDiscard, esperto::jokerGifts, esperto::meldsToLay,
-                            esperto::cardToAttach, esperto::cardToDiscard};
-constexpr Policy kBaseline{espertobase::takeDiscard, espertobase::jokerGifts,
-                           espertobase::meldsToLay, espertobase::cardToAttach,
-                           espertobase::cardToDiscard};
+// The turn of the seat to play: Esperto's, the frozen Esperto's or Normale's, each played by
+// the one turn loop of every level.
+std::unique_ptr<LevelTurn> turnFor(bool esperto, bool vsBaseline) {
+    if (esperto)
+        return levelNamed("esperto").turn();
+    if (vsBaseline)
+        return std::make_unique<espertobase::BaselineTurn>();
+    return levelNamed("normale").turn();
+}
 
 bool isJoker(int code) {
     return Card::fromCode(code).valore == Card::VAL_JOLLY;
-}
-
-bool holds(const std::vector<int>& hand, int code) {
-    return std::find(hand.begin(), hand.end(), code) != hand.end();
 }
 
 bool trace = std::getenv("LAB_TRACE") != nullptr;
@@ -131,51 +121,6 @@ void show(const MatchState& s, int seat, const char* what) {
                 s.discard.empty() ? "-" : name(s.discard.back()).c_str());
 }
 
-// Esperto's turn as espertoTurn plays it in the scene, on the plain state.
-void espertoTurn(const Policy& policy, MatchState& state, std::vector<PileEvent>& history,
-                 bool& took) {
-    const int seat = state.current;
-    SeatState& me = state.seats[seat];
-    took = false;
-    show(state, seat, "start");
-    if (me.opened && !state.discard.empty() && policy.takeDiscard(observe(state, seat, history))) {
-        history.push_back({seat, state.discard.back(), true});
-        MatchMoves::takeDiscard(state);
-        took = true;
-    } else if (!MatchMoves::draw(state)) {
-        return;
-    }
-    if (me.opened) {
-        for (int code : policy.jokerGifts(observe(state, seat, history))) {
-            if (!holds(me.hand, code))
-                continue;
-            if (const int col = NormalePolicy::jokerColumnFor(state, code); col != -1)
-                MatchMoves::winJoker(state, code, col);
-        }
-    }
-    const auto melds = policy.meldsToLay(observe(state, seat, history));
-    if (!melds.empty())
-        MatchMoves::layMelds(state, melds);
-    for (int n = 0; n < 40; ++n) {
-        if (me.hand.size() < 2 || state.columns.empty())
-            break;
-        const int c = policy.cardToAttach(observe(state, seat, history));
-        if (c == -1 || !holds(me.hand, c) || NormalePolicy::attachColumnFor(state, c) == -1)
-            break;
-        MatchMoves::attach(state, c);
-    }
-    if (me.hand.empty())
-        return;
-    int d = policy.cardToDiscard(observe(state, seat, history));
-    if (!holds(me.hand, d))
-        d = me.hand.front();
-    show(state, seat, "before discard");
-    if (trace)
-        std::printf("  took %d, discards %s\n", int(took), name(d).c_str());
-    history.push_back({seat, d, false});
-    MatchMoves::discard(state, d);
-}
-
 void playDeal(int players, int deal, bool vsBaseline, std::uint64_t seed, Tally& t) {
     std::mt19937_64 rng(seed * 1000003 + std::uint64_t(deal / 2));
     std::vector<int> codes(108);
@@ -190,7 +135,7 @@ void playDeal(int players, int deal, bool vsBaseline, std::uint64_t seed, Tally&
             s.seats[seat].hand.push_back(codes[k++]);
     s.discard.push_back(codes[k++]);
     s.stock.assign(codes.begin() + long(k), codes.end());
-    std::vector<PileEvent> history{{-1, s.discard.back(), false}};
+    s.history.assign(1, {-1, s.discard.back(), false});
     const int esperto = deal % 2 == 0 ? 0 : 2;
     s.first = seats[std::size_t(deal / 2) % seats.size()];
     s.current = s.first;
@@ -205,8 +150,7 @@ void playDeal(int players, int deal, bool vsBaseline, std::uint64_t seed, Tally&
         ++ownTurns[seat];
         ++t.turnsPlayed[side];
         const int prev = lastDiscarder;
-        bool took = false;
-        const std::size_t pileBefore = s.discard.size();
+        const std::size_t historyBefore = s.history.size();
         if (trace && seat == esperto) {
             std::printf("turn %d table:", turn);
             for (const auto& col : s.columns) {
@@ -221,23 +165,19 @@ void playDeal(int players, int deal, bool vsBaseline, std::uint64_t seed, Tally&
         std::vector<std::size_t> sizes;
         for (const auto& col : s.columns)
             sizes.push_back(col.size());
+        const std::size_t before = s.columns.size();
+        Playout::playTurn(s, *turnFor(seat == esperto, vsBaseline));
         if (seat == esperto) {
-            const std::size_t before = s.columns.size();
-            espertoTurn(kCandidate, s, history, took);
             for (std::size_t c = before; c < s.columns.size(); ++c)
                 owned.push_back(int(c));
-        } else if (vsBaseline) {
-            espertoTurn(kBaseline, s, history, took);
-        } else {
-            took =
-                s.seats[seat].opened && !s.discard.empty() && NormalePolicy::takesDiscard(s, seat);
-            const int top = s.discard.empty() ? 0 : s.discard.back();
-            NormalePlayout::playTurn(s);
-            if (took)
-                history.push_back({seat, top, true});
-            const bool discarded = s.discard.size() + (took ? 1 : 0) > pileBefore;
-            if (discarded)
-                history.push_back({seat, s.discard.back(), false});
+        }
+        bool took = false;
+        for (std::size_t e = historyBefore; e < s.history.size(); ++e)
+            took = took || (s.history[e].seat == seat && s.history[e].taken);
+        if (trace && seat == esperto) {
+            show(s, seat, "end");
+            std::printf("  took %d, discards %s\n", int(took),
+                        s.history.back().taken ? "-" : name(s.history.back().code).c_str());
         }
         if (seat != esperto) {
             for (std::size_t c = 0; c < sizes.size(); ++c) {
@@ -260,7 +200,7 @@ void playDeal(int players, int deal, bool vsBaseline, std::uint64_t seed, Tally&
         if (openTurn[seat] != -1 && !s.dealOver) {
             const int since = ownTurns[seat] - openTurn[seat];
             if (since < 12) {
-                const Observation obs = observe(s, seat, history);
+                const Observation obs = observe(s, seat);
                 esperto::Board board(obs);
                 const auto melds = esperto::findMelds(board.hand);
                 t.deadSum[side][since] +=
@@ -305,7 +245,7 @@ void playDeal(int players, int deal, bool vsBaseline, std::uint64_t seed, Tally&
         if (!s.seats[esperto].opened) {
             ++t.lostUnopened;
         } else {
-            const Observation obs = observe(s, esperto, history);
+            const Observation obs = observe(s, esperto);
             esperto::Board board(obs);
             const auto melds = esperto::findMelds(board.hand);
             const double cost = esperto::bestSplit(board.hand, melds, {true, &board}).cost;

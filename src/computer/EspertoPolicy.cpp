@@ -7,7 +7,6 @@
 #include <deque>
 #include <memory>
 #include <optional>
-#include <set>
 
 #include "cards/UtilGame.h"
 #include "computer/EspertoPoints.h"
@@ -58,6 +57,11 @@ bool& recording() {
     return on;
 }
 
+// The process's CPU clock is a system call: read only while the times are kept.
+std::clock_t cpuNow() {
+    return recording() ? std::clock() : 0;
+}
+
 template <class F>
 auto timed(F&& f) {
     if (!recording())
@@ -80,14 +84,16 @@ struct Context {
 
     // Cards the seat took from the pile that have not been seen since.
     std::vector<int> knownCards(int seat) const {
-        std::set<int> visible(obs.pile.begin(), obs.pile.end());
+        CodeSet visible;
+        for (int code : obs.pile)
+            visible.insert(code);
         for (const auto& column : obs.table) {
             for (const TableCard& t : column)
                 visible.insert(t.code);
         }
         std::vector<int> known;
         for (const PileEvent& e : obs.history) {
-            if (e.taken && e.seat == seat && !visible.count(e.code))
+            if (e.taken && e.seat == seat && !visible.contains(e.code))
                 known.push_back(e.code);
         }
         return known;
@@ -105,6 +111,7 @@ struct Context {
     const std::vector<Meld>& meldsOf(const std::vector<Card*>& cards) {
         if (!meldsKnown_ || cards != meldsFor_) {
             meldsFor_ = cards;
+            faces_ = HandFaces(meldsFor_);
             melds_ = findMelds(cards);
             meldsKnown_ = true;
             holdingKnown_.clear();
@@ -127,9 +134,9 @@ struct Context {
             // Every meld a natural card makes holds a card near it; a gap it fills is beside
             // one too.
             Card* extra = with.back();
-            const bool near = extra->valore == kJolly || nearAny(extra, cards);
-            if (near)
-                holding_[slot] = meldsHoldingLast(with);
+            const bool near = extra->valore == kJolly || faces_.near(*extra);
+            if (near && faces_.mayMeldWith(*extra))
+                meldsHoldingLast(with, holding_[slot]);
             else
                 holding_[slot].clear();
             fills_[slot] = near && std::any_of(melds_.begin(), melds_.end(), [&](const Meld& m) {
@@ -150,11 +157,12 @@ struct Context {
 
     // The melds of with: those of the cards, but for a run whose gap the card in the slot
     // fills, then those the card makes.
-    std::vector<Meld> meldsWith(const std::vector<Card*>& cards, const std::vector<Card*>& with,
-                                std::size_t slot) {
+    // The list is kept until the next call.
+    const std::vector<Meld>& meldsWith(const std::vector<Card*>& cards,
+                                       const std::vector<Card*>& with, std::size_t slot) {
         const std::vector<Meld>& more = holding(cards, with, slot);
-        std::vector<Meld> all;
-        all.reserve(melds_.size() + more.size());
+        std::vector<Meld>& all = withMelds_;
+        all.clear();
         for (const Meld& m : melds_) {
             if (!fills_[slot] || !gapFilledBy(m, with, *with.back()))
                 all.push_back(m);
@@ -192,6 +200,7 @@ struct Context {
         if (total_ <= 0)
             return 0;
         const SplitCosts costs(cards, meldsOf(cards), {obs.opened, &board});
+        const HandFaces& faces = faces_;
         const double base = costs.cost();
         double gain = unseen.jokers * 0.7;
         std::vector<Card*> with = cards;
@@ -199,7 +208,7 @@ struct Context {
         for (std::size_t i = 0; i < kinds_.size(); ++i) {
             const Kind& k = kinds_[i];
             // A card that makes no meld with these is dead beside them: no split to search.
-            if (!nearAny(k.card, cards)) {
+            if (!faces.near(*k.card)) {
                 gain += k.odds * k.alone;
                 continue;
             }
@@ -223,9 +232,11 @@ struct Context {
         std::vector<Card*> with = cards;
         with.push_back(nullptr);
         double hits = 0;
+        meldsOf(cards);
+        const HandFaces& faces = faces_;
         for (std::size_t i = 0; i < kinds_.size(); ++i) {
             const Kind& k = kinds_[i];
-            if (!nearAny(k.card, cards))
+            if (!faces.near(*k.card))
                 continue;
             with.back() = k.card;
             if (canOpen(with, meldsWith(cards, with, i)))
@@ -281,22 +292,6 @@ struct Context {
         return joker_;
     }
 
-    // Whether c shares a rank with one of the cards or stands within two of one in its suit.
-    static bool nearAny(const Card* c, const std::vector<Card*>& cards) {
-        for (const Card* y : cards) {
-            if (y->valore == kJolly)
-                continue;
-            if (y->valore == c->valore)
-                return true;
-            if (y->seme != c->seme)
-                continue;
-            const int d = std::abs(y->valore - c->valore);
-            if (d <= 2 || d >= 11)  // the ace also stands above the king
-                return true;
-        }
-        return false;
-    }
-
     // What the card would give the next seat, which may take it once it has opened.
     double danger(Card* c) const {
         if (!obs.seats[obs.nextSeat()].opened)
@@ -346,9 +341,11 @@ struct Context {
     bool meldsKnown_ = false;
     std::vector<Card*> meldsFor_;
     std::vector<Meld> melds_;
+    HandFaces faces_;
     std::vector<bool> holdingKnown_;
     std::vector<bool> fills_;
     std::vector<std::vector<Meld>> holding_;
+    std::vector<Meld> withMelds_;
 };
 
 struct Candidate {
@@ -680,11 +677,11 @@ Deliberation& Deliberation::operator=(Deliberation&&) noexcept = default;
 Deliberation::~Deliberation() = default;
 
 Deliberation Deliberation::takeDiscard(const Observation& obs) {
-    const std::clock_t start = std::clock();
+    const std::clock_t start = cpuNow();
     auto w = std::make_unique<Work>(obs);
     w->taking = true;
     const auto decided = [&](int answer) {
-        w->micros = double(std::clock() - start) * 1e6 / CLOCKS_PER_SEC;
+        w->micros = double(cpuNow() - start) * 1e6 / CLOCKS_PER_SEC;
         w->best = -1;
         w->drawing = 0;
         w->finish();
@@ -705,15 +702,15 @@ Deliberation Deliberation::takeDiscard(const Observation& obs) {
     w->cards.push_back(top);
     w->skip = top;
     w->drawWeighed = false;
-    w->micros = double(std::clock() - start) * 1e6 / CLOCKS_PER_SEC;
+    w->micros = double(cpuNow() - start) * 1e6 / CLOCKS_PER_SEC;
     return Deliberation(std::move(w));
 }
 
 Deliberation Deliberation::discard(const Observation& obs) {
-    const std::clock_t start = std::clock();
+    const std::clock_t start = cpuNow();
     auto w = std::make_unique<Work>(obs);
     const auto decided = [&](int answer) {
-        w->micros = double(std::clock() - start) * 1e6 / CLOCKS_PER_SEC;
+        w->micros = double(cpuNow() - start) * 1e6 / CLOCKS_PER_SEC;
         w->finish();
         w->answer = answer;
         return Deliberation(std::move(w));
@@ -732,7 +729,7 @@ Deliberation Deliberation::discard(const Observation& obs) {
         if (codeOf(*c) == taken)
             w->skip = c;
     }
-    w->micros = double(std::clock() - start) * 1e6 / CLOCKS_PER_SEC;
+    w->micros = double(cpuNow() - start) * 1e6 / CLOCKS_PER_SEC;
     return Deliberation(std::move(w));
 }
 
@@ -751,7 +748,7 @@ void Deliberation::step(int cards) {
     Work& w = *work_;
     if (w.finished)
         return;
-    const std::clock_t start = std::clock();
+    const std::clock_t start = cpuNow();
     if (!w.drawWeighed) {
         // A draw brings its own gain now and the hand's chances after it.
         const std::vector<Card*>& hand = w.ctx.board.hand;
@@ -761,7 +758,7 @@ void Deliberation::step(int cards) {
     }
     for (; cards > 0 && w.next < int(w.cards.size()); --cards)
         w.weigh(w.next++);
-    w.micros += double(std::clock() - start) * 1e6 / CLOCKS_PER_SEC;
+    w.micros += double(cpuNow() - start) * 1e6 / CLOCKS_PER_SEC;
     if (w.next >= int(w.cards.size()) && w.drawWeighed)
         w.finish();
 }

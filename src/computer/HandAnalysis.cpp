@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <set>
+#include <cstdlib>
 #include <span>
 
 #include "cards/UtilGame.h"
@@ -45,23 +45,31 @@ std::vector<int> codesOf(const std::vector<Card*>& cards) {
 // The melds grouped by their lowest card, each group in meld order, in one list.
 class ByLowest {
   public:
-    ByLowest(const std::vector<Meld>& melds, int n) : start_(std::size_t(n) + 1, 0) {
+    ByLowest(const std::vector<Meld>& melds, int n) {
+        // Only the entries in use are cleared: this runs for every search.
+        std::fill_n(start_.begin(), n + 1, 0);
         for (const Meld& m : melds)
             ++start_[std::size_t(lowestIndex(m.cards)) + 1];
-        for (std::size_t i = 1; i < start_.size(); ++i)
+        for (std::size_t i = 1; i <= std::size_t(n); ++i)
             start_[i] += start_[i - 1];
         order_.resize(melds.size());
-        std::vector<int> next(start_.begin(), start_.end() - 1);
+        // Each group's start moves to its end as it fills, then all shift back one.
         for (int i = 0; i < int(melds.size()); ++i)
-            order_[std::size_t(next[std::size_t(lowestIndex(melds[i].cards))]++)] = i;
+            order_[std::size_t(start_[std::size_t(lowestIndex(melds[i].cards))]++)] = i;
+        for (std::size_t i = std::size_t(n); i > 0; --i)
+            start_[i] = start_[i - 1];
+        start_[0] = 0;
     }
+    ByLowest(const ByLowest&) = delete;
+    ByLowest& operator=(const ByLowest&) = delete;
     std::span<const int> operator[](int i) const {
         return {order_.data() + start_[std::size_t(i)],
                 std::size_t(start_[std::size_t(i) + 1] - start_[std::size_t(i)])};
     }
 
   private:
-    std::vector<int> start_;
+    // Where each card's group begins, for the cards asked and one past the last.
+    std::array<int, kMaxHand + 1> start_;
     std::vector<int> order_;
 };
 
@@ -289,28 +297,51 @@ int Unseen::at(int rank, int suit) const {
     return cards[rank][suit];
 }
 
+bool CodeSet::insert(int code) {
+    if (code >= 0 && code < kFlags) {
+        const bool fresh = !in_[std::size_t(code)];
+        in_[std::size_t(code)] = true;
+        return fresh;
+    }
+    if (contains(code))
+        return false;
+    others_.push_back(code);
+    return true;
+}
+
+bool CodeSet::contains(int code) const {
+    if (code >= 0 && code < kFlags)
+        return in_[std::size_t(code)];
+    return std::find(others_.begin(), others_.end(), code) != others_.end();
+}
+
 Unseen unseenBy(const Observation& obs) {
     Unseen u;
     for (int r = 1; r <= 13; ++r)
         u.cards[r].fill(2);
     u.jokers = 4;
-    std::set<int> seen(obs.hand.begin(), obs.hand.end());
-    seen.insert(obs.pile.begin(), obs.pile.end());
-    for (const auto& column : obs.table) {
-        for (const TableCard& t : column)
-            seen.insert(t.code);
-    }
-    // What another seat took from the pile and has not shown since is in its hand.
-    for (const PileEvent& e : obs.history) {
-        if (e.taken && e.seat != obs.seat)
-            seen.insert(e.code);
-    }
-    for (int code : seen) {
+    CodeSet seen;
+    const auto see = [&](int code) {
+        if (!seen.insert(code))
+            return;
         const int rank = UtilGame::getRealValCard(code);
         if (rank == kJolly)
             --u.jokers;
         else if (rank >= 1 && rank <= 13)
             --u.cards[rank][UtilGame::getSemeCard(code)];
+    };
+    for (int code : obs.hand)
+        see(code);
+    for (int code : obs.pile)
+        see(code);
+    for (const auto& column : obs.table) {
+        for (const TableCard& t : column)
+            see(t.code);
+    }
+    // What another seat took from the pile and has not shown since is in its hand.
+    for (const PileEvent& e : obs.history) {
+        if (e.taken && e.seat != obs.seat)
+            see(e.code);
     }
     return u;
 }
@@ -319,7 +350,7 @@ namespace {
 
 // Every meld among the cards, or with with >= 0 only those holding card with: a natural card
 // is in no set of another rank and no run of another suit, so only its own are looked at.
-std::vector<Meld> meldsAmong(const std::vector<Card*>& all, int with) {
+void meldsAmong(const std::vector<Card*>& all, int with, std::vector<Meld>& out) {
     const int n = std::min<int>(int(all.size()), kMaxHand);
     const bool natural = with >= 0 && with < n && all[with]->valore != kJolly;
     const int onlyRank = natural ? all[with]->valore : 0;
@@ -396,6 +427,10 @@ std::vector<Meld> meldsAmong(const std::vector<Card*>& all, int with) {
                         break;
                     continue;
                 }
+                // A window without the card's rank holds none of the melds asked for.
+                if (onlyRank != 0 && !(a <= onlyRank && onlyRank <= b) &&
+                    !(onlyRank == 1 && b == 14))
+                    continue;
                 const int len = b - a + 1;
                 // Each rank's copy chosen in turn; twins double the choices.
                 std::array<Mask, kMaxChoices> masks{};
@@ -428,7 +463,7 @@ std::vector<Meld> meldsAmong(const std::vector<Card*>& all, int with) {
     }
     std::sort(candidates.begin(), candidates.end());
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-    std::vector<Meld> out;
+    out.clear();
     for (Mask m : candidates) {
         group.clear();
         int j = 0;
@@ -447,17 +482,130 @@ std::vector<Meld> meldsAmong(const std::vector<Card*>& all, int with) {
         if (c->valore >= 1 && c->valore <= 13 && c->seme >= 0 && c->seme < 4)
             by[c->valore][c->seme] = Copies{};
     }
-    return out;
 }
 
 }  // namespace
 
 std::vector<Meld> findMelds(const std::vector<Card*>& all) {
-    return meldsAmong(all, -1);
+    std::vector<Meld> out;
+    meldsAmong(all, -1, out);
+    return out;
 }
 
 std::vector<Meld> meldsHoldingLast(const std::vector<Card*>& cards) {
-    return meldsAmong(cards, int(cards.size()) - 1);
+    std::vector<Meld> out;
+    meldsAmong(cards, int(cards.size()) - 1, out);
+    return out;
+}
+
+void meldsHoldingLast(const std::vector<Card*>& cards, std::vector<Meld>& out) {
+    meldsAmong(cards, int(cards.size()) - 1, out);
+}
+
+bool mayMeldWith(const std::vector<Card*>& cards, const Card& card) {
+    if (card.valore == kJolly || card.valore < 1 || card.valore > 13)
+        return true;
+    // A meld holds one joker at most: a set needs two more suits of the rank, or one and a
+    // joker; a run three ranks in a row, or two at most two apart and a joker.
+    int jokers = 0;
+    std::array<bool, 4> suits{};
+    std::array<bool, 18> ranks{};  // the card's suit, the ace at 1 and 14, two spare each end
+    for (const Card* c : cards) {
+        if (c->valore == kJolly) {
+            ++jokers;
+        } else if (c->valore == card.valore && c->seme != card.seme && c->seme >= 0 &&
+                   c->seme < 4) {
+            suits[std::size_t(c->seme)] = true;
+        } else if (c->seme == card.seme && c->valore >= 1 && c->valore <= 13) {
+            ranks[std::size_t(c->valore) + 1] = true;
+            if (c->valore == 1)
+                ranks[15] = true;
+        }
+    }
+    const int others = int(suits[0]) + int(suits[1]) + int(suits[2]) + int(suits[3]);
+    if (others >= 2 || (others == 1 && jokers > 0))
+        return true;
+    const auto at = [&](int rank) { return ranks[std::size_t(rank) + 1]; };
+    for (int r : {card.valore, card.valore == 1 ? 14 : card.valore}) {
+        if ((at(r - 2) && at(r - 1)) || (at(r - 1) && at(r + 1)) || (at(r + 1) && at(r + 2)))
+            return true;
+        if (jokers > 0 && (at(r - 2) || at(r - 1) || at(r + 1) || at(r + 2)))
+            return true;
+    }
+    return false;
+}
+
+bool nearAny(const Card& card, const std::vector<Card*>& cards) {
+    for (const Card* y : cards) {
+        if (y->valore == kJolly)
+            continue;
+        if (y->valore == card.valore)
+            return true;
+        if (y->seme != card.seme)
+            continue;
+        const int d = std::abs(y->valore - card.valore);
+        if (d <= 2 || d >= 11)  // the ace also stands above the king
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+bool plainNatural(const Card& c) {
+    return c.valore >= 1 && c.valore <= 13 && c.seme >= 0 && c.seme < 4;
+}
+
+}  // namespace
+
+HandFaces::HandFaces(const std::vector<Card*>& cards) : cards_(&cards) {
+    for (const Card* c : cards) {
+        if (c->valore == kJolly) {
+            ++jokers_;
+        } else if (plainNatural(*c)) {
+            suitRanks_[std::size_t(c->seme)] |= std::uint16_t(1u << c->valore);
+            rankSuits_[std::size_t(c->valore)] |= std::uint8_t(1u << c->seme);
+        } else {
+            plain_ = false;
+        }
+    }
+}
+
+bool HandFaces::near(const Card& card) const {
+    if (!plain_ || !plainNatural(card))
+        return nearAny(card, *cards_);
+    const int r = card.valore;
+    if (rankSuits_[std::size_t(r)] != 0)
+        return true;
+    // Ranks within two, and those eleven or more away.
+    const unsigned ranks = suitRanks_[std::size_t(card.seme)];
+    const unsigned close = ((0x1Fu << 2) << r) >> 4;  // bits r-2 .. r+2
+    const unsigned far = (r > 11 ? (1u << (r - 10)) - 1 : 0) | (r + 11 <= 13 ? ~0u << (r + 11) : 0);
+    return (ranks & (close | far)) != 0;
+}
+
+bool HandFaces::mayMeldWith(const Card& card) const {
+    if (card.valore == kJolly || card.valore < 1 || card.valore > 13)
+        return true;
+    if (!plain_ || !plainNatural(card))
+        return esperto::mayMeldWith(*cards_, card);
+    const int r = card.valore;
+    const unsigned suits = unsigned(rankSuits_[std::size_t(r)]) & ~(1u << card.seme);
+    const int others =
+        int(suits & 1u) + int(suits >> 1 & 1u) + int(suits >> 2 & 1u) + int(suits >> 3 & 1u);
+    if (others >= 2 || (others == 1 && jokers_ > 0))
+        return true;
+    // The suit's ranks, the ace also at 14.
+    unsigned ranks = suitRanks_[std::size_t(card.seme)];
+    ranks |= (ranks & 2u) << 13;
+    const auto at = [&](int q) { return q >= 1 && q <= 14 && (ranks >> q & 1u) != 0; };
+    for (int q : {r, r == 1 ? 14 : r}) {
+        if ((at(q - 2) && at(q - 1)) || (at(q - 1) && at(q + 1)) || (at(q + 1) && at(q + 2)))
+            return true;
+        if (jokers_ > 0 && (at(q - 2) || at(q - 1) || at(q + 1) || at(q + 2)))
+            return true;
+    }
+    return false;
 }
 
 bool gapFilledBy(const Meld& meld, const std::vector<Card*>& cards, const Card& card) {
@@ -496,7 +644,24 @@ namespace {
 class Splitter {
   public:
     Splitter(const std::vector<Meld>& melds, std::vector<double> weights)
-        : melds_(melds), weights_(std::move(weights)), byLowest_(melds_, int(weights_.size())) {}
+        : melds_(melds), weights_(std::move(weights)), byLowest_(melds_, int(weights_.size())) {
+        // A table left by an earlier split, emptied: a split runs for every hand weighed.
+        std::vector<std::vector<Entry>>& spare = spareTables();
+        if (spare.empty()) {
+            table_.resize(64);
+        } else {
+            table_ = std::move(spare.back());
+            spare.pop_back();
+            std::fill(table_.begin(), table_.end(), Entry{});
+        }
+    }
+    // A table grown large is let go: emptying it for every split would cost more.
+    ~Splitter() {
+        if (table_.size() <= kSpareSize)
+            spareTables().push_back(std::move(table_));
+    }
+    Splitter(const Splitter&) = delete;
+    Splitter& operator=(const Splitter&) = delete;
 
     double solve(Mask rest) {
         if (rest == 0)
@@ -577,7 +742,12 @@ class Splitter {
         return std::size_t((std::uint64_t(key) * 0x9E3779B97F4A7C15ull) >> 40) &
                (table_.size() - 1);
     }
-    std::vector<Entry> table_ = std::vector<Entry>(64);
+    static constexpr std::size_t kSpareSize = 128;
+    static std::vector<std::vector<Entry>>& spareTables() {
+        thread_local std::vector<std::vector<Entry>> spare;
+        return spare;
+    }
+    std::vector<Entry> table_;
     std::size_t used_ = 0;
 };
 
@@ -847,10 +1017,13 @@ class GoOutSearch {
   public:
     GoOutSearch(const Observation& obs, Board& board, const std::vector<Card*>& hand,
                 std::vector<Meld> melds, const std::vector<bool>* fits = nullptr)
-        : obs_(obs), board_(board), hand_(hand), melds_(std::move(melds)), knownFits_(fits) {
-        n_ = std::min<int>(int(hand_.size()), kMaxHand);
-        byLowest_ = ByLowest(melds_, n_);
-    }
+        : obs_(obs),
+          board_(board),
+          hand_(hand),
+          melds_(std::move(melds)),
+          knownFits_(fits),
+          n_(std::min<int>(int(hand_.size()), kMaxHand)),
+          byLowest_(melds_, n_) {}
 
     std::optional<GoOut> run() {
         if (n_ < 2 || n_ != int(hand_.size()))
@@ -963,7 +1136,7 @@ class GoOutSearch {
     std::vector<Meld> melds_;
     const std::vector<bool>* knownFits_;
     int n_ = 0;
-    ByLowest byLowest_{{}, 0};
+    ByLowest byLowest_;
     std::vector<bool> fits_;
     std::optional<GoOut> found_;
     int leaves_ = 0;

@@ -103,6 +103,19 @@ std::vector<Meld> findMelds(const std::vector<Card*>& cards);
 // these, and then those holding the card.
 bool gapFilledBy(const Meld& meld, const std::vector<Card*>& cards, const Card& card);
 
+// Card codes met so far: a flag for each code of the decks, a list for any other.
+class CodeSet {
+  public:
+    // Whether the code is new.
+    bool insert(int code);
+    bool contains(int code) const;
+
+  private:
+    static constexpr int kFlags = 128;
+    std::array<bool, kFlags> in_{};
+    std::vector<int> others_;
+};
+
 // How many copies of each card the seat has not seen anywhere: [rank 1..13][suit 0..3],
 // jokers apart.
 struct Unseen {
@@ -124,8 +137,33 @@ struct Weights {
     const Board* board = nullptr;
 };
 
-// The melds holding the last of the cards.
+// Whether some meld of the cards and the card could hold the card, told from ranks and
+// suits alone: false means none does.
+bool mayMeldWith(const std::vector<Card*>& cards, const Card& card);
+// Whether the card shares a rank with one of the cards or stands within two of one in its
+// suit (or eleven or more away: the ace also stands above the king).
+bool nearAny(const Card& card, const std::vector<Card*>& cards);
+
+// The ranks and suits of some cards, read once for the same questions asked of every card
+// not seen yet. The cards must outlive it.
+class HandFaces {
+  public:
+    HandFaces() = default;
+    explicit HandFaces(const std::vector<Card*>& cards);
+    bool near(const Card& card) const;
+    bool mayMeldWith(const Card& card) const;
+
+  private:
+    const std::vector<Card*>* cards_ = nullptr;
+    // Only jokers and naturals of rank 1..13 in suits 0..3; else the cards are read again.
+    bool plain_ = true;
+    int jokers_ = 0;
+    std::array<std::uint16_t, 4> suitRanks_{};  // bit r: a natural of rank r in the suit
+    std::array<std::uint8_t, 14> rankSuits_{};  // bit s: a natural of the rank in suit s
+};
+// The melds holding the last of the cards (written into out, whose room is kept).
 std::vector<Meld> meldsHoldingLast(const std::vector<Card*>& cards);
+void meldsHoldingLast(const std::vector<Card*>& cards, std::vector<Meld>& out);
 
 // What the dead cards of the best split of these cards weigh, and of these cards with one
 // more (at the next index: its weight and the melds holding it given), without a split

@@ -1,7 +1,6 @@
 #include "computer/EspertoTurn.h"
 
 #include "computer/EspertoPolicy.h"
-#include "computer/NormalePolicy.h"
 #include "computer/ObserveMatch.h"
 
 namespace trevolo {
@@ -38,21 +37,11 @@ std::optional<Move> EspertoTurn::nextJoker(const MatchState& state, int seat) {
         giftsAsked_ = true;
         gifts_ = esperto::jokerGifts(observe(state, seat));
     }
-    while (nextGift_ < gifts_.size()) {
-        const int code = gifts_[nextGift_++];
-        if (!holds(state.seats[seat].hand, code))
-            continue;
-        if (const int column = NormalePolicy::jokerColumnFor(state, code); column != -1)
-            return Move::winJoker(code, column);
-    }
-    return std::nullopt;
+    return nextJokerWin(state, seat, gifts_, nextGift_);
 }
 
 std::optional<Move> EspertoTurn::layDown(const MatchState& state, int seat) {
-    std::vector<std::vector<int>> melds = esperto::meldsToLay(observe(state, seat));
-    if (melds.empty())
-        return std::nullopt;
-    return Move::layMelds(std::move(melds));
+    return layDownOf(esperto::meldsToLay(observe(state, seat)));
 }
 
 // Only on the turn it goes out, one card at a time, each to the first column it fits.

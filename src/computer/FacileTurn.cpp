@@ -16,10 +16,7 @@ std::optional<Move> FacileTurn::nextJoker(const MatchState&, int) {
 }
 
 std::optional<Move> FacileTurn::layDown(const MatchState& state, int seat) {
-    std::vector<std::vector<int>> melds = facile::meldsToLay(observe(state, seat));
-    if (melds.empty())
-        return std::nullopt;
-    return Move::layMelds(std::move(melds));
+    return layDownOf(facile::meldsToLay(observe(state, seat)));
 }
 
 std::optional<Move> FacileTurn::nextAttach(const MatchState& state, int seat) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "computer/TableJokers.h"
 #include "match/MatchMoves.h"
 
 namespace trevolo {
@@ -29,6 +30,25 @@ std::optional<Move> attachWhereItFits(const MatchState& state, int seat, int cod
         return std::nullopt;
     ++attaches;
     return Move::attach({code}, column);
+}
+
+std::optional<Move> nextJokerWin(const MatchState& state, int seat, const std::vector<int>& cards,
+                                 std::size_t& next) {
+    const TableJokers jokers(state);
+    while (next < cards.size()) {
+        const int code = cards[next++];
+        if (!holds(state.seats[seat].hand, code))
+            continue;
+        if (const int column = jokers.columnFor(code); column != -1)
+            return Move::winJoker(code, column);
+    }
+    return std::nullopt;
+}
+
+std::optional<Move> layDownOf(std::vector<std::vector<int>> melds) {
+    if (melds.empty())
+        return std::nullopt;
+    return Move::layMelds(std::move(melds));
 }
 
 }  // namespace trevolo

@@ -60,4 +60,12 @@ bool mayAttachMore(const MatchState& state, int seat, int attaches);
 // when the seat does not hold it or no column takes it.
 std::optional<Move> attachWhereItFits(const MatchState& state, int seat, int code, int& attaches);
 
+// The next of these cards, from `next` on, that wins back a table joker, `next` moved past
+// it; a card the seat no longer holds (given for an earlier joker) is passed over.
+std::optional<Move> nextJokerWin(const MatchState& state, int seat, const std::vector<int>& cards,
+                                 std::size_t& next);
+
+// The melds as a lay-down; none for no melds.
+std::optional<Move> layDownOf(std::vector<std::vector<int>> melds);
+
 }  // namespace trevolo

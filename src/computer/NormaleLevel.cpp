@@ -4,7 +4,6 @@
 #include "cards/UtilGame.h"
 #include "computer/NormalePolicy.h"
 #include "computer/TableColumns.h"
-#include "computer/TableJokers.h"
 
 namespace trevolo {
 
@@ -20,23 +19,11 @@ std::optional<Move> NormaleTurn::nextJoker(const MatchState& state, int seat) {
         jokersStarted_ = true;
         jokerCandidates_ = state.seats[seat].hand;
     }
-    const TableJokers jokers(state);
-    while (nextCandidate_ < jokerCandidates_.size()) {
-        const int code = jokerCandidates_[nextCandidate_++];
-        // A card already given for a joker lies on the table now.
-        if (!holds(state.seats[seat].hand, code))
-            continue;
-        if (const int column = jokers.columnFor(code); column != -1)
-            return Move::winJoker(code, column);
-    }
-    return std::nullopt;
+    return nextJokerWin(state, seat, jokerCandidates_, nextCandidate_);
 }
 
 std::optional<Move> NormaleTurn::layDown(const MatchState& state, int seat) {
-    std::vector<std::vector<int>> melds = NormalePolicy::meldsToLay(state, seat);
-    if (melds.empty())
-        return std::nullopt;
-    return Move::layMelds(std::move(melds));
+    return layDownOf(NormalePolicy::meldsToLay(state, seat));
 }
 
 void NormaleTurn::startPass(const SeatState& me) {

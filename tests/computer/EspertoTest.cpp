@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "DrawnHand.h"
 #include "TurnTable.h"
 #include "computer/EspertoPolicy.h"
 #include "computer/EspertoTurn.h"
@@ -26,23 +27,6 @@ const Level kFacile = *parseLevel("facile");
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
-
-// A seat that has drawn, in a two-player deal, with the table laid out as given.
-Observation drawnHand(std::vector<int> hand, bool opened,
-                      std::vector<std::vector<TableCard>> table = {}) {
-    Observation obs;
-    obs.seat = 2;
-    obs.players = 2;
-    obs.hand = std::move(hand);
-    obs.opened = opened;
-    obs.drawn = true;
-    obs.table = std::move(table);
-    obs.pile = {code(13, kClubs, 1)};
-    obs.seats[0] = {true, 12, true};
-    obs.seats[2] = {true, int(obs.hand.size()), opened};
-    obs.stock = 60;
-    return obs;
-}
 
 std::vector<TableCard> column(std::initializer_list<int> codes) {
     std::vector<TableCard> out;

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "DrawnHand.h"
 #include "TurnTable.h"
 #include "computer/FacilePolicy.h"
 
@@ -11,22 +12,6 @@ namespace trevolo::test {
 namespace {
 
 using ::testing::IsEmpty;
-
-Observation drawnHand(std::vector<int> hand, bool opened,
-                      std::vector<std::vector<TableCard>> table = {}) {
-    Observation obs;
-    obs.seat = 2;
-    obs.players = 2;
-    obs.hand = std::move(hand);
-    obs.opened = opened;
-    obs.drawn = true;
-    obs.table = std::move(table);
-    obs.pile = {code(13, kClubs, 1)};
-    obs.seats[0] = {true, 12, true};
-    obs.seats[2] = {true, int(obs.hand.size()), opened};
-    obs.stock = 60;
-    return obs;
-}
 
 TEST(FacileDiscard, ThrowsTheLoneCardTheHigherOfTwoAndNeverAJoker) {
     struct Case {

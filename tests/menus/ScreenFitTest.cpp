@@ -9,6 +9,7 @@
 #include "menus/GameLayout.h"
 #include "menus/InitScenaGame.h"
 #include "menus/SceneDriver.h"
+#include "menus/SpriteBox.h"
 #include "messages/MgrMessage.h"
 #include "resources/NarrowLayout.h"
 #include "resources/TableView.h"
@@ -207,20 +208,6 @@ TEST(InitScenaGame, WiderPhonesShowFeltToTheSideEdges) {
     }
 }
 
-struct Box {
-    float left, bottom, right, top;
-};
-
-// A sprite's image in world units; quarter turns swap its sides.
-Box boxOf(const Drawable& d) {
-    const Image& image = d.node->sprite()->image;
-    float w = std::abs(image.width() / kPixelsPerUnit * d.scale.x);
-    float h = std::abs(image.height() / kPixelsPerUnit * d.scale.y);
-    if (std::fmod(std::abs(d.rotation) + 45.0f, 180.0f) > 90.0f)
-        std::swap(w, h);
-    return {d.position.x - w / 2, d.position.y - h / 2, d.position.x + w / 2, d.position.y + h / 2};
-}
-
 // On a screen narrower than 16:9 the game has places of its own, and its cards show larger
 // than the 16:9 picture shrunk to the screen's width (the table's 19.2 units across) showed
 // them: each hand, the stock, the pile and each button whole in view and apart from the
@@ -279,14 +266,13 @@ TEST(InitScenaGame, NarrowerScreensShowLargerCardsEachObjectWholeAndApart) {
             const auto found = groups.find(s.node);
             if (s.isText || found == groups.end())
                 continue;
-            const Box b = boxOf(s);
+            const Box b = imageBox(s);
             EXPECT_TRUE(b.left >= -half.x && b.right <= half.x && b.bottom >= -half.y &&
                         b.top <= half.y)
                 << found->second << " at " << b.left << ".." << b.right << ", " << b.bottom << ".."
                 << b.top;
             for (const auto& [other, o] : boxes) {
-                EXPECT_FALSE(other != found->second && b.left < o.right && o.left < b.right &&
-                             b.bottom < o.top && o.bottom < b.top)
+                EXPECT_FALSE(other != found->second && overlap(b, o))
                     << found->second << " meets " << other;
             }
             boxes.emplace_back(found->second, b);

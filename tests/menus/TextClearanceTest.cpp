@@ -13,30 +13,13 @@
 #include "match/MgrGame.h"
 #include "menus/RulesScreen.h"
 #include "menus/SceneDriver.h"
+#include "menus/SpriteBox.h"
 #include "menus/StatsScreen.h"
 #include "messages/MgrMessage.h"
 #include "platform/Image.h"
 
 namespace trevolo {
 namespace {
-
-struct Box {
-    float left, bottom, right, top;
-};
-
-bool overlap(const Box& a, const Box& b) {
-    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
-}
-
-// A sprite's image in world units; quarter turns swap its sides.
-Box imageBox(const Drawable& d) {
-    const Image& image = d.node->sprite()->image;
-    float w = std::abs(image.width() / kPixelsPerUnit * d.scale.x);
-    float h = std::abs(image.height() / kPixelsPerUnit * d.scale.y);
-    if (std::fmod(std::abs(d.rotation) + 45.0f, 180.0f) > 90.0f)
-        std::swap(w, h);
-    return {d.position.x - w / 2, d.position.y - h / 2, d.position.x + w / 2, d.position.y + h / 2};
-}
 
 // Where a label's words stand: capitals centred on its position; the game's bold face runs
 // at most 0.9 of the cap height a letter, and accents and descenders reach a little out.

@@ -1,7 +1,6 @@
 #include "baseline/BaselineTurn.h"
 
 #include "baseline/EspertoPolicy.h"
-#include "computer/NormalePolicy.h"
 #include "computer/ObserveMatch.h"
 
 namespace trevolo::espertobase {
@@ -16,21 +15,11 @@ std::optional<Move> BaselineTurn::nextJoker(const MatchState& state, int seat) {
         giftsAsked_ = true;
         gifts_ = jokerGifts(observe(state, seat));
     }
-    while (nextGift_ < gifts_.size()) {
-        const int code = gifts_[nextGift_++];
-        if (!holds(state.seats[seat].hand, code))
-            continue;
-        if (const int column = NormalePolicy::jokerColumnFor(state, code); column != -1)
-            return Move::winJoker(code, column);
-    }
-    return std::nullopt;
+    return nextJokerWin(state, seat, gifts_, nextGift_);
 }
 
 std::optional<Move> BaselineTurn::layDown(const MatchState& state, int seat) {
-    std::vector<std::vector<int>> melds = meldsToLay(observe(state, seat));
-    if (melds.empty())
-        return std::nullopt;
-    return Move::layMelds(std::move(melds));
+    return layDownOf(meldsToLay(observe(state, seat)));
 }
 
 std::optional<Move> BaselineTurn::nextAttach(const MatchState& state, int seat) {

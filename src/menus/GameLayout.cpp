@@ -5,6 +5,7 @@
 
 #include "menus/ScreenFit.h"
 #include "resources/NarrowLayout.h"
+#include "resources/TableView.h"
 
 namespace trevolo {
 
@@ -14,9 +15,9 @@ namespace {
 // screens, 1.04 either side), of the north hand's lower edge (y 5.3 less 1.04) and of the
 // stock's count label, with a small margin.
 constexpr float kMargin = 0.12f;
-constexpr float kEastHandLeft = 9.6f - 1.04f;
-constexpr float kEastHandLeft1280 = 9.0f - 1.04f;
-constexpr float kNorthHandBottom = 5.3f - 1.04f;
+constexpr float kEastHandLeft = 9.6f - kCardHalfHeight;
+constexpr float kEastHandLeft1280 = 9.0f - kCardHalfHeight;
+constexpr float kNorthHandBottom = 5.3f - kCardHalfHeight;
 constexpr float kCountLabelTop = kCountLabelY + 0.2f;
 // The art's own size, and the least room between buttons, in scene units.
 constexpr float kNominalSide = 1.0f;
@@ -44,7 +45,7 @@ Grid gridFor(const Engine& engine) {
     // A narrow screen's buttons stand left of the east hand, under the north hand.
     if (const auto narrow = narrowLayout(engine.camera())) {
         g.right = narrow->innerEdge - kMargin;
-        g.top = narrow->north.y - 1.04f - kMargin;
+        g.top = narrow->north.y - kCardHalfHeight - kMargin;
         bottom += narrow->shiftDown;
         g.fromFoot = true;
     }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/Screen.h"
+#include "resources/TableView.h"
 
 namespace trevolo {
 
@@ -36,10 +37,10 @@ struct NarrowLayout {
 };
 
 namespace narrow {
-inline constexpr float kEdge = 0.1f;     // from a hand to the screen's edge
-inline constexpr float kGap = 0.12f;     // between two objects
-inline constexpr float kAcross = 1.04f;  // a card's half height: a side card's half width
-inline constexpr float kUpright = 0.76f;
+inline constexpr float kEdge = 0.1f;               // from a hand to the screen's edge
+inline constexpr float kGap = 0.12f;               // between two objects
+inline constexpr float kAcross = kCardHalfHeight;  // a side card's half width
+inline constexpr float kUpright = kCardHalfWidth;
 // A side seat's name over its count, above its hand.
 inline constexpr float kTagRoom = 0.86f;
 inline constexpr float kNorthTagWidth = 1.2f;

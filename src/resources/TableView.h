@@ -14,6 +14,10 @@ inline constexpr Vec2 kTableHalfExtents{kTableHalfWidth, kTableHalfHeight};
 // -10.74, the north hand y 6.34), with a small margin: kept in view on narrower screens.
 inline constexpr Vec2 kGameHalfExtents{10.85f, 6.45f};
 
+// A card's half size in scene units, upright: every card is drawn 1.52 x 2.08.
+inline constexpr float kCardHalfWidth = 0.76f;
+inline constexpr float kCardHalfHeight = 1.04f;
+
 // A scene's view before the camera fit: the whole table visible at this aspect.
 inline float initialViewSize(float aspect) {
     return viewSizeShowing(kTableHalfExtents, aspect);

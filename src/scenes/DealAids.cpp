@@ -13,6 +13,7 @@
 #include "messages/MgrMessage.h"
 #include "resources/NarrowLayout.h"
 #include "resources/Resources.h"
+#include "resources/TableView.h"
 #include "resources/Texts.h"
 #include "scenes/DealKeeper.h"
 #include "table/SeatTags.h"
@@ -27,8 +28,6 @@ constexpr int kLookButtonOrder = 430;
 constexpr float kButtonHeight = 1.33f;
 constexpr float kOutOfSight = 1000.0f;
 constexpr float kEdgeMargin = 0.1f;
-constexpr float kHalfCardHeight = 1.04f;  // a card at the game's scale is 1.52 x 2.08
-constexpr float kHalfCardWidth = 0.76f;
 // A seat's label beside its hand: its name (0.28 units tall) and, under it, its count;
 // a row's label stands level with the row's middle.
 constexpr float kLabelHalfWidth = 0.8f;
@@ -157,11 +156,11 @@ class TableLook : public Behaviour {
             float x = hand->xPl;
             float y = hand->yPl;
             if (isRow(*hand)) {
-                y = std::min(y, view.top - kHalfCardHeight);
+                y = std::min(y, view.top - kCardHalfHeight);
             } else {
                 // Lying sideways, a card is as wide as a standing one is tall.
-                x = std::clamp(x, view.left + kHalfCardHeight, view.right - kHalfCardHeight);
-                y = std::min(y, view.top - kHalfCardWidth);
+                x = std::clamp(x, view.left + kCardHalfHeight, view.right - kCardHalfHeight);
+                y = std::min(y, view.top - kCardHalfWidth);
             }
             hand->intDeck(x, y, hand->orientamento);
             hand->addCard(nullptr);
@@ -233,8 +232,8 @@ class TableLook : public Behaviour {
         return hand.orientamento == 1 || hand.orientamento == 3;
     }
     static Box cardBox(const DeckPl& hand, Vec3 at) {
-        const float w = isRow(hand) ? kHalfCardWidth : kHalfCardHeight;
-        const float h = isRow(hand) ? kHalfCardHeight : kHalfCardWidth;
+        const float w = isRow(hand) ? kCardHalfWidth : kCardHalfHeight;
+        const float h = isRow(hand) ? kCardHalfHeight : kCardHalfWidth;
         return {at.x - w, at.y - h, at.x + w, at.y + h};
     }
     // A label's name stands at its place, its count (if any) under it.
@@ -247,17 +246,17 @@ class TableLook : public Behaviour {
         const Vec3 first = hand.myDeck.front()->node().localPosition();
         const Vec3 last = hand.myDeck.back()->node().localPosition();
         if (isRow(hand)) {
-            const float dx = kHalfCardWidth + kLabelHalfWidth + kLabelGap;
+            const float dx = kCardHalfWidth + kLabelHalfWidth + kLabelGap;
             return {{last.x + dx, last.y + kLabelRise, 0},
                     {first.x - dx, first.y + kLabelRise, 0},
-                    {first.x, first.y - kHalfCardHeight - kLabelAbove - kLabelGap, 0}};
+                    {first.x, first.y - kCardHalfHeight - kLabelAbove - kLabelGap, 0}};
         }
-        const float dy = kHalfCardWidth + kLabelGap;
+        const float dy = kCardHalfWidth + kLabelGap;
         const float towardMiddle = first.x < 0 ? 1.0f : -1.0f;
         return {
             {last.x, last.y - dy - kLabelAbove, 0},
             {first.x, first.y + dy + kLabelBelow, 0},
-            {first.x + towardMiddle * (kHalfCardHeight + kLabelHalfWidth + kLabelGap), first.y, 0}};
+            {first.x + towardMiddle * (kCardHalfHeight + kLabelHalfWidth + kLabelGap), first.y, 0}};
     }
     // The first of the places where the label lies on screen and none of `taken` covers it.
     static std::optional<Vec3> firstFree(const std::vector<Vec3>& places,
@@ -271,8 +270,8 @@ class TableLook : public Behaviour {
         return std::nullopt;
     }
     static Box uprightBox(Vec3 at) {
-        return {at.x - kHalfCardWidth, at.y - kHalfCardHeight, at.x + kHalfCardWidth,
-                at.y + kHalfCardHeight};
+        return {at.x - kCardHalfWidth, at.y - kCardHalfHeight, at.x + kCardHalfWidth,
+                at.y + kCardHalfHeight};
     }
     // Places above are the middle of a label's words; a label written from its left edge
     // stands half their width to the left.

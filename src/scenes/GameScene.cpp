@@ -76,7 +76,7 @@ void addGameButtons(Node& root, MgrGame& mgrGame) {
 // and, where they pass over the pile and the stock, above those.
 void fenceColumns(MyTable& table, const Engine& engine, float pileX, float stockX, float down) {
     constexpr float kMargin = 0.12f;
-    const float kHandTop = -4.3f + down + MyTable::kCardHalfHeight + 0.5f;
+    const float kHandTop = -4.3f + down + kCardHalfHeight + 0.5f;
     const float kPileY = -2.1f + down;
     // Ten columns at their full step stay clear of the buttons in a window already.
     table.xColumnRight = gameButtonsLeftEdge(engine) - 0.02f;
@@ -85,9 +85,9 @@ void fenceColumns(MyTable& table, const Engine& engine, float pileX, float stock
         table.xColumnRight = std::min(table.xColumnRight, narrow->innerEdge - kMargin);
     // A seven-card column at its full distance ends just above a raised card.
     table.yColumnBottom = kHandTop + 0.04f;
-    table.xPileLeft = std::min(pileX, stockX) - MyTable::kCardHalfWidth - kMargin;
-    table.xPileRight = std::max(pileX, stockX) + MyTable::kCardHalfWidth + kMargin;
-    table.yPileTop = kPileY + MyTable::kCardHalfHeight + kMargin;
+    table.xPileLeft = std::min(pileX, stockX) - kCardHalfWidth - kMargin;
+    table.xPileRight = std::max(pileX, stockX) + kCardHalfWidth + kMargin;
+    table.yPileTop = kPileY + kCardHalfHeight + kMargin;
 }
 
 // Wherever the view reaches past the table (a narrower screen, a wider phone, or a window
@@ -155,7 +155,7 @@ void buildGameScene(Engine& engine, Node& root, const SceneOptions& options) {
     MgrMessage& mgrMessage = messageObject.add<MgrMessage>();
     mgrMessage.txtMessage = &txtMessage;
     // No wider than the room left of the pile (at x 5.5 on 1280-pixel screens).
-    const float pileLeft = pileX - MyTable::kCardHalfWidth;
+    const float pileLeft = pileX - kCardHalfWidth;
     // Where the pile is what limits it (1280-pixel screens), the wide letters' overhang (up
     // to 5% past the fitting's measure) stays clear of the pile too.
     const float byPile = 2 * (pileLeft - 0.12f);

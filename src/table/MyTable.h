@@ -7,6 +7,7 @@
 #include "platform/Audio.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
+#include "resources/TableView.h"
 #include "table/TableActions.h"
 
 namespace trevolo {
@@ -58,9 +59,6 @@ class MyTable : public Behaviour {
         return yPrimaCol - columnDistance(n, x) * static_cast<float>(i);
     }
 
-    // A table card's half size in scene units.
-    static constexpr float kCardHalfWidth = 0.76f;
-    static constexpr float kCardHalfHeight = 1.04f;
     // Where the columns must stop, set by the scene from the places of the hand, the pile,
     // the stock and the buttons: the lowest edge over the human's hand (a raised card
     // included), the right edge, and the part of the width over the pile and the stock

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "resources/NarrowLayout.h"
+#include "resources/TableView.h"
 #include "resources/Texts.h"
 
 namespace trevolo {
@@ -70,7 +71,8 @@ void SeatTags::placeBesideHands(Placement& p) const {
     if (!west || !north || !east)
         return;
     // A side card lies across (1.04 either side of its centre), a north one upright (0.76).
-    constexpr float kAcross = 1.04f, kUpright = 0.76f, kNorthStep = 1.1f, kLeast = 0.2f;
+    constexpr float kAcross = kCardHalfHeight, kUpright = kCardHalfWidth, kNorthStep = 1.1f,
+                    kLeast = 0.2f;
     const float westRight = west->xPl + kAcross;
     const float northLeft = north->xPl - kUpright;
     const float northRight = north->xPl + 12 * kNorthStep + kUpright;  // 13 cards
@@ -86,7 +88,7 @@ void SeatTags::placeBesideHands(Placement& p) const {
         p.size[2] = p.size[3] = size;
         return;
     }
-    constexpr float kSideTop = 0.76f, kMargin = 0.02f;
+    constexpr float kSideTop = kCardHalfWidth, kMargin = 0.02f;
     const Vec2 half = engine().camera().halfView();
     const float stripBottom = std::max(west->yPl, east->yPl) + kSideTop + kMargin;
     size = std::min(kTagSize, (half.y - kMargin - stripBottom) / 1.4f);
